@@ -1,0 +1,44 @@
+// How many dates a second FormatDateTime formats on one core: the five fixed
+// copy formats and "c" (date and time in the locale's formats).
+//   build/bench/format_bench
+#include "platform/FormatDateTime.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+const QString Formats[] = {
+    QStringLiteral("m/d/yy"),   QStringLiteral("mmmm d, yyyy"),       QStringLiteral("dddd, mmmm d, yyyy"),
+    QStringLiteral("d-mmm-yy"), QStringLiteral("dddd, d mmmm, yyyy"), QStringLiteral("c"),
+};
+
+void BM_FormatEach(benchmark::State& state) {
+    const QString& format = Formats[state.range(0)];
+    const TFormatSettings settings = TFormatSettings::English();
+    TDateTime value = EncodeDate(2024, 3, 5) + 0.7;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(FormatDateTime(format, value, settings));
+        value += 1.0001;
+        if (value > 2900000) value = 0.5;
+    }
+    state.SetItemsProcessed(state.iterations());
+    state.SetLabel(format.toStdString());
+}
+BENCHMARK(BM_FormatEach)->DenseRange(0, 5);
+
+// The six formats in turn with the system locale's settings, as the program
+// formats them.
+void BM_FormatAllSix(benchmark::State& state) {
+    TDateTime value = EncodeDate(2024, 3, 5) + 0.7;
+    for (auto _ : state) {
+        for (const QString& format : Formats) benchmark::DoNotOptimize(FormatDateTime(format, value));
+        value += 1.0001;
+        if (value > 2900000) value = 0.5;
+    }
+    state.SetItemsProcessed(state.iterations() * 6);
+}
+BENCHMARK(BM_FormatAllSix);
+
+} // namespace
+
+BENCHMARK_MAIN();
