@@ -8,8 +8,12 @@
 namespace {
 
 const QString Formats[] = {
-    QStringLiteral("m/d/yy"),   QStringLiteral("mmmm d, yyyy"),       QStringLiteral("dddd, mmmm d, yyyy"),
-    QStringLiteral("d-mmm-yy"), QStringLiteral("dddd, d mmmm, yyyy"), QStringLiteral("c"),
+    QStringLiteral("m/d/yy"),
+    QStringLiteral("mmmm d, yyyy"),
+    QStringLiteral("dddd, mmmm d, yyyy"),
+    QStringLiteral("d-mmm-yy"),
+    QStringLiteral("dddd, d mmmm, yyyy"),
+    QStringLiteral("c"),
 };
 
 void BM_FormatEach(benchmark::State& state) {
@@ -31,7 +35,8 @@ BENCHMARK(BM_FormatEach)->DenseRange(0, 5);
 void BM_FormatAllSix(benchmark::State& state) {
     TDateTime value = EncodeDate(2024, 3, 5) + 0.7;
     for (auto _ : state) {
-        for (const QString& format : Formats) benchmark::DoNotOptimize(FormatDateTime(format, value));
+        for (const QString& format : Formats)
+            benchmark::DoNotOptimize(FormatDateTime(format, value));
         value += 1.0001;
         if (value > 2900000) value = 0.5;
     }

@@ -1,7 +1,7 @@
 // The date runtime: encode, decode and day of week over the whole range
 // 1..9999, values before day 0, rounding, and the injectable clock.
-#include "platform/Clock.h"
 #include "platform/DateTime.h"
+#include "platform/Clock.h"
 #include "platform/Exception.h"
 
 #include <QDate>
@@ -35,7 +35,8 @@ TEST(DateRuntime, AgreesWithIndependentCalendarOverWholeRange) {
             for (int d = 1; d <= days; ++d, ++expectedDay) {
                 const TDateTime v = EncodeDate(y, m, d);
                 const TDateParts p = DecodeDate(v);
-                const int qtWeekday = QDate(y, m, d).dayOfWeek() % 7 + 1; // Qt: Monday 1 .. Sunday 7
+                const int qtWeekday =
+                    QDate(y, m, d).dayOfWeek() % 7 + 1; // Qt: Monday 1 .. Sunday 7
                 if (v != static_cast<double>(expectedDay) || p.Year != y || p.Month != m ||
                     p.Day != d || DayOfWeek(v) != qtWeekday) {
                     ADD_FAILURE() << y << "-" << m << "-" << d << ": encoded " << v << ", expected "
@@ -53,17 +54,17 @@ TEST(DateRuntime, KnownDays) {
     EXPECT_EQ(EncodeDate(1899, 12, 30), 0.0);
     EXPECT_EQ(EncodeDate(1900, 1, 1), 2.0);
     EXPECT_EQ(EncodeDate(2024, 3, 5), 45356.0);
-    EXPECT_EQ(DayOfWeek(0), 7);                       // Saturday
-    EXPECT_EQ(DayOfWeek(EncodeDate(2024, 3, 5)), 3);  // Tuesday
+    EXPECT_EQ(DayOfWeek(0), 7);                      // Saturday
+    EXPECT_EQ(DayOfWeek(EncodeDate(2024, 3, 5)), 3); // Tuesday
     EXPECT_EQ(DayOfWeek(EncodeDate(2024, 3, 5) + 0.99), 3);
 }
 
 TEST(DateRuntime, EncodeRefusesDaysThatDoNotExist) {
     const struct {
         int y, m, d;
-    } cases[] = {{2023, 2, 29}, {2024, 2, 30}, {1900, 2, 29}, {2024, 4, 31}, {2024, 13, 1},
-                 {2024, 0, 1},  {2024, 1, 0},  {2024, 1, 32}, {0, 1, 1},     {10000, 1, 1},
-                 {-1, 1, 1}};
+    } cases[] = {{2023, 2, 29}, {2024, 2, 30}, {1900, 2, 29}, {2024, 4, 31},
+                 {2024, 13, 1}, {2024, 0, 1},  {2024, 1, 0},  {2024, 1, 32},
+                 {0, 1, 1},     {10000, 1, 1}, {-1, 1, 1}};
     for (const auto& c : cases) {
         try {
             EncodeDate(c.y, c.m, c.d);

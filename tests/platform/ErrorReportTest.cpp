@@ -1,7 +1,7 @@
 // The top-level error report: handlers hand their exceptions to it, it shows
 // their text, and the program goes on.
-#include "platform/DateTime.h"
 #include "platform/ErrorReport.h"
+#include "platform/DateTime.h"
 #include "platform/Exception.h"
 #include "support/QtPrinters.h"
 

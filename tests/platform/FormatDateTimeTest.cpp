@@ -10,7 +10,9 @@ namespace {
 
 // Tuesday 5 March 2024.
 const TDateTime March5 = 45356.0;
-TDateTime At(int h, int n, int s) { return March5 + EncodeTime(h, n, s, 0); }
+TDateTime At(int h, int n, int s) {
+    return March5 + EncodeTime(h, n, s, 0);
+}
 
 struct Case {
     const char* format;
@@ -40,17 +42,17 @@ INSTANTIATE_TEST_SUITE_P(
 
 INSTANTIATE_TEST_SUITE_P(
     DateCodes, FormatTable,
-    ::testing::Values(
-        Case{"d", March5, "5"}, Case{"dd", March5, "05"}, Case{"ddd", March5, "Tue"},
-        Case{"dddd", March5, "Tuesday"}, Case{"ddddd", March5, "3/5/2024"},
-        Case{"dddddd", March5, "Tuesday, March 5, 2024"},
-        Case{"ddddddddd", March5, "Tuesday, March 5, 2024"}, Case{"d", 45381.0, "30"},
-        Case{"m", March5, "3"}, Case{"mm", March5, "03"}, Case{"mmm", March5, "Mar"},
-        Case{"mmmm", March5, "March"}, Case{"mmmmmmm", March5, "March"},
-        Case{"mm", 45636.0 /* 10 December 2024 */, "12"}, Case{"y", March5, "24"},
-        Case{"yy", March5, "24"}, Case{"yyy", March5, "2024"}, Case{"yyyy", March5, "2024"},
-        Case{"yyyyyy", March5, "2024"}, Case{"yy yyyy", EncodeDate(5, 1, 9), "05 0005"},
-        Case{"yy", EncodeDate(2000, 1, 1), "00"}));
+    ::testing::Values(Case{"d", March5, "5"}, Case{"dd", March5, "05"}, Case{"ddd", March5, "Tue"},
+                      Case{"dddd", March5, "Tuesday"}, Case{"ddddd", March5, "3/5/2024"},
+                      Case{"dddddd", March5, "Tuesday, March 5, 2024"},
+                      Case{"ddddddddd", March5, "Tuesday, March 5, 2024"}, Case{"d", 45381.0, "30"},
+                      Case{"m", March5, "3"}, Case{"mm", March5, "03"}, Case{"mmm", March5, "Mar"},
+                      Case{"mmmm", March5, "March"}, Case{"mmmmmmm", March5, "March"},
+                      Case{"mm", 45636.0 /* 10 December 2024 */, "12"}, Case{"y", March5, "24"},
+                      Case{"yy", March5, "24"}, Case{"yyy", March5, "2024"},
+                      Case{"yyyy", March5, "2024"}, Case{"yyyyyy", March5, "2024"},
+                      Case{"yy yyyy", EncodeDate(5, 1, 9), "05 0005"},
+                      Case{"yy", EncodeDate(2000, 1, 1), "00"}));
 
 INSTANTIATE_TEST_SUITE_P(
     LetterCase, FormatTable,
@@ -88,27 +90,30 @@ INSTANTIATE_TEST_SUITE_P(
         // An unquoted a anywhere before the next h makes the hour 12-hour.
         Case{"h a", At(13, 0, 0), "1 a"}, Case{"h h a", At(13, 0, 0), "13 1 a"},
         Case{"h 'a'", At(13, 0, 0), "13 a"}, Case{"h \"am/pm\"", At(13, 0, 0), "13 am/pm"},
-        Case{"a", March5, "a"}, Case{"aa", March5, "aa"}, Case{"am", March5, "a3"} /* a itself, then the month */));
+        Case{"a", March5, "a"}, Case{"aa", March5, "aa"},
+        Case{"am", March5, "a3"} /* a itself, then the month */));
 
 INSTANTIATE_TEST_SUITE_P(
     QuotesAndLiterals, FormatTable,
     ::testing::Values(Case{"'Today is' dddd", March5, "Today is Tuesday"},
-                      Case{"\"day\" d", March5, "day 5"}, Case{"'say \"d\"' d", March5, "say \"d\" 5"},
+                      Case{"\"day\" d", March5, "day 5"},
+                      Case{"'say \"d\"' d", March5, "say \"d\" 5"},
                       Case{"\"it's\" d", March5, "it's 5"}, Case{"d'abc", March5, "5abc"},
                       Case{"d\"a'b", March5, "5a'b"}, Case{"''d", March5, "5"},
                       Case{"x q z e g", March5, "x q z e g"}, Case{"d日", March5, "5日"},
                       Case{"d.m.yyyy", March5, "5.3.2024"}, Case{"[d]", March5, "[5]"},
                       Case{"'/' d", March5, "/ 5"}));
 
-INSTANTIATE_TEST_SUITE_P(
-    DateAndTimeC, FormatTable,
-    ::testing::Values(Case{"c", March5, "3/5/2024"}, Case{"", March5, "3/5/2024"},
-                      Case{"c", At(13, 7, 9), "3/5/2024 1:07:09 PM"},
-                      Case{"", At(13, 7, 9), "3/5/2024 1:07:09 PM"},
-                      Case{"c", At(0, 0, 1), "3/5/2024 12:00:01 AM"},
-                      // Only the second counts: 0:00:00.4 shows no time.
-                      Case{"c", March5 + 0.4 / 86400, "3/5/2024"}, Case{"cc", March5, "3/5/2024"},
-                      Case{"'on' c", March5, "on 3/5/2024"}));
+INSTANTIATE_TEST_SUITE_P(DateAndTimeC, FormatTable,
+                         ::testing::Values(Case{"c", March5, "3/5/2024"},
+                                           Case{"", March5, "3/5/2024"},
+                                           Case{"c", At(13, 7, 9), "3/5/2024 1:07:09 PM"},
+                                           Case{"", At(13, 7, 9), "3/5/2024 1:07:09 PM"},
+                                           Case{"c", At(0, 0, 1), "3/5/2024 12:00:01 AM"},
+                                           // Only the second counts: 0:00:00.4 shows no time.
+                                           Case{"c", March5 + 0.4 / 86400, "3/5/2024"},
+                                           Case{"cc", March5, "3/5/2024"},
+                                           Case{"'on' c", March5, "on 3/5/2024"}));
 
 TEST(FormatDateTime, SeparatorsComeFromTheSettings) {
     TFormatSettings s = TFormatSettings::English();
@@ -118,7 +123,8 @@ TEST(FormatDateTime, SeparatorsComeFromTheSettings) {
     EXPECT_EQ(FormatDateTime(QStringLiteral("h:nn"), At(13, 7, 9), s), QStringLiteral("13-07"));
     EXPECT_EQ(FormatDateTime(QStringLiteral("'m/d'"), March5, s), QStringLiteral("m/d"));
     // The locale formats expand with the same separators.
-    EXPECT_EQ(FormatDateTime(QStringLiteral("c"), At(13, 7, 9), s), QStringLiteral("3.5.2024 1-07-09 PM"));
+    EXPECT_EQ(FormatDateTime(QStringLiteral("c"), At(13, 7, 9), s),
+              QStringLiteral("3.5.2024 1-07-09 PM"));
 }
 
 TEST(FormatDateTime, ResultIsCutTo256Characters) {
@@ -130,14 +136,16 @@ TEST(FormatDateTime, ResultIsCutTo256Characters) {
               QString(255, u'x') + u'M');
     // 100 full month names (600 characters) are cut, not dropped.
     QString months;
-    for (int i = 0; i < 100; ++i) months += QStringLiteral("mmmm ");
+    for (int i = 0; i < 100; ++i)
+        months += QStringLiteral("mmmm ");
     const QString cut = FormatDateTime(months, March5, s);
     EXPECT_EQ(cut.size(), 256);
     EXPECT_TRUE(cut.startsWith(QStringLiteral("March March ")));
     // Characters, not UTF-16 units: a character outside the BMP counts once.
     const QString smile = QString::fromUtf8("\xF0\x9F\x98\x80");
     QString smiles;
-    for (int i = 0; i < 300; ++i) smiles += smile;
+    for (int i = 0; i < 300; ++i)
+        smiles += smile;
     const QString r = FormatDateTime(smiles, March5, s);
     EXPECT_EQ(r.size(), 512);
     EXPECT_EQ(r, smiles.left(512));

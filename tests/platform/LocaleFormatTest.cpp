@@ -5,6 +5,8 @@
 
 #include <QDate>
 #include <QLocale>
+#include <QProcess>
+#include <QProcessEnvironment>
 #include <gtest/gtest.h>
 
 namespace {
@@ -30,7 +32,9 @@ struct LocaleCase {
     const char* cAt1307;     // FormatDateTime("c", 5 March 2024 13:07:09)
 };
 
-std::ostream& operator<<(std::ostream& os, const LocaleCase& c) { return os << c.name; }
+std::ostream& operator<<(std::ostream& os, const LocaleCase& c) {
+    return os << c.name;
+}
 
 class LocaleTable : public ::testing::TestWithParam<LocaleCase> {};
 
@@ -92,7 +96,8 @@ TEST(LocaleFormat, CLocaleGivesTheEnglishDefaults) {
     EXPECT_EQ(s.TimeSeparator, QStringLiteral(":"));
     EXPECT_EQ(s.TimeAMString, QStringLiteral("AM"));
     EXPECT_EQ(s.TimePMString, QStringLiteral("PM"));
-    for (int i = 0; i < 12; ++i) EXPECT_EQ(s.ShortMonthNames[i], e.ShortMonthNames[i]);
+    for (int i = 0; i < 12; ++i)
+        EXPECT_EQ(s.ShortMonthNames[i], e.ShortMonthNames[i]);
     EXPECT_EQ(s.LongMonthNames[11], QStringLiteral("December"));
     EXPECT_EQ(s.ShortDayNames[6], QStringLiteral("Sat"));
     EXPECT_EQ(s.LongDayNames[3], QStringLiteral("Wednesday"));
@@ -105,6 +110,40 @@ TEST(LocaleFormat, SystemSettingsFollowTheSystemLocale) {
     EXPECT_EQ(s.LongTimeFormat, expected.LongTimeFormat);
     EXPECT_EQ(s.LongDayNames[2], expected.LongDayNames[2]);
     EXPECT_EQ(&s, &SystemFormatSettings()); // read once
+}
+
+// The locale is the environment's: LC_ALL before LC_TIME before LANG.
+TEST(LocaleFormat, EnvironmentChoosesTheSystemLocale) {
+    const struct {
+        const char* lcAll;
+        const char* lcTime;
+        const char* lang;
+        const char* expected;
+    } cases[] = {
+        {"", "", "de_DE.UTF-8", "dd.mm.yy|März|So.|05.03.24"},
+        {"", "fr_FR.UTF-8", "de_DE.UTF-8", "dd/mm/yyyy|mars|dim.|05/03/2024"},
+        {"en_US.UTF-8", "fr_FR.UTF-8", "de_DE.UTF-8", "m/d/yy|March|Sun|3/5/24"},
+        {"", "", "C", "m/d/yyyy|March|Sun|3/5/2024"},
+        {"", "", "", "m/d/yyyy|March|Sun|3/5/2024"},
+    };
+    for (const auto& c : cases) {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"LC_ALL", "LC_TIME", "LANG", "LANGUAGE", "LC_MESSAGES"})
+            env.remove(QString::fromLatin1(name));
+        const auto set = [&](const char* name, const char* value) {
+            if (*value) env.insert(QString::fromLatin1(name), QString::fromLatin1(value));
+        };
+        set("LC_ALL", c.lcAll);
+        set("LC_TIME", c.lcTime);
+        set("LANG", c.lang);
+        QProcess probe;
+        probe.setProcessEnvironment(env);
+        probe.start(QStringLiteral(LOCALE_PROBE), {});
+        ASSERT_TRUE(probe.waitForFinished(10000));
+        EXPECT_EQ(QString::fromUtf8(probe.readAllStandardOutput()).trimmed(),
+                  QString::fromUtf8(c.expected))
+            << c.lcAll << "/" << c.lcTime << "/" << c.lang;
+    }
 }
 
 struct Conversion {
