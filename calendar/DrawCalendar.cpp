@@ -136,7 +136,9 @@ int TDrawCalendar::DaysInMonth(int AYear, int AMonth) const {
     return days;
 }
 
-int TDrawCalendar::DaysThisMonth() const { return DaysInMonth(Year(), Month()); }
+int TDrawCalendar::DaysThisMonth() const {
+    return DaysInMonth(Year(), Month());
+}
 
 void TDrawCalendar::UpdateLayout() {
     updating_ = true;

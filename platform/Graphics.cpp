@@ -61,8 +61,8 @@ QPalette::ColorRole SystemColorRole(TColor color, QPalette::ColorGroup& group) {
 void InstallFontSubstitutes() {
     static std::once_flag once;
     std::call_once(once, [] {
-        QFont::insertSubstitutions(
-            "MS Sans Serif", {"Liberation Sans", "Nimbus Sans", "Arial", "DejaVu Sans"});
+        QFont::insertSubstitutions("MS Sans Serif",
+                                   {"Liberation Sans", "Nimbus Sans", "Arial", "DejaVu Sans"});
         QFont::insertSubstitutions("Times New Roman",
                                    {"Liberation Serif", "Nimbus Roman", "DejaVu Serif"});
         QFont::insertSubstitutions("Arial", {"Liberation Sans", "Nimbus Sans", "DejaVu Sans"});
@@ -99,9 +99,13 @@ TFont::TFont() : name_("MS Sans Serif"), pixelsPerInch_(ScreenPixelsPerInch()) {
     height_ = -MulDiv(8, pixelsPerInch_, 72);
 }
 
-int TFont::Size() const { return -MulDiv(height_, 72, pixelsPerInch_); }
+int TFont::Size() const {
+    return -MulDiv(height_, 72, pixelsPerInch_);
+}
 
-void TFont::SetSize(int points) { height_ = -MulDiv(points, pixelsPerInch_, 72); }
+void TFont::SetSize(int points) {
+    height_ = -MulDiv(points, pixelsPerInch_, 72);
+}
 
 QFont TFont::ToQFont() const {
     InstallFontSubstitutes();

@@ -142,9 +142,13 @@ void TCustomGrid::UpdateBorder() {
     setContentsMargins(b, b, b, b);
 }
 
-int TCustomGrid::ClientWidth() const { return std::max(0, width() - 2 * BorderWidth()); }
+int TCustomGrid::ClientWidth() const {
+    return std::max(0, width() - 2 * BorderWidth());
+}
 
-int TCustomGrid::ClientHeight() const { return std::max(0, height() - 2 * BorderWidth()); }
+int TCustomGrid::ClientHeight() const {
+    return std::max(0, height() - 2 * BorderWidth());
+}
 
 TRect TCustomGrid::CellRect(int ACol, int ARow) const {
     TRect r;
@@ -187,7 +191,9 @@ void TCustomGrid::InvalidateCell(int ACol, int ARow) {
 
 void TCustomGrid::DrawCell(int, int, const TRect&, TGridDrawState) {}
 
-bool TCustomGrid::SelectCell(int, int) { return true; }
+bool TCustomGrid::SelectCell(int, int) {
+    return true;
+}
 
 void TCustomGrid::Click() {
     if (OnClick) OnClick(this);
@@ -204,7 +210,9 @@ void TCustomGrid::resizeEvent(QResizeEvent* event) {
     ClientResized();
 }
 
-bool TCustomGrid::IsActiveControl() const { return hasFocus(); }
+bool TCustomGrid::IsActiveControl() const {
+    return hasFocus();
+}
 
 QPoint TCustomGrid::ToClient(const QPointF& widgetPos) const {
     const int b = BorderWidth();
