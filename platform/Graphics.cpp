@@ -56,16 +56,19 @@ QPalette::ColorRole SystemColorRole(TColor color, QPalette::ColorGroup& group) {
     }
 }
 
-// The Windows faces that layouts name have no namesakes here; point them at
-// look-alikes where one is installed (fontconfig chooses among the rest).
+// The Windows faces that layouts name have no namesakes here. Point them at
+// faces with the same metrics where installed, else at DejaVu, whose line
+// height is close to theirs (the URW faces fontconfig would pick are some 25%
+// taller, which pushes day numbers and date boxes out of small cells).
 void InstallFontSubstitutes() {
     static std::once_flag once;
     std::call_once(once, [] {
         QFont::insertSubstitutions("MS Sans Serif",
-                                   {"Liberation Sans", "Nimbus Sans", "Arial", "DejaVu Sans"});
+                                   {"Liberation Sans", "Arimo", "DejaVu Sans", "Nimbus Sans"});
+        QFont::insertSubstitutions("Arial",
+                                   {"Liberation Sans", "Arimo", "DejaVu Sans", "Nimbus Sans"});
         QFont::insertSubstitutions("Times New Roman",
-                                   {"Liberation Serif", "Nimbus Roman", "DejaVu Serif"});
-        QFont::insertSubstitutions("Arial", {"Liberation Sans", "Nimbus Sans", "DejaVu Sans"});
+                                   {"Liberation Serif", "Tinos", "DejaVu Serif", "Nimbus Roman"});
     });
 }
 
