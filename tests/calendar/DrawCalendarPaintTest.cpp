@@ -241,6 +241,40 @@ TEST_F(DrawCalendarPaint, MovingTheCurrentCellRepaintsTheOldAndNewCellsOnly) {
     EXPECT_EQ(painted, want);
 }
 
+TEST_F(DrawCalendarPaint, HeaderEdgesAndTheFocusRectangle) {
+    const QColor light = host.Color(clBtnHighlight);
+    const QColor shadow = host.Color(clBtnShadow);
+    const QColor highlight = host.Color(clHighlight);
+    const TRect header = cal.CellRect(2, 0);
+    const TRect current = cal.CellRect(cal.Col(), cal.Row());
+    auto edgeOffHighlight = [&](const QImage& image) {
+        int n = 0;
+        for (int x = current.Left; x < current.Right; ++x)
+            if (!host.Near(host.Pixel(image, x, current.Top), highlight)) ++n;
+        return n;
+    };
+
+    cal.SetDateBox(false); // its line would cross the top edge of the current cell
+    cal.setFocus();
+    QApplication::processEvents();
+    if (!cal.hasFocus()) GTEST_SKIP() << "the offscreen window did not take the focus";
+    QImage image = host.Render();
+    EXPECT_TRUE(host.Near(host.Pixel(image, header.Left, header.Top), light));
+    EXPECT_TRUE(host.Near(host.Pixel(image, header.Right - 1, header.Bottom - 1), shadow));
+    // Focused: still highlighted (goDrawFocusSelected), with a dotted frame.
+    EXPECT_TRUE(host.Near(Corner(image, cal.Col(), cal.Row()), highlight));
+    EXPECT_GE(edgeOffHighlight(image), current.Width() / 2 - 1);
+
+    cal.clearFocus();
+    QApplication::processEvents();
+    cal.SetCtl3D(false);
+    image = host.Render();
+    EXPECT_EQ(edgeOffHighlight(image), 0);
+    const QColor face = host.Color(clBtnFace);
+    EXPECT_TRUE(host.Near(host.Pixel(image, header.Left, header.Top), face));
+    EXPECT_TRUE(host.Near(host.Pixel(image, header.Right - 1, header.Bottom - 1), face));
+}
+
 // The size rule: seven columns and rows, six lines between them, fill the client area.
 TEST(DrawCalendarSize, CellsFollowTheClientArea) {
     TScopedClock clock(2024, 6, 12);
