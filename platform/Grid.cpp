@@ -243,8 +243,7 @@ void TCustomGrid::PaintBorder(QPainter& painter) {
     }
 }
 
-void TCustomGrid::PaintGridLines(const TRect& dirty) {
-    (void)dirty;
+void TCustomGrid::PaintGridLines() {
     const int L = lineWidth_;
     if (L <= 0) return;
     canvas_.Pen().Color = GridLineColor;
@@ -344,7 +343,7 @@ void TCustomGrid::paintEvent(QPaintEvent* event) {
         canvas_.Brush().Color = color_;
         canvas_.Brush().Style = bsSolid;
         canvas_.FillRect({0, 0, ClientWidth(), ClientHeight()});
-        PaintGridLines(dirty);
+        PaintGridLines();
         const bool focused = IsActiveControl();
         for (int r = 0; r < rowCount_; ++r) {
             for (int c = 0; c < colCount_; ++c) {

@@ -145,7 +145,7 @@ private:
     void ClientResized();
     bool IsActiveControl() const;
     void PaintBorder(QPainter& painter);
-    void PaintGridLines(const TRect& dirty);
+    void PaintGridLines();
     void PaintCell(int ACol, int ARow, bool focused);
     void RequestMove(int ACol, int ARow);
     QPoint ToClient(const QPointF& widgetPos) const;
