@@ -43,7 +43,8 @@ QString TRegistry::DefaultFolder() {
 
 void TRegistry::SetRootKey(HKEY root) {
     if (root == rootKey_) return;
-    CloseKey();
+    keyOpen_ = false; // a key of the old hive means nothing in the new one
+    currentPath_.clear();
     rootKey_ = root;
     hive_.reset();
 }
