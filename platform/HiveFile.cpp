@@ -155,6 +155,12 @@ THiveFile::TRead THiveFile::Read(std::optional<THive>* hive, QString* reason, qi
     return *hive ? TRead::Ok : TRead::Damaged;
 }
 
+QString THiveFile::NotMovedText(const QString& reason, const QString& moveError) const {
+    return QStringLiteral("The settings file \"%1\" could not be read (%2), and it could not be "
+                          "moved aside (%3). The settings in it cannot be read or changed.")
+        .arg(QDir::toNativeSeparators(Path()), reason, moveError);
+}
+
 std::optional<THive> THiveFile::Load() {
     std::optional<THive> hive;
     QString reason;
@@ -170,7 +176,11 @@ std::optional<THive> THiveFile::Load() {
     QStringList reports;
     {
         THiveLock lock(Path() + QStringLiteral(".lock"));
-        if (lock.Held()) hive = LoadLocked(&reports);
+        const int lockError = errno;
+        if (lock.Held())
+            hive = LoadLocked(&reports);
+        else if (FirstTelling(QStringLiteral("damaged:") + Path()))
+            reports.append(NotMovedText(reason, ErrorText(lockError)));
     }
     Tell(reports);
     return hive;
@@ -203,7 +213,9 @@ std::optional<THive> THiveFile::LoadLocked(QStringList* reports) {
         QString aside = Path() + QStringLiteral(".damaged-") + stamp;
         for (int n = 2; QFileInfo::exists(aside) || QFileInfo(aside).isSymLink(); ++n)
             aside = Path() + QStringLiteral(".damaged-") + stamp + QStringLiteral("-%1").arg(n);
-        if (::rename(Native(Path()).constData(), Native(aside).constData()) == 0) {
+        const bool moved = ::rename(Native(Path()).constData(), Native(aside).constData()) == 0;
+        const int moveError = errno;
+        if (moved) {
             SyncFolder(folder_);
             hive.emplace(hiveName_);
             reports->append(
@@ -212,11 +224,7 @@ std::optional<THive> THiveFile::LoadLocked(QStringList* reports) {
                     .arg(QDir::toNativeSeparators(Path()), reason,
                          QDir::toNativeSeparators(aside)));
         } else if (FirstTelling(QStringLiteral("damaged:") + Path())) {
-            reports->append(
-                QStringLiteral("The settings file \"%1\" could not be read (%2), and it "
-                               "could not be moved aside (%3). The settings in it cannot "
-                               "be read or changed.")
-                    .arg(QDir::toNativeSeparators(Path()), reason, ErrorText(errno)));
+            reports->append(NotMovedText(reason, ErrorText(moveError)));
         }
         break;
     }

@@ -55,6 +55,7 @@ private:
     // Under the lock: the current hive, moving a damaged file aside.
     std::optional<THive> LoadLocked(QStringList* reports);
     bool Store(const THive& hive);
+    QString NotMovedText(const QString& reason, const QString& moveError) const;
 
     QString folder_;
     QString hiveName_;

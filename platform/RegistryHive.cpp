@@ -33,11 +33,12 @@ QString Quoted(const QString& text) {
 }
 
 QString HexBytes(const QByteArray& data) {
-    QString out;
-    out.reserve(data.size() * 3);
+    static const char digits[] = "0123456789abcdef";
+    QString out(data.isEmpty() ? 0 : data.size() * 3 - 1, QLatin1Char(','));
     for (qsizetype i = 0; i < data.size(); ++i) {
-        if (i > 0) out += QLatin1Char(',');
-        out += QString::asprintf("%02x", static_cast<unsigned char>(data[i]));
+        const auto b = static_cast<unsigned char>(data[i]);
+        out[3 * i] = QLatin1Char(digits[b >> 4]);
+        out[3 * i + 1] = QLatin1Char(digits[b & 15]);
     }
     return out;
 }

@@ -154,8 +154,10 @@ TEST_F(RegistryFileTest, ChangesAreSeenByOtherObjectsAtOnce) {
 TEST_F(RegistryFileTest, TwoProcessesWritingAtOnceKeepEveryValue) {
     const int count = 60;
     QProcess first, second;
-    first.start(TESSERIN_REGISTRY_HELPER, {folder, "open", "K", "many", "a", QString::number(count)});
-    second.start(TESSERIN_REGISTRY_HELPER, {folder, "open", "K", "many", "b", QString::number(count)});
+    first.start(TESSERIN_REGISTRY_HELPER,
+                {folder, "open", "K", "many", "a", QString::number(count)});
+    second.start(TESSERIN_REGISTRY_HELPER,
+                 {folder, "open", "K", "many", "b", QString::number(count)});
     ASSERT_TRUE(first.waitForFinished(60000));
     ASSERT_TRUE(second.waitForFinished(60000));
     EXPECT_EQ(first.exitCode(), 0);
@@ -173,7 +175,7 @@ TEST_F(RegistryFileTest, TwoProcessesWritingAtOnceKeepEveryValue) {
 TEST_F(RegistryFileTest, AWriterKilledInTheMiddleLosesNothingItConfirmed) {
     TErrorCapture capture;
     int earlier = 0; // values confirmed by the writers before
-    for (const int killAfter : {15, 40, 70}) {
+    for (const int killAfter : {10, 25, 40, 55, 70, 85}) {
         SCOPED_TRACE(killAfter);
         const QString prefix = QString("v%1_").arg(killAfter);
         QProcess writer;
@@ -201,7 +203,8 @@ TEST_F(RegistryFileTest, AWriterKilledInTheMiddleLosesNothingItConfirmed) {
             << error.toStdString();
         TRegistry r(folder);
         ASSERT_TRUE(r.OpenKey("K", false));
-        for (int n : confirmed) EXPECT_EQ(r.ReadInteger(prefix + QString::number(n)), n);
+        for (int n : confirmed)
+            EXPECT_EQ(r.ReadInteger(prefix + QString::number(n)), n);
         EXPECT_GE(r.GetValueNames().size(), earlier + confirmed.size());
         earlier = int(r.GetValueNames().size());
         // The next writer is not hindered by what the killed one left.
@@ -210,6 +213,25 @@ TEST_F(RegistryFileTest, AWriterKilledInTheMiddleLosesNothingItConfirmed) {
     }
     EXPECT_EQ(capture.Texts(), QStringList());
     EXPECT_EQ(AsideFiles(), QStringList());
+}
+
+TEST_F(RegistryFileTest, ReadersNeverSeeAHalfWrittenFile) {
+    QProcess writer;
+    writer.start(TESSERIN_REGISTRY_HELPER, {folder, "open", "K", "many", "v", "150"});
+    ASSERT_TRUE(writer.waitForStarted());
+    int reads = 0, torn = 0;
+    QString error;
+    while (writer.state() != QProcess::NotRunning) {
+        writer.waitForFinished(0);
+        QFile file(HivePath());
+        if (!file.open(QIODevice::ReadOnly)) continue; // not made yet
+        const QByteArray text = file.readAll();
+        ++reads;
+        if (!THive::FromText("HKEY_CURRENT_USER", text, &error)) ++torn;
+    }
+    EXPECT_EQ(writer.exitCode(), 0);
+    EXPECT_EQ(torn, 0) << "of " << reads << " reads; " << error.toStdString();
+    EXPECT_GT(reads, 0);
 }
 
 TEST_F(RegistryFileTest, DamagedFilesAreMovedAsideAndTheUserToldOnce) {
@@ -272,10 +294,25 @@ TEST_F(RegistryFileTest, SecondDamagedFileInTheSameSecondGetsAnotherName) {
     const QStringList aside = AsideFiles();
     ASSERT_EQ(aside.size(), 2);
     QStringList contents;
-    for (const QString& name : aside) contents << ReadWholeFile(folder + "/" + name);
+    for (const QString& name : aside)
+        contents << ReadWholeFile(folder + "/" + name);
     contents.sort();
     EXPECT_EQ(contents, QStringList({"junk 0", "junk 1"}));
     EXPECT_EQ(capture.Texts().size(), 2); // each damaged file is told of once
+}
+
+TEST_F(RegistryFileTest, DamagedFileInAReadOnlyFolderIsLeftAndToldOnce) {
+    ShareWithNobody(0777);
+    ASSERT_TRUE(WriteWholeFile(HivePath(), "REGEDIT4\n"));
+    ASSERT_EQ(::chmod(QFile::encodeName(HivePath()).constData(), 0644), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0555), 0);
+    const QStringList out = RunRegistryHelper({"--nobody", folder, "create", "K", "open", "K"});
+    ASSERT_EQ(out.size(), 3) << out.join('\n').toStdString();
+    EXPECT_TRUE(out[0].startsWith("report: The settings file")) << out[0].toStdString();
+    EXPECT_TRUE(out[0].contains("could not be moved aside"));
+    EXPECT_EQ(out.mid(1), QStringList({"error: Failed to create key K", "false"}));
+    EXPECT_EQ(ReadWholeFile(HivePath()), "REGEDIT4\n");
+    EXPECT_EQ(AsideFiles(), QStringList());
 }
 
 TEST_F(RegistryFileTest, FarTooLargeFileIsRefusedAndLeftAlone) {
@@ -341,8 +378,9 @@ TEST_F(RegistryFileTest, ReadOnlyFolderServesReadsAndRefusesWrites) {
 
 TEST_F(RegistryFileTest, UnreadableFileIsMovedAside) {
     ShareWithNobody(0777);
-    ASSERT_TRUE(WriteWholeFile(HivePath(), "Windows Registry Editor Version 5.00\n\n"
-                                           "[HKEY_CURRENT_USER\\K]\n\"Location\"=dword:00000004\n"));
+    ASSERT_TRUE(WriteWholeFile(HivePath(),
+                               "Windows Registry Editor Version 5.00\n\n"
+                               "[HKEY_CURRENT_USER\\K]\n\"Location\"=dword:00000004\n"));
     const QByteArray before = ReadWholeFile(HivePath());
     // Root's file is closed to nobody; a user's own file must be closed to all.
     ASSERT_EQ(::chmod(QFile::encodeName(HivePath()).constData(), ::getuid() == 0 ? 0600 : 0), 0);
