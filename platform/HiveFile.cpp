@@ -9,6 +9,7 @@
 #include <QMutex>
 #include <QSet>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -107,12 +108,13 @@ THiveFile::TRead THiveFile::Read(std::optional<THive>* hive, QString* reason, qi
     const int fd = Retry(
         [&] { return ::open(Native(Path()).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK); });
     if (fd < 0) {
-        if (errno == ENOENT) {
+        const int error = errno;
+        if (error == ENOENT) {
             hive->emplace(hiveName_);
             return TRead::Missing;
         }
-        *reason = ErrorText(errno);
-        return errno == EACCES || errno == EPERM ? TRead::Damaged : TRead::Failed;
+        *reason = ErrorText(error);
+        return error == EACCES || error == EPERM ? TRead::Damaged : TRead::Failed;
     }
     struct stat st {};
     if (::fstat(fd, &st) != 0) {
@@ -130,17 +132,23 @@ THiveFile::TRead THiveFile::Read(std::optional<THive>* hive, QString* reason, qi
         ::close(fd);
         return TRead::TooLarge;
     }
-    // Read one byte past the limit, in case the file grew since fstat.
+    // Room for one byte more than fstat saw, growing should the file have
+    // grown meanwhile, but never past one byte over the limit.
     QByteArray bytes;
-    bytes.resize(qsizetype(MaxFileSize) + 1);
+    bytes.resize(qsizetype(st.st_size) + 1);
     qsizetype got = 0;
-    while (got < bytes.size()) {
+    for (;;) {
+        if (got == bytes.size()) {
+            if (got > MaxFileSize) break;
+            bytes.resize(std::min<qsizetype>(2 * bytes.size(), qsizetype(MaxFileSize) + 1));
+        }
         const ssize_t n = ::read(fd, bytes.data() + got, size_t(bytes.size() - got));
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) {
-            *reason = ErrorText(errno);
+            const int error = errno;
+            *reason = ErrorText(error);
             ::close(fd);
-            return errno == EISDIR ? TRead::Damaged : TRead::Failed;
+            return error == EISDIR ? TRead::Damaged : TRead::Failed;
         }
         if (n == 0) break;
         got += n;
