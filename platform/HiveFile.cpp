@@ -169,6 +169,15 @@ QString THiveFile::NotMovedText(const QString& reason, const QString& moveError)
         .arg(QDir::toNativeSeparators(Path()), reason, moveError);
 }
 
+void THiveFile::TellTooLarge(qint64 size, QStringList* reports) const {
+    if (FirstTelling(QStringLiteral("too large:") + Path()))
+        reports->append(QStringLiteral("The settings file \"%1\" is %2 bytes long, far too large "
+                                       "to be a settings file. It was left as it is, and the "
+                                       "settings in it cannot be read or changed.")
+                            .arg(QDir::toNativeSeparators(Path()))
+                            .arg(size));
+}
+
 std::optional<THive> THiveFile::Load() {
     std::optional<THive> hive;
     QString reason;
@@ -176,7 +185,11 @@ std::optional<THive> THiveFile::Load() {
     const TRead read = Read(&hive, &reason, &size);
     if (read == TRead::Ok || read == TRead::Missing) return hive;
     if (read != TRead::Damaged) {
-        if (read == TRead::TooLarge) LoadLocked(nullptr); // tells the user
+        if (read == TRead::TooLarge) {
+            QStringList reports;
+            TellTooLarge(size, &reports);
+            Tell(reports);
+        }
         return std::nullopt;
     }
     // Move the damaged file aside under the lock, so that no writer replaces
@@ -195,25 +208,16 @@ std::optional<THive> THiveFile::Load() {
 }
 
 std::optional<THive> THiveFile::LoadLocked(QStringList* reports) {
-    QStringList own;
-    if (!reports) reports = &own;
     std::optional<THive> hive;
     QString reason;
     qint64 size = 0;
     switch (Read(&hive, &reason, &size)) {
     case TRead::Ok:
     case TRead::Missing:
-        break;
     case TRead::Failed:
         break;
     case TRead::TooLarge:
-        if (FirstTelling(QStringLiteral("too large:") + Path()))
-            reports->append(
-                QStringLiteral("The settings file \"%1\" is %2 bytes long, far too large "
-                               "to be a settings file. It was left as it is, and the "
-                               "settings in it cannot be read or changed.")
-                    .arg(QDir::toNativeSeparators(Path()))
-                    .arg(size));
+        TellTooLarge(size, reports);
         break;
     case TRead::Damaged: {
         const QString stamp =
@@ -237,7 +241,6 @@ std::optional<THive> THiveFile::LoadLocked(QStringList* reports) {
         break;
     }
     }
-    if (reports == &own) Tell(own);
     return hive;
 }
 

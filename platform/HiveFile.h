@@ -52,8 +52,10 @@ public:
 private:
     enum class TRead { Ok, Missing, Damaged, TooLarge, Failed };
     TRead Read(std::optional<THive>* hive, QString* reason, qint64* size) const;
-    // Under the lock: the current hive, moving a damaged file aside.
+    // Under the lock: the current hive, moving a damaged file aside. What the
+    // user must be told is added to reports, to be told once the lock is let go.
     std::optional<THive> LoadLocked(QStringList* reports);
+    void TellTooLarge(qint64 size, QStringList* reports) const;
     bool Store(const THive& hive);
     QString NotMovedText(const QString& reason, const QString& moveError) const;
 
