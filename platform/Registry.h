@@ -92,7 +92,8 @@ public:
     // more than 8 bytes: "Failed to get data for '%s'"; another type or size:
     // "Invalid data type for '%s'".
     virtual double ReadFloat(const QString& name);
-    // REG_BINARY data; "Invalid data type for '%s'" for other types.
+    // The data of a binary value or one of a type the typed reads do not know;
+    // empty when missing. Strings and integers raise "Invalid data type for '%s'".
     virtual QByteArray ReadBinaryData(const QString& name);
 
     // Each replaces any value of that name, whatever its type; a refused write
