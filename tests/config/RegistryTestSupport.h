@@ -1,0 +1,61 @@
+#pragma once
+// Shared by the registry tests: a temporary registry folder, reading a hive
+// file back as text, and the registry helper process.
+
+#include "platform/Registry.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <ostream>
+
+// Readable failure output for texts and lists of texts.
+inline void PrintTo(const QString& text, std::ostream* os) {
+    *os << '"' << text.toStdString() << '"';
+}
+inline void PrintTo(const QStringList& list, std::ostream* os) {
+    *os << "{ ";
+    for (const QString& text : list)
+        *os << '"' << text.toStdString() << "\" ";
+    *os << "}";
+}
+
+// The message of the ERegistryException that call raises, or "(none)".
+template <class Call> QString RegistryErrorOf(Call&& call) {
+    try {
+        call();
+    } catch (const ERegistryException& e) {
+        return e.Message();
+    }
+    return QStringLiteral("(none)");
+}
+
+inline QByteArray ReadWholeFile(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    return file.readAll();
+}
+
+inline bool WriteWholeFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+           file.write(bytes) == bytes.size();
+}
+
+// Runs the registry helper (tests/config/RegistryHelper.cpp) to the end and
+// returns its output lines.
+inline QStringList RunRegistryHelper(const QStringList& arguments, int timeoutMs = 20000) {
+    QProcess helper;
+    helper.start(QStringLiteral(TESSERIN_REGISTRY_HELPER), arguments);
+    if (!helper.waitForFinished(timeoutMs)) {
+        helper.kill();
+        helper.waitForFinished();
+        ADD_FAILURE() << "registry helper did not finish: " << arguments.join(' ').toStdString();
+    }
+    QStringList lines = QString::fromUtf8(helper.readAllStandardOutput()).split('\n');
+    if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
+    return lines;
+}
