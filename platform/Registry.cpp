@@ -182,31 +182,25 @@ TRegDataType TRegistry::GetDataType(const QString& name) {
     }
 }
 
-QStringList TRegistry::GetValueNames() {
+QStringList TRegistry::CurrentKeyNames(bool subKeys) {
     QStringList names;
     THiveFile* hive = Hive();
     if (!keyOpen_ || !hive) return names;
     QStringList levels;
     THive::SplitPath(currentPath_, &levels);
     const std::optional<THive> now = hive->Load();
-    if (const TRegKey* key = now ? now->FindKey(levels) : nullptr)
-        for (const TRegValue& value : key->Values)
-            names.append(value.Name);
+    const TRegKey* key = now ? now->FindKey(levels) : nullptr;
+    if (!key) return names;
+    if (subKeys)
+        for (const TRegKey* sub : key->SubKeys()) names.append(sub->Name);
+    else
+        for (const TRegValue& value : key->Values) names.append(value.Name);
     return names;
 }
 
-QStringList TRegistry::GetKeyNames() {
-    QStringList names;
-    THiveFile* hive = Hive();
-    if (!keyOpen_ || !hive) return names;
-    QStringList levels;
-    THive::SplitPath(currentPath_, &levels);
-    const std::optional<THive> now = hive->Load();
-    if (const TRegKey* key = now ? now->FindKey(levels) : nullptr)
-        for (const TRegKey* sub : key->SubKeys())
-            names.append(sub->Name);
-    return names;
-}
+QStringList TRegistry::GetValueNames() { return CurrentKeyNames(false); }
+
+QStringList TRegistry::GetKeyNames() { return CurrentKeyNames(true); }
 
 QString TRegistry::ReadString(const QString& name) {
     TRegValue value;

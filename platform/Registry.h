@@ -106,6 +106,8 @@ public:
     virtual bool DeleteValue(const QString& name);
 
 private:
+    // The names of the open key's subkeys or values; none when no key is open.
+    QStringList CurrentKeyNames(bool subKeys);
     // The path below the root that a key argument names; false when invalid.
     bool Resolve(const QString& key, QStringList* levels) const;
     THiveFile* Hive();
