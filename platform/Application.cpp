@@ -13,9 +13,7 @@ TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
     ErrorReport::SetSink(&ShowErrorMessageBox);
 }
 
-TApplication::~TApplication() {
-    ErrorReport::SetSink({});
-}
+TApplication::~TApplication() { ErrorReport::SetSink({}); }
 
 bool TApplication::notify(QObject* receiver, QEvent* event) {
     bool result = false;

@@ -26,9 +26,7 @@ const TClock& CurrentClock() {
     return clock ? *clock : systemClock;
 }
 
-void SetClock(const TClock* clock) {
-    installed.store(clock, std::memory_order_release);
-}
+void SetClock(const TClock* clock) { installed.store(clock, std::memory_order_release); }
 
 void TFixedClock::Set(int year, int month, int day, int hour, int min, int sec) {
     now_ = ComposeDateTime(EncodeDate(year, month, day), EncodeTime(hour, min, sec, 0));
@@ -47,6 +45,4 @@ TScopedClock::TScopedClock(int year, int month, int day, int hour, int min, int 
     Set(year, month, day, hour, min, sec);
 }
 
-TScopedClock::~TScopedClock() {
-    SetClock(previous_);
-}
+TScopedClock::~TScopedClock() { SetClock(previous_); }

@@ -12,8 +12,7 @@ TComponent::TComponent(TComponent* owner) : owner_(owner) {
 TComponent::~TComponent() {
     state_ |= csDestroying;
     // Free the owned components, last created first; each removes itself.
-    while (!owned_.empty())
-        delete owned_.back();
+    while (!owned_.empty()) delete owned_.back();
     if (owner_) owner_->Remove(this);
 }
 
@@ -22,8 +21,7 @@ void TComponent::SetDesigning(bool designing) {
         state_ |= csDesigning;
     else
         state_ &= ~static_cast<TComponentState>(csDesigning);
-    for (TComponent* c : owned_)
-        c->SetDesigning(designing);
+    for (TComponent* c : owned_) c->SetDesigning(designing);
 }
 
 void TComponent::Remove(TComponent* component) {

@@ -63,9 +63,7 @@ TTimeParts TimeFromMilliseconds(std::int64_t ms) {
 
 } // namespace
 
-bool IsLeapYear(int year) {
-    return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
-}
+bool IsLeapYear(int year) { return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0); }
 
 int MonthDays(int year, int month) {
     if (month < 1 || month > 12) return 0;
@@ -140,12 +138,6 @@ TDateTime TimeOf(TDateTime value) {
     return static_cast<double>(ms) / static_cast<double>(MSecsPerDay);
 }
 
-TDateTime Date() {
-    return DateOf(CurrentClock().Now());
-}
-TDateTime Now() {
-    return CurrentClock().Now();
-}
-TDateTime Time() {
-    return TimeOf(CurrentClock().Now());
-}
+TDateTime Date() { return DateOf(CurrentClock().Now()); }
+TDateTime Now() { return CurrentClock().Now(); }
+TDateTime Time() { return TimeOf(CurrentClock().Now()); }

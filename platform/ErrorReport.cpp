@@ -48,15 +48,11 @@ QString TextOf(std::exception_ptr error) {
     }
 }
 
-void ReportCurrentException() {
-    Report(TextOf(std::current_exception()));
-}
+void ReportCurrentException() { Report(TextOf(std::current_exception())); }
 
 } // namespace ErrorReport
 
 TErrorCapture::TErrorCapture()
     : previous_(ErrorReport::SetSink([this](const QString& text) { texts_.append(text); })) {}
 
-TErrorCapture::~TErrorCapture() {
-    ErrorReport::SetSink(std::move(previous_));
-}
+TErrorCapture::~TErrorCapture() { ErrorReport::SetSink(std::move(previous_)); }

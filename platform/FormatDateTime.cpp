@@ -8,9 +8,7 @@ namespace {
 // ---------------------------------------------------------------------------
 // The formatter
 
-constexpr char16_t ToLowerAscii(char16_t c) {
-    return (c >= u'A' && c <= u'Z') ? c + 32 : c;
-}
+constexpr char16_t ToLowerAscii(char16_t c) { return (c >= u'A' && c <= u'Z') ? c + 32 : c; }
 constexpr bool IsAsciiLetter(char16_t c) {
     return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
 }
@@ -33,8 +31,7 @@ public:
     void Append(const QChar* s, qsizetype n) {
         const qsizetype room = Capacity - size_;
         if (n > room) n = room;
-        for (qsizetype i = 0; i < n; ++i)
-            buf_[size_ + i] = s[i].unicode();
+        for (qsizetype i = 0; i < n; ++i) buf_[size_ + i] = s[i].unicode();
         size_ += static_cast<int>(n);
     }
     void Append(const QString& s) { Append(s.constData(), s.size()); }
@@ -46,10 +43,8 @@ public:
             tmp[n++] = static_cast<char16_t>(u'0' + value % 10);
             value /= 10;
         } while (value > 0 && n < 8);
-        while (n < digits)
-            tmp[n++] = u'0';
-        while (n > 0)
-            Append(tmp[--n]);
+        while (n < digits) tmp[n++] = u'0';
+        while (n > 0) Append(tmp[--n]);
     }
     QString Take() const {
         // Cut to 256 characters, a surrogate pair counting as one.
@@ -82,8 +77,7 @@ public:
             const char16_t c = p->unicode();
             if (c == u'\'' || c == u'"') {
                 const QChar* close = p + 1;
-                while (close < end && close->unicode() != c)
-                    ++close;
+                while (close < end && close->unicode() != c) ++close;
                 out_.Append(p + 1, close - (p + 1));
                 p = close < end ? close + 1 : end;
                 continue;
@@ -105,8 +99,7 @@ public:
                 continue;
             }
             int run = 1;
-            while (p + run < end && p[run].unicode() == c)
-                ++run;
+            while (p + run < end && p[run].unicode() == c) ++run;
             Code(code, run, lastLetter, p + run, end, p, level);
             lastLetter = code;
             p += run;
@@ -149,8 +142,7 @@ private:
             const char16_t c = p->unicode();
             if (c == u'\'' || c == u'"') {
                 ++p;
-                while (p < end && p->unicode() != c)
-                    ++p;
+                while (p < end && p->unicode() != c) ++p;
                 if (p == end) return false;
             } else if (c == u'a' || c == u'A') {
                 return true;
@@ -236,9 +228,9 @@ private:
 
 const char* const EnglishShortMonths[12] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                             "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-const char* const EnglishLongMonths[12] = {"January",   "February", "March",    "April",
-                                           "May",       "June",     "July",     "August",
-                                           "September", "October",  "November", "December"};
+const char* const EnglishLongMonths[12] = {"January", "February", "March",     "April",
+                                           "May",     "June",     "July",      "August",
+                                           "September", "October", "November", "December"};
 const char* const EnglishShortDays[7] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
 const char* const EnglishLongDays[7] = {"Sunday",   "Monday", "Tuesday", "Wednesday",
                                         "Thursday", "Friday", "Saturday"};
@@ -292,8 +284,7 @@ public:
     // Drops the white space written last: it led to a field that has no code.
     void DropTrailingSpace() {
         Flush();
-        while (!out_.isEmpty() && out_.back().isSpace())
-            out_.chop(1);
+        while (!out_.isEmpty() && out_.back().isSpace()) out_.chop(1);
     }
     QString Take() {
         Flush();
@@ -348,8 +339,7 @@ QString FormatFromQtFormat(const QString& qtFormat, const QString& dateSeparator
             continue;
         }
         qsizetype run = 1;
-        while (i + run < n && qtFormat[i + run] == ch)
-            ++run;
+        while (i + run < n && qtFormat[i + run] == ch) ++run;
         const auto pick = [&](const char* shortCode, const char* longCode, qsizetype limit) {
             out.Code(QLatin1String(run <= limit ? shortCode : longCode));
         };
@@ -385,8 +375,7 @@ QString FormatFromQtFormat(const QString& qtFormat, const QString& dateSeparator
             out.DropTrailingSpace();
             break;
         default:
-            for (qsizetype k = 0; k < run; ++k)
-                out.Literal(ch);
+            for (qsizetype k = 0; k < run; ++k) out.Literal(ch);
             break;
         }
         i += run;
