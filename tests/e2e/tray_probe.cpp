@@ -10,14 +10,16 @@
 //   item CAPTION              a menu item was chosen
 //   active N | tooltip TEXT   a command from standard input was done
 //   tooltip-shown N TEXT      whether a tooltip shows now, and its text
+//   in-tray N                 whether Qt's tray service holds an icon for it
 // Commands on standard input, one a line: "active 0", "active 1",
-// "tooltip TEXT", "tooltip?", "quit".
+// "tooltip TEXT", "tooltip?", "in-tray?", "quit".
 //
 // Options: --tooltip TEXT (default "Tesserin probe").
 
 #include "platform/Application.h"
 #include "platform/Icon.h"
 #include "platform/Menus.h"
+#include "platform/QtNotifyIconService.h"
 #include "tray/TrayIcon.h"
 
 #include <QClipboard>
@@ -164,6 +166,10 @@ int main(int argc, char** argv) {
                 Say(QStringLiteral("tooltip-shown %1 %2")
                         .arg(QToolTip::isVisible() ? 1 : 0)
                         .arg(QToolTip::text()));
+            } else if (line == QStringLiteral("in-tray?")) {
+                TQtNotifyIconService* service = TQtNotifyIconService::Instance();
+                const bool held = service && service->TrayIcon(tray.WindowHandle(), 0);
+                Say(QStringLiteral("in-tray %1").arg(held ? 1 : 0));
             } else if (line == QStringLiteral("quit")) {
                 QCoreApplication::quit();
             }

@@ -53,6 +53,18 @@ def check_docks(desk, program):
             "the tooltip %r is not by the icon %r" % (tip, icon))
     desk.screenshot("tooltip", crop=(tip.x - 20, tip.y - 20, 420, 120))
 
+    # A longer tooltip shows its first 62 characters.
+    long_tip = "".join(chr(ord("a") + i % 26) for i in range(70))
+    probe.send("tooltip " + long_tip)
+    probe.expect(r"^tooltip ")
+    desk.move((200, 200))
+    desk.wait_until(lambda: not desk.shown_windows(probe.wm_class), 5, "the tooltip to hide")
+    desk.hover(icon.center)
+    desk.wait_for_window(probe.wm_class, "TOOLTIP")
+    probe.send("tooltip?")
+    shown = probe.expect(r"^tooltip-shown ").string
+    require(shown == "tooltip-shown 1 " + long_tip[:62], "the long tooltip shows as %r" % shown)
+
 
 def check_clicks(desk, program):
     """Left, double, middle clicks arrive as the right events in the right order."""
@@ -155,6 +167,25 @@ def check_tray_restart(desk, program):
     probe.expect(r"^click$")
     require(probe.new_lines(mark) == ["click"], "click after re-docking gave %r"
             % probe.lines[mark:])
+
+
+def check_no_tray(desk, program):
+    """Without a tray the add fails and nothing retries when a tray appears
+    later; Active false and then true adds the icon."""
+    desk.kill_tray_host()
+    probe = desk.start_program([program, "--tooltip", TOOLTIP])
+    probe.expect(r"^ready$")
+    probe.send("in-tray?")
+    require(probe.expect(r"^in-tray ").string == "in-tray 0", "an icon without a tray")
+    desk.start_tray_host()
+    time.sleep(0.5)
+    require(not desk.docked_icons(probe.wm_class), "the icon docked without a new add")
+    probe.send("active 0")
+    probe.send("active 1")
+    probe.expect(r"^active 1$")
+    desk.find_docked_icon(probe.wm_class)
+    probe.send("in-tray?")
+    require(probe.expect(r"^in-tray ").string == "in-tray 1", "the service holds no icon")
 
 
 CHECKS = {name[len("check_"):]: f for name, f in globals().items() if name.startswith("check_")}

@@ -580,6 +580,11 @@ class Desktop:
     # --- waiting -------------------------------------------------------------------------------
 
     @staticmethod
+    def wait_until(condition, timeout, what, interval=0.05):
+        """Polls the condition until it holds; fails the check after the timeout."""
+        Desktop._wait_until(condition, timeout, what, interval)
+
+    @staticmethod
     def _wait_until(condition, timeout, what, interval=0.05):
         deadline = time.monotonic() + timeout
         while True:
