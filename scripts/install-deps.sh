@@ -12,6 +12,8 @@ packages=(
   # the end-to-end harness: a private X display, a tray host, real input,
   # the clipboard, screenshots, a shifted clock, and the harness language
   xvfb x11-utils trayer xdotool xclip imagemagick faketime python3
+  # a private session bus with a StatusNotifierWatcher stand-in
+  dbus-daemon dbus-bin
 )
 
 missing=()

@@ -2,7 +2,8 @@
 """End-to-end checks of TTrayIcon2 on a real tray: the tray_probe program on
 a private Xvfb display with trayer as the tray host, driven by real input.
 
-    tray_probe_checks.py --program build/tests/e2e/tray_probe --artifacts DIR CHECK
+    tray_probe_checks.py --program build/tests/e2e/tray_probe \
+        --watcher build/tests/e2e/sni_watcher --artifacts DIR CHECK
 
 CHECK is one of the functions named check_* below (without the prefix), or
 "all". Screenshots and logs land in DIR/CHECK/.
@@ -26,15 +27,15 @@ def require(condition, message):
         raise CheckFailed(message)
 
 
-def start(desk, program):
-    probe = desk.start_program([program, "--tooltip", TOOLTIP])
+def start(desk, args):
+    probe = desk.start_program([args.program, "--tooltip", TOOLTIP])
     probe.expect(r"^ready$")
     return probe, desk.find_docked_icon(probe.wm_class)
 
 
-def check_docks(desk, program):
+def check_docks(desk, args):
     """The icon docks in the tray showing its image, and hovering it shows its tooltip."""
-    probe, icon = start(desk, program)
+    probe, icon = start(desk, args)
     panel = desk.tray_panel()
     require(panel.x <= icon.x and icon.x + icon.width <= panel.x + panel.width,
             "icon %r lies outside the panel %r" % (icon, panel))
@@ -66,9 +67,9 @@ def check_docks(desk, program):
     require(shown == "tooltip-shown 1 " + long_tip[:62], "the long tooltip shows as %r" % shown)
 
 
-def check_clicks(desk, program):
+def check_clicks(desk, args):
     """Left, double, middle clicks arrive as the right events in the right order."""
-    probe, icon = start(desk, program)
+    probe, icon = start(desk, args)
     x, y = icon.center
 
     mark = probe.mark()
@@ -93,10 +94,10 @@ def check_clicks(desk, program):
     require(not desk.shown_windows(probe.wm_class), "a middle click showed a window")
 
 
-def check_menu(desk, program):
+def check_menu(desk, args):
     """A right click runs OnPopup, opens the menu with its right edge at the
     cursor, and OnRightClick follows once the menu is closed."""
-    probe, icon = start(desk, program)
+    probe, icon = start(desk, args)
     x, y = icon.center
 
     desk.click((x, y), "right")
@@ -136,9 +137,9 @@ def check_menu(desk, program):
     desk.wait_popup_closed(probe.wm_class)
 
 
-def check_reactivate(desk, program):
+def check_reactivate(desk, args):
     """Active false removes the icon from the tray; true adds it anew."""
-    probe, icon = start(desk, program)
+    probe, icon = start(desk, args)
     probe.send("active 0")
     probe.expect(r"^active 0$")
     desk.wait_no_docked_icon(probe.wm_class)
@@ -154,9 +155,9 @@ def check_reactivate(desk, program):
             % probe.lines[mark:])
 
 
-def check_tray_restart(desk, program):
+def check_tray_restart(desk, args):
     """After the tray host dies and a new one starts, the icon docks again."""
-    probe, icon = start(desk, program)
+    probe, icon = start(desk, args)
     desk.kill_tray_host()
     require(probe.running(), "the program ended with the tray host")
     desk.start_tray_host()
@@ -169,11 +170,11 @@ def check_tray_restart(desk, program):
             % probe.lines[mark:])
 
 
-def check_no_tray(desk, program):
+def check_no_tray(desk, args):
     """Without a tray the add fails and nothing retries when a tray appears
     later; Active false and then true adds the icon."""
     desk.kill_tray_host()
-    probe = desk.start_program([program, "--tooltip", TOOLTIP])
+    probe = desk.start_program([args.program, "--tooltip", TOOLTIP])
     probe.expect(r"^ready$")
     probe.send("in-tray?")
     require(probe.expect(r"^in-tray ").string == "in-tray 0", "an icon without a tray")
@@ -188,15 +189,69 @@ def check_no_tray(desk, program):
     require(probe.expect(r"^in-tray ").string == "in-tray 1", "the service holds no icon")
 
 
+def check_sni_clicks(desk, args):
+    """On the StatusNotifierItem path (a watcher on the session bus, no
+    XEmbed tray) the host's activations arrive as the right events; two
+    activations within the double-click interval are a double-click."""
+    require(args.watcher, "--watcher is needed for this check")
+    desk.kill_tray_host()
+    desk.start_session_bus()
+    watcher = desk.start_program([args.watcher])
+    watcher.expect(r"^watcher ready$")
+    probe = desk.start_program([args.program, "--tooltip", TOOLTIP])
+    probe.expect(r"^ready$")
+    item = watcher.expect(r"^item (\S+)$").group(1)
+    probe.send("in-tray?")
+    require(probe.expect(r"^in-tray ").string == "in-tray 1", "the add failed on the SNI path")
+
+    def call(method, *arguments):
+        desk.dbus_call(item, "/StatusNotifierItem", "org.kde.StatusNotifierItem." + method,
+                       *arguments)
+
+    def events(action):
+        mark = probe.mark()
+        action()
+        return probe.new_lines(mark, quiet=0.3)
+
+    got = events(lambda: (call("Activate", "int32:0", "int32:0"),
+                          call("Activate", "int32:0", "int32:0")))
+    require(got == ["click", "dblclick", "click"], "two quick activations gave %r" % got)
+    time.sleep(0.6)
+    got = events(lambda: call("Activate", "int32:0", "int32:0"))
+    require(got == ["click"], "one activation gave %r" % got)
+    time.sleep(0.6)
+    got = events(lambda: (call("Activate", "int32:0", "int32:0"), time.sleep(0.6),
+                          call("Activate", "int32:0", "int32:0")))
+    require(got == ["click", "click"], "two slow activations gave %r" % got)
+
+    desk.move((600, 400))
+    got = events(lambda: call("SecondaryActivate", "int32:600", "int32:400"))
+    require(got == ["mid 600 400"], "secondary activation gave %r" % got)
+
+    call("ContextMenu", "int32:600", "int32:400")
+    probe.expect(r"^popup open=0$")
+    shown = probe.expect(r"^menu-shown (-?\d+) (-?\d+) (\d+) (\d+)$")
+    mx, my, mw, mh = (int(v) for v in shown.groups())
+    require((mx + mw, my) == (600, 400), "the menu opened at %r" % (shown.groups(),))
+    desk.wait_for_popup(probe.wm_class)
+    desk.screenshot("sni-menu", crop=(mx - 40, my - 40, mw + 80, mh + 80))
+    desk.key("Escape")
+    probe.expect(r"^right 600 400$")
+
+
 CHECKS = {name[len("check_"):]: f for name, f in globals().items() if name.startswith("check_")}
 
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--program", required=True)
+    parser.add_argument("--watcher", help="the StatusNotifierWatcher stand-in (sni_watcher)")
     parser.add_argument("--artifacts", default=None)
     parser.add_argument("check", choices=sorted(CHECKS) + ["all"])
     args = parser.parse_args()
+    args.program = os.path.abspath(args.program)
+    if args.watcher:
+        args.watcher = os.path.abspath(args.watcher)
     names = sorted(CHECKS) if args.check == "all" else [args.check]
     failed = 0
     for name in names:
@@ -204,7 +259,7 @@ def main():
         started = time.monotonic()
         try:
             with Desktop("tray-" + name, artifacts=artifacts) as desk:
-                CHECKS[name](desk, os.path.abspath(args.program))
+                CHECKS[name](desk, args)
         except Exception as error:  # a failed check, or a tool that failed under it
             failed += 1
             detail = error if isinstance(error, CheckFailed) else traceback.format_exc()

@@ -190,6 +190,7 @@ class Desktop:
         self.processes = []      # every Popen started, in order
         self.programs = []
         self.tray_host = None
+        self.session_bus = None  # the address, once start_session_bus() ran
         self._previous_handlers = {}
 
     # --- start and end ---------------------------------------------------
@@ -298,7 +299,7 @@ class Desktop:
             "HOME": os.path.join(self.root, "home"),
             "XDG_CONFIG_HOME": os.path.join(self.root, "home", ".config"),
             "XDG_RUNTIME_DIR": os.path.join(self.root, "runtime"),
-            "DBUS_SESSION_BUS_ADDRESS": NO_SESSION_BUS,
+            "DBUS_SESSION_BUS_ADDRESS": self.session_bus or NO_SESSION_BUS,
             "QT_QPA_PLATFORM": "xcb",
             "QT_ACCESSIBILITY": "0",
             "NO_AT_BRIDGE": "1",
@@ -351,6 +352,29 @@ class Desktop:
         """Asks the program to end (SIGTERM), forcing it after the timeout."""
         self._end(program.process)
         return program.process.returncode
+
+    # --- the session bus ---------------------------------------------------------
+
+    def start_session_bus(self):
+        """Starts a private D-Bus session bus; programs started from now on
+        use it (before, they have none). Returns its address."""
+        address = "unix:path=%s" % os.path.join(self.root, "bus")
+        bus = self._spawn(["dbus-daemon", "--session", "--nofork", "--nopidfile",
+                           "--address=" + address, "--print-address=1"],
+                          log="dbus", env=self.env(), stdout=subprocess.PIPE)
+        ready = select.select([bus.stdout], [], [], 10)[0]
+        line = bus.stdout.readline().decode().strip() if ready else ""
+        if not line:
+            raise CheckFailed("dbus-daemon did not start: %s" % self._log_tail("dbus"))
+        self.session_bus = line
+        return line
+
+    def dbus_call(self, destination, path, method, *args, timeout=5.0):
+        """Calls a method on the session bus and waits for the reply (dbus-send
+        syntax for the arguments: "int32:10", "string:x")."""
+        return self._run(["dbus-send", "--session", "--print-reply", "--reply-timeout=%d"
+                          % int(timeout * 1000), "--dest=" + destination, path, method]
+                         + list(args), timeout=timeout + 5).stdout.decode(errors="replace")
 
     # --- the tray host -----------------------------------------------------------
 
