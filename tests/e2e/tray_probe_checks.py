@@ -239,6 +239,21 @@ def check_sni_clicks(desk, args):
     probe.expect(r"^right 600 400$")
 
 
+def check_harness_clipboard(desk, args):
+    """The harness puts text on the clipboard and reads it back, and the
+    xclip that holds it ends with the desktop."""
+    text = "Grüße, 14.12.26 — 23:59"
+    desk.set_clipboard(text)
+    require(desk.read_clipboard() == text, "read back %r" % desk.read_clipboard())
+    probe, icon = start(desk, args)
+    desk.click(icon.center, "right")
+    desk.wait_for_popup(probe.wm_class)
+    desk.key("Down", "Down", "Return")
+    probe.expect(r"^right ")
+    require(desk.read_clipboard() == "probe-copied 2026-12-14",
+            "the program's copy reads %r" % desk.read_clipboard())
+
+
 CHECKS = {name[len("check_"):]: f for name, f in globals().items() if name.startswith("check_")}
 
 

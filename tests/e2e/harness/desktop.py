@@ -274,10 +274,10 @@ class Desktop:
         self._previous_handlers.clear()
 
     @staticmethod
-    def _end(process):
+    def _end(process, grace=3.0):
         if process.poll() is not None:
             return
-        for sig, grace in ((signal.SIGTERM, 3), (signal.SIGKILL, 3)):
+        for sig in (signal.SIGTERM, signal.SIGKILL):
             try:
                 os.killpg(process.pid, sig)  # the process and whatever it forked
             except ProcessLookupError:
@@ -348,9 +348,10 @@ class Desktop:
         self.programs.append(program)
         return program
 
-    def end_program(self, program, timeout=5.0):
-        """Asks the program to end (SIGTERM), forcing it after the timeout."""
-        self._end(program.process)
+    def end_program(self, program, timeout=3.0):
+        """Asks the program to end (SIGTERM), forcing it (SIGKILL) after the
+        timeout; returns its exit status."""
+        self._end(program.process, grace=timeout)
         return program.process.returncode
 
     # --- the session bus ---------------------------------------------------------
