@@ -254,7 +254,7 @@ TEST_F(TrayIconTest, AddWithEmptyToolTipSendsOneModifyOnceTheLoopRuns) {
     TTrayIcon2 tray;
     tray.SetActive(true);
     EXPECT_EQ(Ops(), (std::vector<DWORD>{NIM_ADD}));
-    // What the tooltip holds by the time the message comes back is what is sent.
+    // Removed and added again before the loop runs: a second message is posted.
     tray.SetActive(false);
     tray.SetActive(true);
     shell.Clear();
