@@ -1,9 +1,24 @@
 #pragma once
-// Event types of the component model. An event is an optional callable; the
-// component calls it only when it is set, passing itself as the sender.
-
-#include "platform/Component.h"
+// Event types of the components: an event is an optional handler, called only
+// when assigned. Sender is the component that fires the event.
 
 #include <functional>
 
+class TComponent;
+
+enum TMouseButton { mbLeft, mbRight, mbMiddle };
+
+enum TShiftStateFlag : unsigned {
+    ssShift = 1u << 0,
+    ssAlt = 1u << 1,
+    ssCtrl = 1u << 2,
+    ssLeft = 1u << 3,
+    ssRight = 1u << 4,
+    ssMiddle = 1u << 5,
+    ssDouble = 1u << 6,
+};
+using TShiftState = unsigned;
+
 using TNotifyEvent = std::function<void(TComponent* Sender)>;
+using TMouseEvent =
+    std::function<void(TComponent* Sender, TMouseButton Button, TShiftState Shift, int X, int Y)>;

@@ -4,6 +4,8 @@
 // index for a system colour, which is looked up in the Qt palette of the
 // control being painted, and clNone for no colour at all.
 
+#include "platform/WinTypes.h"
+
 #include <QColor>
 #include <QFont>
 #include <QPalette>
@@ -77,12 +79,6 @@ struct TRect {
     int Height() const { return Bottom - Top; }
     bool Contains(int x, int y) const { return x >= Left && x < Right && y >= Top && y < Bottom; }
     bool operator==(const TRect&) const = default;
-};
-
-struct TPoint {
-    int X = 0;
-    int Y = 0;
-    bool operator==(const TPoint&) const = default;
 };
 
 enum TFontStyle : unsigned {

@@ -10,8 +10,10 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core
   # the end-to-end harness: a private X display, a tray host, real input,
-  # the clipboard, screenshots, a shifted clock
-  xvfb x11-utils trayer xdotool xclip imagemagick faketime
+  # the clipboard, screenshots, a shifted clock, and the harness language
+  xvfb x11-utils trayer xdotool xclip imagemagick faketime python3
+  # a private session bus with a StatusNotifierWatcher stand-in
+  dbus-daemon dbus-bin
 )
 
 missing=()
