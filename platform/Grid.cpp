@@ -211,7 +211,9 @@ void TCustomGrid::resizeEvent(QResizeEvent* event) {
 }
 
 bool TCustomGrid::IsActiveControl() const {
-    return hasFocus();
+    // The control its window gives the keyboard to, whether or not that
+    // window is the active one just now.
+    return hasFocus() || window()->focusWidget() == this;
 }
 
 QPoint TCustomGrid::ToClient(const QPointF& widgetPos) const {

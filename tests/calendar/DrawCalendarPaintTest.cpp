@@ -275,6 +275,46 @@ TEST_F(DrawCalendarPaint, HeaderEdgesAndTheFocusRectangle) {
     EXPECT_TRUE(host.Near(host.Pixel(image, header.Right - 1, header.Bottom - 1), face));
 }
 
+// The focus look follows the control being its window's active control, not
+// the window being the active one: another window in front keeps it.
+TEST_F(DrawCalendarPaint, FocusLookStaysWhileAnotherWindowIsActive) {
+    cal.SetDateBox(false);
+    cal.setFocus();
+    QApplication::processEvents();
+    if (!cal.hasFocus()) GTEST_SKIP() << "the offscreen window did not take the focus";
+    QWidget other;
+    other.resize(50, 50);
+    other.show();
+    other.activateWindow();
+    QApplication::setActiveWindow(&other);
+    QApplication::processEvents();
+    if (cal.hasFocus()) GTEST_SKIP() << "the other window did not become active";
+    ASSERT_EQ(cal.window()->focusWidget(), &cal);
+
+    TGridDrawState currentState = 0;
+    cal.OnDrawCell = [&](TComponent*, int c, int r, const TRect&, TGridDrawState state) {
+        if (c == cal.Col() && r == cal.Row()) currentState = state;
+    };
+    const QImage image = host.Render();
+    EXPECT_EQ(currentState, TGridDrawState(gdSelected | gdFocused));
+    const TRect current = cal.CellRect(cal.Col(), cal.Row());
+    int offHighlight = 0;
+    for (int x = current.Left; x < current.Right; ++x)
+        if (!host.Near(host.Pixel(image, x, current.Top), host.Color(clHighlight))) ++offHighlight;
+    EXPECT_GE(offHighlight, current.Width() / 2 - 1);
+
+    // Another control of the same window taking the focus ends it.
+    auto* edit = new QWidget(&host.window);
+    edit->setFocusPolicy(Qt::StrongFocus);
+    edit->setGeometry(0, 0, 5, 5);
+    edit->show();
+    edit->setFocus();
+    QApplication::processEvents();
+    ASSERT_NE(cal.window()->focusWidget(), &cal);
+    host.Render();
+    EXPECT_EQ(currentState, TGridDrawState(gdSelected));
+}
+
 // The size rule: seven columns and rows, six lines between them, fill the client area.
 TEST(DrawCalendarSize, CellsFollowTheClientArea) {
     TScopedClock clock(2024, 6, 12);
