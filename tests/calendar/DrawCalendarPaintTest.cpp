@@ -30,6 +30,15 @@ protected:
         const TRect r = cal.CellRect(col, row);
         return {r.Left + 3, r.Top, r.Right - 6, r.Top + r.Height() * 2 / 3};
     }
+    // Pixels of the current cell's top edge that are off the highlight colour:
+    // the dots of the focus rectangle (with no date box crossing that edge).
+    int FocusDots(const QImage& image) const {
+        const TRect current = cal.CellRect(cal.Col(), cal.Row());
+        int n = 0;
+        for (int x = current.Left; x < current.Right; ++x)
+            if (!host.Near(host.Pixel(image, x, current.Top), host.Color(clHighlight))) ++n;
+        return n;
+    }
 };
 
 TEST_F(DrawCalendarPaint, HostGivesTheCellSizeThePaintTestsUse) {
@@ -247,12 +256,6 @@ TEST_F(DrawCalendarPaint, HeaderEdgesAndTheFocusRectangle) {
     const QColor highlight = host.Color(clHighlight);
     const TRect header = cal.CellRect(2, 0);
     const TRect current = cal.CellRect(cal.Col(), cal.Row());
-    auto edgeOffHighlight = [&](const QImage& image) {
-        int n = 0;
-        for (int x = current.Left; x < current.Right; ++x)
-            if (!host.Near(host.Pixel(image, x, current.Top), highlight)) ++n;
-        return n;
-    };
 
     cal.SetDateBox(false); // its line would cross the top edge of the current cell
     cal.setFocus();
@@ -263,13 +266,13 @@ TEST_F(DrawCalendarPaint, HeaderEdgesAndTheFocusRectangle) {
     EXPECT_TRUE(host.Near(host.Pixel(image, header.Right - 1, header.Bottom - 1), shadow));
     // Focused: still highlighted (goDrawFocusSelected), with a dotted frame.
     EXPECT_TRUE(host.Near(Corner(image, cal.Col(), cal.Row()), highlight));
-    EXPECT_GE(edgeOffHighlight(image), current.Width() / 2 - 1);
+    EXPECT_GE(FocusDots(image), current.Width() / 2 - 1);
 
     cal.clearFocus();
     QApplication::processEvents();
     cal.SetCtl3D(false);
     image = host.Render();
-    EXPECT_EQ(edgeOffHighlight(image), 0);
+    EXPECT_EQ(FocusDots(image), 0);
     const QColor face = host.Color(clBtnFace);
     EXPECT_TRUE(host.Near(host.Pixel(image, header.Left, header.Top), face));
     EXPECT_TRUE(host.Near(host.Pixel(image, header.Right - 1, header.Bottom - 1), face));
@@ -297,11 +300,7 @@ TEST_F(DrawCalendarPaint, FocusLookStaysWhileAnotherWindowIsActive) {
     };
     const QImage image = host.Render();
     EXPECT_EQ(currentState, TGridDrawState(gdSelected | gdFocused));
-    const TRect current = cal.CellRect(cal.Col(), cal.Row());
-    int offHighlight = 0;
-    for (int x = current.Left; x < current.Right; ++x)
-        if (!host.Near(host.Pixel(image, x, current.Top), host.Color(clHighlight))) ++offHighlight;
-    EXPECT_GE(offHighlight, current.Width() / 2 - 1);
+    EXPECT_GE(FocusDots(image), cal.DefaultColWidth() / 2 - 1);
 
     // Another control of the same window taking the focus ends it.
     auto* edit = new QWidget(&host.window);
