@@ -137,7 +137,9 @@ int TDrawCalendar::DaysInMonth(int AYear, int AMonth) const {
 }
 
 int TDrawCalendar::DaysThisMonth() const {
-    return DaysInMonth(Year(), Month());
+    // One decode for both parts: every date cell's text asks for this.
+    const TDateParts parts = DecodeDate(displayDate_);
+    return DaysInMonth(parts.Year, parts.Month);
 }
 
 void TDrawCalendar::UpdateLayout() {
