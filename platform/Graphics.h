@@ -77,7 +77,6 @@ struct TRect {
 
     int Width() const { return Right - Left; }
     int Height() const { return Bottom - Top; }
-    bool Contains(int x, int y) const { return x >= Left && x < Right && y >= Top && y < Bottom; }
     bool operator==(const TRect&) const = default;
 };
 
@@ -157,7 +156,6 @@ public:
     // palette (both must outlive End()).
     void Begin(QPainter* painter, const QPalette* palette);
     void End();
-    bool Drawing() const { return painter_ != nullptr; }
     QPainter* Painter() const { return painter_; }
     const QPalette& Palette() const;
 
@@ -166,7 +164,6 @@ public:
     void SetFont(const TFont& font) { font_.Assign(font); }
     TBrush& Brush() { return brush_; }
     TPen& Pen() { return pen_; }
-    TPoint PenPos() const { return penPos_; }
 
     // Fills the rectangle with the brush (unless the brush is clear) and
     // draws the text in the canvas font with its top-left corner at (x, y),

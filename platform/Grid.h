@@ -93,8 +93,6 @@ public:
     // The current cell, which is the whole selection.
     int Col() const { return col_; }
     int Row() const { return row_; }
-    void SetCol(int value) { MoveColRow(value, row_, true, true); }
-    void SetRow(int value) { MoveColRow(col_, value, true, true); }
     // Puts the move to SelectCell; only with its consent the cell becomes
     // current and the old and new current cells are repainted. Fails with
     // "Grid index out of range" for a cell outside the grid.
