@@ -178,6 +178,54 @@ TEST_F(DrawCalendarPaint, DateBoxDrawsTwoSidesBelowAndRightOfTheNumber) {
     EXPECT_TRUE(host.Near(host.Pixel(image, r.Left + 2 * w, r.Top + h / 2), host.Color(clWindow)));
 }
 
+// Weekday names are centred in their cells; day numbers sit 3 pixels in from
+// the left edge, at the top edge. Checked on the ink each cell shows.
+TEST_F(DrawCalendarPaint, TextSitsWhereTheCellsPutIt) {
+    TFont date = *cal.DateFont();
+    date.SetHeight(-15);
+    cal.SetDateFont(date);
+    cal.SetDateBox(false);
+    const QImage image = host.Render();
+    // The bounding box of the pixels in a cell that differ from its background.
+    auto ink = [&](const TRect& r, const QColor& background) {
+        TRect box{r.Right, r.Bottom, r.Left, r.Top};
+        for (int y = r.Top; y < r.Bottom; ++y)
+            for (int x = r.Left; x < r.Right; ++x)
+                if (!host.Near(host.Pixel(image, x, y), background, 40)) {
+                    box.Left = std::min(box.Left, x);
+                    box.Top = std::min(box.Top, y);
+                    box.Right = std::max(box.Right, x + 1);
+                    box.Bottom = std::max(box.Bottom, y + 1);
+                }
+        return box;
+    };
+
+    for (int col = 0; col < 7; ++col) {
+        TRect r = cal.CellRect(col, 0);
+        r = {r.Left + 1, r.Top + 1, r.Right - 1, r.Bottom - 1}; // inside the raised edge
+        const TRect box = ink(r, host.Color(clBtnFace));
+        ASSERT_LT(box.Left, box.Right) << "no name in header " << col;
+        // Glyph bearings and the rounding of the halving allow a pixel or two.
+        EXPECT_NEAR(box.Left - r.Left, r.Right - box.Right, 3) << "header " << col;
+        EXPECT_NEAR(box.Top - r.Top, r.Bottom - box.Bottom, 4) << "header " << col;
+    }
+
+    TCanvas measure;
+    measure.SetFont(date);
+    const int lineHeight = measure.TextHeight("8");
+    for (int col = 0; col < 7; ++col) {
+        const int row = 4; // days 16 to 22, two digits each, none selected
+        const TRect r = cal.CellRect(col, row);
+        const TRect box = ink(r, host.Color(clWindow));
+        ASSERT_LT(box.Left, box.Right) << "no number in " << col << "," << row;
+        EXPECT_GE(box.Left, r.Left + 3) << col;
+        EXPECT_LE(box.Left, r.Left + 5) << col;
+        EXPECT_GE(box.Top, r.Top) << col;
+        EXPECT_LE(box.Bottom, r.Top + lineHeight) << col;
+        EXPECT_GE(box.Bottom, r.Top + lineHeight / 2) << col;
+    }
+}
+
 TEST_F(DrawCalendarPaint, LongDayNamesAreClippedToTheirCells) {
     TFont big = *cal.HeaderFont();
     big.SetHeight(-16);
