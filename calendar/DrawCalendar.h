@@ -34,7 +34,8 @@ public:
     // ---- the date
     TDateTime DisplayDate() const { return displayDate_; }
     // Shows the date (a whole day) and fires OnChange, even for the same date.
-    // UseCurrentDate stays as it is.
+    // UseCurrentDate stays as it is. A date outside the years 1..9999 fails
+    // with "Invalid argument to date encode" and changes nothing.
     void SetDisplayDate(TDateTime value);
     // Another month, keeping the day of month or cutting it to the new
     // month's length: -28..-1 reach the previous month, 1..28 the next.
@@ -59,6 +60,7 @@ public:
     int Day() const { return GetDatePart(3); }
     void SetDay(int value) { SetDatePart(3, value); }
 
+    // Days of a month, 29 for February of a leap year; 0 for a month outside 1..12.
     virtual int DaysInMonth(int AYear, int AMonth) const;
     virtual int DaysThisMonth() const;
     virtual bool IsLeapYear(int AYear) const;
