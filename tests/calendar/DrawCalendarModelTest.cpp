@@ -159,6 +159,9 @@ TEST_F(DrawCalendarModel, LeapYearsAndMonthLengths) {
                   {2023, 4, 30}, {2023, 6, 30}, {2023, 9, 30}, {2023, 11, 30}, {2023, 12, 31}};
     for (auto m : months)
         EXPECT_EQ(cal.DaysInMonth(m.year, m.month), m.days) << m.year << "-" << m.month;
+    // No month, no days (and no reading beyond the table).
+    for (int month : {0, 13, -2})
+        EXPECT_EQ(cal.DaysInMonth(2024, month), 0) << month;
 }
 
 // A date move: where it starts, what it does, where it ends and how many
