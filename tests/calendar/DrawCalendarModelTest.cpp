@@ -427,6 +427,21 @@ TEST_F(DrawCalendarModel, StartOfWeekMovesTheCellQuietly) {
     EXPECT_EQ(DateText(cal.DisplayDate()), "2024-09-18");
 }
 
+TEST_F(DrawCalendarModel, StartOfWeekBeyondSaturdayWrapsAround) {
+    // Without the wrap, day 1 of some months would land beyond the grid.
+    for (const int month : {2, 6, 9, 12}) {
+        Show(2024, month, 28);
+        for (const int value : {7, 8, 13, 255}) {
+            cal.SetStartOfWeek(static_cast<TDayOfWeek>(value));
+            EXPECT_EQ(cal.StartOfWeek(), value % 7) << value;
+            EXPECT_EQ(cal.CellText(0, 0), SystemFormatSettings().ShortDayNames[value % 7]) << value;
+            EXPECT_EQ(cal.CellText(cal.Col(), cal.Row()), "28") << month << " " << value;
+        }
+        cal.SetStartOfWeek(0);
+    }
+    EXPECT_EQ(changes.count, 0);
+}
+
 // The calendar's own operations reach the overridable ones.
 class TCountingCalendar : public TDrawCalendar {
 public:
