@@ -174,8 +174,7 @@ void THiveFile::TellTooLarge(qint64 size, QStringList* reports) const {
         reports->append(QStringLiteral("The settings file \"%1\" is %2 bytes long, far too large "
                                        "to be a settings file. It was left as it is, and the "
                                        "settings in it cannot be read or changed.")
-                            .arg(QDir::toNativeSeparators(Path()))
-                            .arg(size));
+                            .arg(QDir::toNativeSeparators(Path()), QString::number(size)));
 }
 
 std::optional<THive> THiveFile::Load() {

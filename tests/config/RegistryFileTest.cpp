@@ -316,6 +316,7 @@ TEST_F(RegistryFileTest, DamagedFileInAReadOnlyFolderIsLeftAndToldOnce) {
 }
 
 TEST_F(RegistryFileTest, FarTooLargeFileIsRefusedAndLeftAlone) {
+    folder = temp.path() + "/registry %1 %2"; // the message names it unchanged
     ASSERT_TRUE(QDir().mkpath(folder));
     {
         QFile big(HivePath());
