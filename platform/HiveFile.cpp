@@ -79,6 +79,22 @@ bool SyncFolder(const QString& folder) {
     return ok;
 }
 
+// Makes the folder with every missing level above it. Like a renamed file, a
+// new folder lasts a crash only once the folder holding it is flushed.
+bool MakeFolder(const QString& folder) {
+    QStringList made; // the missing levels, the deepest first
+    for (QString level = QDir::cleanPath(folder); !QFileInfo::exists(level);) {
+        made.append(level);
+        const QString parent = QFileInfo(level).path();
+        if (parent == level) break;
+        level = parent;
+    }
+    if (!QDir().mkpath(folder)) return false;
+    for (auto it = made.crbegin(); it != made.crend(); ++it)
+        SyncFolder(QFileInfo(*it).path());
+    return true;
+}
+
 // Problems the user has been told about, so that each is told once per run.
 QMutex toldMutex;
 QSet<QString> told;
@@ -247,7 +263,7 @@ bool THiveFile::Modify(const std::function<TEdit(THive&)>& edit) {
     QStringList reports;
     bool ok = false;
     {
-        if (!QDir().mkpath(folder_)) return false;
+        if (!MakeFolder(folder_)) return false;
         THiveLock lock(Path() + QStringLiteral(".lock"));
         if (lock.Held()) {
             std::optional<THive> hive = LoadLocked(&reports);
