@@ -278,6 +278,19 @@ TEST_F(RegistryFileTest, ChangesReachTheDiskInASafeOrder) {
     };
     EXPECT_EQ(steps, QStringList({"mkdir new", "mkdir new/registry", "sync .", "sync new"}) +
                          change + change);
+
+    // A damaged file is moved aside under the lock, and the move made
+    // lasting, before the key is made in a fresh file.
+    ASSERT_TRUE(WriteWholeFile(temp.path() + "/new/registry/HKEY_CURRENT_USER.reg", "junk"));
+    QStringList aside = DiskSteps(temp.path(), {temp.path() + "/new/registry", "open", "K"});
+    aside.replaceInStrings(QRegularExpression(R"(damaged-\S+)"), "damaged-*");
+    EXPECT_EQ(aside, QStringList({
+                         "lock new/registry/HKEY_CURRENT_USER.reg.lock",
+                         "rename new/registry/HKEY_CURRENT_USER.reg -> "
+                         "new/registry/HKEY_CURRENT_USER.reg.damaged-*",
+                         "sync new/registry",
+                         "unlock new/registry/HKEY_CURRENT_USER.reg.lock",
+                     }) + change);
 }
 
 TEST_F(RegistryFileTest, ReadersNeverSeeAHalfWrittenFile) {
