@@ -41,7 +41,10 @@ public:
     explicit THiveLock(const QString& path) {
         fd_ = Retry(
             [&] { return ::open(Native(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600); });
-        if (fd_ >= 0 && Retry([&] { return ::flock(fd_, LOCK_EX); }) != 0) {
+        if (fd_ < 0) {
+            error_ = errno;
+        } else if (Retry([&] { return ::flock(fd_, LOCK_EX); }) != 0) {
+            error_ = errno; // before close() may change it
             ::close(fd_);
             fd_ = -1;
         }
@@ -52,9 +55,12 @@ public:
     THiveLock(const THiveLock&) = delete;
     THiveLock& operator=(const THiveLock&) = delete;
     bool Held() const { return fd_ >= 0; }
+    // Why the lock is not held.
+    int Error() const { return error_; }
 
 private:
     int fd_ = -1;
+    int error_ = 0;
 };
 
 bool WriteAll(int fd, const QByteArray& data) {
@@ -212,11 +218,10 @@ std::optional<THive> THiveFile::Load() {
     QStringList reports;
     {
         THiveLock lock(Path() + QStringLiteral(".lock"));
-        const int lockError = errno;
         if (lock.Held())
             hive = LoadLocked(&reports);
         else if (FirstTelling(QStringLiteral("damaged:") + Path()))
-            reports.append(NotMovedText(reason, ErrorText(lockError)));
+            reports.append(NotMovedText(reason, ErrorText(lock.Error())));
     }
     Tell(reports);
     return hive;
