@@ -9,6 +9,7 @@
 #include "RegistryTestSupport.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFileInfo>
 #include <QMap>
 #include <QRegularExpression>
@@ -21,6 +22,15 @@ namespace {
 
 class RegistryFileTest : public ::testing::Test {
 protected:
+    // Folders a test closed are opened again, so that the temporary folder
+    // can be removed also by a user other than root.
+    ~RegistryFileTest() override {
+        QDirIterator it(temp.path(), QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext())
+            ::chmod(QFile::encodeName(it.next()).constData(), 0755);
+    }
+
     QTemporaryDir temp;
     QString folder = temp.path() + "/registry";
 
