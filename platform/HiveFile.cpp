@@ -41,7 +41,10 @@ public:
     explicit THiveLock(const QString& path) {
         fd_ = Retry(
             [&] { return ::open(Native(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600); });
-        if (fd_ >= 0 && Retry([&] { return ::flock(fd_, LOCK_EX); }) != 0) {
+        if (fd_ < 0) {
+            error_ = errno;
+        } else if (Retry([&] { return ::flock(fd_, LOCK_EX); }) != 0) {
+            error_ = errno; // before close() may change it
             ::close(fd_);
             fd_ = -1;
         }
@@ -52,9 +55,12 @@ public:
     THiveLock(const THiveLock&) = delete;
     THiveLock& operator=(const THiveLock&) = delete;
     bool Held() const { return fd_ >= 0; }
+    // Why the lock is not held.
+    int Error() const { return error_; }
 
 private:
     int fd_ = -1;
+    int error_ = 0;
 };
 
 bool WriteAll(int fd, const QByteArray& data) {
@@ -77,6 +83,22 @@ bool SyncFolder(const QString& folder) {
     const bool ok = ::fsync(fd) == 0;
     ::close(fd);
     return ok;
+}
+
+// Makes the folder with every missing level above it. Like a renamed file, a
+// new folder lasts a crash only once the folder holding it is flushed.
+bool MakeFolder(const QString& folder) {
+    QStringList made; // the missing levels, the deepest first
+    for (QString level = QDir::cleanPath(folder); !QFileInfo::exists(level);) {
+        made.append(level);
+        const QString parent = QFileInfo(level).path();
+        if (parent == level) break;
+        level = parent;
+    }
+    if (!QDir().mkpath(folder)) return false;
+    for (auto it = made.crbegin(); it != made.crend(); ++it)
+        SyncFolder(QFileInfo(*it).path());
+    return true;
 }
 
 // Problems the user has been told about, so that each is told once per run.
@@ -174,8 +196,7 @@ void THiveFile::TellTooLarge(qint64 size, QStringList* reports) const {
         reports->append(QStringLiteral("The settings file \"%1\" is %2 bytes long, far too large "
                                        "to be a settings file. It was left as it is, and the "
                                        "settings in it cannot be read or changed.")
-                            .arg(QDir::toNativeSeparators(Path()))
-                            .arg(size));
+                            .arg(QDir::toNativeSeparators(Path()), QString::number(size)));
 }
 
 std::optional<THive> THiveFile::Load() {
@@ -197,11 +218,10 @@ std::optional<THive> THiveFile::Load() {
     QStringList reports;
     {
         THiveLock lock(Path() + QStringLiteral(".lock"));
-        const int lockError = errno;
         if (lock.Held())
             hive = LoadLocked(&reports);
         else if (FirstTelling(QStringLiteral("damaged:") + Path()))
-            reports.append(NotMovedText(reason, ErrorText(lockError)));
+            reports.append(NotMovedText(reason, ErrorText(lock.Error())));
     }
     Tell(reports);
     return hive;
@@ -248,7 +268,7 @@ bool THiveFile::Modify(const std::function<TEdit(THive&)>& edit) {
     QStringList reports;
     bool ok = false;
     {
-        if (!QDir().mkpath(folder_)) return false;
+        if (!MakeFolder(folder_)) return false;
         THiveLock lock(Path() + QStringLiteral(".lock"));
         if (lock.Held()) {
             std::optional<THive> hive = LoadLocked(&reports);

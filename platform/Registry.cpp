@@ -12,6 +12,20 @@ QString folderOverride;
 
 using TEdit = THiveFile::TEdit;
 
+// Finds the key, creating it with every missing level when canCreate is set.
+bool EnsureKey(THiveFile& hive, const QStringList& levels, bool canCreate) {
+    // An existing key needs no write, so a folder that cannot be written
+    // still serves the keys it holds.
+    const std::optional<THive> now = hive.Load();
+    if (!now) return false;
+    if (now->FindKey(levels)) return true;
+    return canCreate && hive.Modify([&](THive& h) {
+        bool created = false;
+        h.CreateKey(levels, &created);
+        return created ? TEdit::Changed : TEdit::Unchanged;
+    });
+}
+
 } // namespace
 
 QString HiveName(HKEY root) {
@@ -74,38 +88,15 @@ void TRegistry::Raise(const char* format, const QString& arg) {
 bool TRegistry::CreateKey(const QString& key) {
     QStringList levels;
     THiveFile* hive = Hive();
-    bool ok = hive && Resolve(key, &levels);
-    if (ok) {
-        // An existing key needs no write, so a folder that cannot be written
-        // still serves the keys it holds.
-        const std::optional<THive> now = hive->Load();
-        ok = now && now->FindKey(levels);
-        if (!ok && now)
-            ok = hive->Modify([&](THive& h) {
-                bool created = false;
-                h.CreateKey(levels, &created);
-                return created ? TEdit::Changed : TEdit::Unchanged;
-            });
-    }
-    if (!ok) Raise("Failed to create key %1", key);
+    if (!hive || !Resolve(key, &levels) || !EnsureKey(*hive, levels, true))
+        Raise("Failed to create key %1", key);
     return true;
 }
 
 bool TRegistry::OpenKey(const QString& key, bool canCreate) {
     QStringList levels;
     THiveFile* hive = Hive();
-    if (!hive || !Resolve(key, &levels)) return false;
-    const std::optional<THive> now = hive->Load();
-    if (!now) return false;
-    if (!now->FindKey(levels)) {
-        if (!canCreate) return false;
-        const bool created = hive->Modify([&](THive& h) {
-            bool added = false;
-            h.CreateKey(levels, &added);
-            return added ? TEdit::Changed : TEdit::Unchanged;
-        });
-        if (!created) return false;
-    }
+    if (!hive || !Resolve(key, &levels) || !EnsureKey(*hive, levels, canCreate)) return false;
     keyOpen_ = true;
     currentPath_ = levels.join(QLatin1Char('\\'));
     return true;
@@ -124,13 +115,22 @@ bool TRegistry::KeyExists(const QString& key) {
     return now && now->FindKey(levels);
 }
 
-bool TRegistry::GetValue(const QString& name, TRegValue* value) {
-    THiveFile* hive = Hive();
-    if (!keyOpen_ || !hive) return false;
+QStringList TRegistry::CurrentLevels() const {
     QStringList levels;
     THive::SplitPath(currentPath_, &levels);
-    const std::optional<THive> now = hive->Load();
-    const TRegKey* key = now ? now->FindKey(levels) : nullptr;
+    return levels;
+}
+
+const TRegKey* TRegistry::CurrentKey(std::optional<THive>* now) {
+    THiveFile* hive = Hive();
+    if (!keyOpen_ || !hive) return nullptr;
+    *now = hive->Load();
+    return *now ? (*now)->FindKey(CurrentLevels()) : nullptr;
+}
+
+bool TRegistry::GetValue(const QString& name, TRegValue* value) {
+    std::optional<THive> now;
+    const TRegKey* key = CurrentKey(&now);
     const TRegValue* found = key ? key->FindValue(name) : nullptr;
     if (!found) return false;
     *value = *found;
@@ -141,8 +141,7 @@ void TRegistry::PutValue(const QString& name, std::uint32_t type, const QByteArr
     THiveFile* hive = Hive();
     bool ok = keyOpen_ && hive && THive::IsValidName(name);
     if (ok) {
-        QStringList levels;
-        THive::SplitPath(currentPath_, &levels);
+        const QStringList levels = CurrentLevels();
         // A key deleted since it was opened takes no values, as with an open
         // handle to a deleted key.
         ok = hive->Modify([&](THive& h) {
@@ -184,23 +183,25 @@ TRegDataType TRegistry::GetDataType(const QString& name) {
 
 QStringList TRegistry::CurrentKeyNames(bool subKeys) {
     QStringList names;
-    THiveFile* hive = Hive();
-    if (!keyOpen_ || !hive) return names;
-    QStringList levels;
-    THive::SplitPath(currentPath_, &levels);
-    const std::optional<THive> now = hive->Load();
-    const TRegKey* key = now ? now->FindKey(levels) : nullptr;
+    std::optional<THive> now;
+    const TRegKey* key = CurrentKey(&now);
     if (!key) return names;
     if (subKeys)
-        for (const TRegKey* sub : key->SubKeys()) names.append(sub->Name);
+        for (const TRegKey* sub : key->SubKeys())
+            names.append(sub->Name);
     else
-        for (const TRegValue& value : key->Values) names.append(value.Name);
+        for (const TRegValue& value : key->Values)
+            names.append(value.Name);
     return names;
 }
 
-QStringList TRegistry::GetValueNames() { return CurrentKeyNames(false); }
+QStringList TRegistry::GetValueNames() {
+    return CurrentKeyNames(false);
+}
 
-QStringList TRegistry::GetKeyNames() { return CurrentKeyNames(true); }
+QStringList TRegistry::GetKeyNames() {
+    return CurrentKeyNames(true);
+}
 
 QString TRegistry::ReadString(const QString& name) {
     TRegValue value;
@@ -272,8 +273,7 @@ void TRegistry::WriteBinaryData(const QString& name, const QByteArray& value) {
 bool TRegistry::DeleteValue(const QString& name) {
     THiveFile* hive = Hive();
     if (!keyOpen_ || !hive) return false;
-    QStringList levels;
-    THive::SplitPath(currentPath_, &levels);
+    const QStringList levels = CurrentLevels();
     bool deleted = false;
     const bool ok = hive->Modify([&](THive& h) {
         TRegKey* key = h.FindKey(levels);

@@ -111,6 +111,11 @@ private:
     // The path below the root that a key argument names; false when invalid.
     bool Resolve(const QString& key, QStringList* levels) const;
     THiveFile* Hive();
+    // The open key's levels below the root.
+    QStringList CurrentLevels() const;
+    // The open key as the hive holds it now, loaded into *now; null when no
+    // key is open or it is gone.
+    const TRegKey* CurrentKey(std::optional<THive>* now);
     // The value of that name in the open key, as stored now.
     bool GetValue(const QString& name, TRegValue* value);
     void PutValue(const QString& name, std::uint32_t type, const QByteArray& data);

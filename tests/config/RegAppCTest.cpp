@@ -309,6 +309,28 @@ TEST_F(RegAppTest, ReadThatRaisesLeavesTheComponentActive) {
     EXPECT_EQ(TakeLog(), QStringList({"close"}));
 }
 
+TEST_F(RegAppTest, EveryOperationThatRaisesLeavesTheComponentActive) {
+    // A name with a line break cannot be stored, so writes of it are refused.
+    const QString refused = "a\nb";
+    const std::pair<std::function<void(TRegApp&)>, QString> rows[] = {
+        {[](TRegApp& a) { a.ReadInteger("Missing"); }, "Failed to get data for 'Missing'"},
+        {[](TRegApp& a) { a.ReadFloat("Missing"); }, "Failed to get data for 'Missing'"},
+        {[](TRegApp& a) { a.ReadString("Number"); }, "Invalid data type for 'Number'"},
+        {[&](TRegApp& a) { a.WriteInteger(refused, 1); }, "Failed to set data for 'a\nb'"},
+        {[&](TRegApp& a) { a.WriteFloat(refused, 1.0); }, "Failed to set data for 'a\nb'"},
+        {[&](TRegApp& a) { a.WriteString(refused, "x"); }, "Failed to set data for 'a\nb'"},
+    };
+    for (const auto& [operation, message] : rows) {
+        SCOPED_TRACE(message.toStdString());
+        TRegApp app;
+        app.WriteInteger("Number", 1);
+        ASSERT_FALSE(app.Active());
+        EXPECT_EQ(RegistryErrorOf([&] { operation(app); }), message);
+        EXPECT_TRUE(app.Active());
+        EXPECT_TRUE(app.Registry().HasCurrentKey());
+    }
+}
+
 TEST_F(RegAppTest, ReadsOfMissingAndMistypedValues) {
     enum Read { Str, Int, Flt };
     struct Row {

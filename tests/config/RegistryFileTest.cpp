@@ -9,8 +9,12 @@
 #include "RegistryTestSupport.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFileInfo>
+#include <QMap>
 #include <QRegularExpression>
+#include <QSet>
+#include <QStandardPaths>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -18,6 +22,15 @@ namespace {
 
 class RegistryFileTest : public ::testing::Test {
 protected:
+    // Folders a test closed are opened again, so that the temporary folder
+    // can be removed also by a user other than root.
+    ~RegistryFileTest() override {
+        QDirIterator it(temp.path(), QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext())
+            ::chmod(QFile::encodeName(it.next()).constData(), 0755);
+    }
+
     QTemporaryDir temp;
     QString folder = temp.path() + "/registry";
 
@@ -215,6 +228,81 @@ TEST_F(RegistryFileTest, AWriterKilledInTheMiddleLosesNothingItConfirmed) {
     EXPECT_EQ(AsideFiles(), QStringList());
 }
 
+// The file system calls of the helper running the commands, as steps:
+// "mkdir P", "sync P", "lock P", "unlock P", "rename P -> Q", with paths
+// relative to the temporary folder. Empty when strace cannot watch it.
+QStringList DiskSteps(const QString& base, const QStringList& arguments) {
+    const QString strace = QStandardPaths::findExecutable("strace");
+    if (strace.isEmpty()) return {};
+    const QString log = base + "/strace.log";
+    QProcess traced;
+    traced.start(strace, QStringList{"-f", "-qq", "-s", "4096", "-o", log, "-e",
+                                     "trace=mkdir,mkdirat,open,openat,flock,fsync,fdatasync,"
+                                     "rename,renameat,renameat2,close",
+                                     TESSERIN_REGISTRY_HELPER} +
+                             arguments);
+    if (!traced.waitForFinished(60000) || traced.exitCode() != 0) return {};
+    const QRegularExpression call(R"(^\d+\s+(\w+)\((.*)\)\s+=\s+(-?\d+))");
+    const QRegularExpression quoted(R"("((?:[^"\\]|\\.)*)\")");
+    auto relative = [&](QString path) { return path.replace(base + "/", "").replace(base, "."); };
+    QMap<QString, QString> open; // descriptor -> path
+    QSet<QString> locks;         // descriptors holding a lock
+    QStringList steps;
+    for (const QString& line : QString::fromUtf8(ReadWholeFile(log)).split('\n')) {
+        const QRegularExpressionMatch m = call.match(line);
+        if (!m.hasMatch() || m.captured(3).toInt() < 0) continue;
+        const QString name = m.captured(1), args = m.captured(2), result = m.captured(3);
+        QStringList paths;
+        for (auto it = quoted.globalMatch(args); it.hasNext();)
+            paths << relative(it.next().captured(1));
+        const QString fd = args.section(',', 0, 0).trimmed();
+        if (name.startsWith("mkdir") && !paths.isEmpty())
+            steps << "mkdir " + paths.first();
+        else if (name.startsWith("open") && !paths.isEmpty())
+            open[result] = paths.first();
+        else if (name == "flock" && args.contains("LOCK_EX"))
+            steps << "lock " + open.value(fd), locks.insert(fd);
+        else if (name == "fsync" || name == "fdatasync")
+            steps << "sync " + open.value(fd);
+        else if (name.startsWith("rename") && paths.size() == 2)
+            steps << "rename " + paths[0] + " -> " + paths[1];
+        else if (name == "close" && locks.remove(fd))
+            steps << "unlock " + open.value(fd);
+    }
+    return steps;
+}
+
+TEST_F(RegistryFileTest, ChangesReachTheDiskInASafeOrder) {
+    // Each change: under the lock, the new text is flushed before it
+    // replaces the old, and the folder is flushed after; new folders are
+    // flushed into the folders holding them before anything goes in them.
+    const QStringList steps =
+        DiskSteps(temp.path(), {temp.path() + "/new/registry", "open", "K", "writeint", "V", "1"});
+    if (steps.isEmpty()) GTEST_SKIP() << "strace cannot watch the helper here";
+    const QStringList change = {
+        "lock new/registry/HKEY_CURRENT_USER.reg.lock",
+        "sync new/registry/.HKEY_CURRENT_USER.reg.tmp",
+        "rename new/registry/.HKEY_CURRENT_USER.reg.tmp -> new/registry/HKEY_CURRENT_USER.reg",
+        "sync new/registry",
+        "unlock new/registry/HKEY_CURRENT_USER.reg.lock",
+    };
+    EXPECT_EQ(steps, QStringList({"mkdir new", "mkdir new/registry", "sync .", "sync new"}) +
+                         change + change);
+
+    // A damaged file is moved aside under the lock, and the move made
+    // lasting, before the key is made in a fresh file.
+    ASSERT_TRUE(WriteWholeFile(temp.path() + "/new/registry/HKEY_CURRENT_USER.reg", "junk"));
+    QStringList aside = DiskSteps(temp.path(), {temp.path() + "/new/registry", "open", "K"});
+    aside.replaceInStrings(QRegularExpression(R"(damaged-\S+)"), "damaged-*");
+    EXPECT_EQ(aside, QStringList({
+                         "lock new/registry/HKEY_CURRENT_USER.reg.lock",
+                         "rename new/registry/HKEY_CURRENT_USER.reg -> "
+                         "new/registry/HKEY_CURRENT_USER.reg.damaged-*",
+                         "sync new/registry",
+                         "unlock new/registry/HKEY_CURRENT_USER.reg.lock",
+                     }) + change);
+}
+
 TEST_F(RegistryFileTest, ReadersNeverSeeAHalfWrittenFile) {
     QProcess writer;
     writer.start(TESSERIN_REGISTRY_HELPER, {folder, "open", "K", "many", "v", "150"});
@@ -316,6 +404,7 @@ TEST_F(RegistryFileTest, DamagedFileInAReadOnlyFolderIsLeftAndToldOnce) {
 }
 
 TEST_F(RegistryFileTest, FarTooLargeFileIsRefusedAndLeftAlone) {
+    folder = temp.path() + "/registry %1 %2"; // the message names it unchanged
     ASSERT_TRUE(QDir().mkpath(folder));
     {
         QFile big(HivePath());
