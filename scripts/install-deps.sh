@@ -11,7 +11,9 @@ packages=(
   fonts-dejavu-core
   # the end-to-end harness: a private X display, a tray host, real input,
   # the clipboard, screenshots, a shifted clock, and the harness language
-  xvfb x11-utils trayer xdotool xclip imagemagick faketime python3
+  xvfb x11-utils trayer xdotool xclip imagemagick faketime
+  # traces the registry helper's file-system calls in the durability check
+  strace python3
   # a private session bus with a StatusNotifierWatcher stand-in
   dbus-daemon dbus-bin
 )
