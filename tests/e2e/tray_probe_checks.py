@@ -254,6 +254,26 @@ def check_harness_clipboard(desk, args):
             "the program's copy reads %r" % desk.read_clipboard())
 
 
+def process_alive(pid):
+    """Whether the process runs (a zombie waiting for its parent does not)."""
+    try:
+        with open("/proc/%d/stat" % pid) as stat:
+            return stat.read().rsplit(")", 1)[1].split()[0] != "Z"
+    except OSError:
+        return False
+
+
+def check_harness_cleanup(desk, args):
+    """Ending a program also ends what it forked and left behind when it
+    ended itself (as xclip leaves the child that holds the clipboard)."""
+    starter = desk.start_program(["sh", "-c", "sleep 60 & echo $!"], log="starter")
+    orphan = int(starter.expect(r"^(\d+)$").group(1))
+    starter.wait()
+    require(process_alive(orphan), "the forked child did not outlive its parent")
+    desk.end_program(starter)
+    require(not process_alive(orphan), "the child %d left behind still runs" % orphan)
+
+
 CHECKS = {name[len("check_"):]: f for name, f in globals().items() if name.startswith("check_")}
 
 
