@@ -1,6 +1,7 @@
 #include "platform/ShellNotify.h"
 
 #include <cstring>
+#include <utility>
 
 namespace {
 INotifyIconService* installed = nullptr;

@@ -8,6 +8,7 @@
 
 #include <QByteArray>
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -24,6 +25,19 @@ void CopyTip(char (&field)[64], const QString& text) {
             --length;
     std::memset(field, 0, sizeof field);
     std::memcpy(field, utf8.constData(), static_cast<std::size_t>(length));
+}
+
+// The first `count` characters of the text. A character beyond the Basic
+// Multilingual Plane (two UTF-16 units) counts as one and is never split.
+QString FirstCharacters(const QString& text, int count) {
+    if (text.size() <= count) return text;
+    qsizetype units = 0;
+    for (int kept = 0; kept < count && units < text.size(); ++kept)
+        units += text[units].isHighSurrogate() && units + 1 < text.size() &&
+                         text[units + 1].isLowSurrogate()
+                     ? 2
+                     : 1;
+    return text.left(units);
 }
 
 } // namespace
@@ -68,7 +82,7 @@ void TTrayIcon2::SetIcon(TIcon* value) {
 }
 
 void TTrayIcon2::SetToolTip(const QString& value) {
-    toolTip_ = value.left(MaxToolTip);
+    toolTip_ = FirstCharacters(value, MaxToolTip);
     ModifyIcon();
 }
 

@@ -33,6 +33,15 @@ def start(desk, args):
     return probe, desk.find_docked_icon(probe.wm_class)
 
 
+def click_events(desk, probe, point, kind, last):
+    """Clicks the point; returns the program's lines from then on, once one
+    matches `last` and the output has gone quiet."""
+    mark = probe.mark()
+    desk.click(point, kind)
+    probe.expect(last)
+    return probe.new_lines(mark)
+
+
 def check_docks(desk, args):
     """The icon docks in the tray showing its image, and hovering it shows its tooltip."""
     probe, icon = start(desk, args)
@@ -72,24 +81,16 @@ def check_clicks(desk, args):
     probe, icon = start(desk, args)
     x, y = icon.center
 
-    mark = probe.mark()
-    desk.click((x, y), "left")
-    probe.expect(r"^click$")
-    require(probe.new_lines(mark) == ["click"], "left click gave %r" % probe.lines[mark:])
+    got = click_events(desk, probe, (x, y), "left", r"^click$")
+    require(got == ["click"], "left click gave %r" % got)
 
     time.sleep(0.6)  # past the double-click interval
-    mark = probe.mark()
-    desk.click((x, y), "double")
-    probe.expect(r"^dblclick$")
-    got = probe.new_lines(mark)
+    got = click_events(desk, probe, (x, y), "double", r"^dblclick$")
     # Every left release reaches OnClick, the one ending the double-click too.
     require(got == ["click", "dblclick", "click"], "double-click gave %r" % got)
 
     time.sleep(0.6)
-    mark = probe.mark()
-    desk.click((x + 1, y - 2), "middle")
-    probe.expect(r"^mid ")
-    got = probe.new_lines(mark)
+    got = click_events(desk, probe, (x + 1, y - 2), "middle", r"^mid ")
     require(got == ["mid %d %d" % (x + 1, y - 2)], "middle click gave %r" % got)
     require(not desk.shown_windows(probe.wm_class), "a middle click showed a window")
 
@@ -148,11 +149,8 @@ def check_reactivate(desk, args):
     probe.expect(r"^active 1$")
     again = desk.find_docked_icon(probe.wm_class)
     require(len(desk.docked_icons(probe.wm_class)) == 1, "more than one icon docked")
-    mark = probe.mark()
-    desk.click(again.center, "left")
-    probe.expect(r"^click$")
-    require(probe.new_lines(mark) == ["click"], "click on the re-added icon gave %r"
-            % probe.lines[mark:])
+    got = click_events(desk, probe, again.center, "left", r"^click$")
+    require(got == ["click"], "click on the re-added icon gave %r" % got)
 
 
 def check_tray_restart(desk, args):
@@ -163,11 +161,8 @@ def check_tray_restart(desk, args):
     desk.start_tray_host()
     again = desk.find_docked_icon(probe.wm_class, timeout=10)
     desk.screenshot("redocked", crop=again.rect(margin=24), scale=4)
-    mark = probe.mark()
-    desk.click(again.center, "left")
-    probe.expect(r"^click$")
-    require(probe.new_lines(mark) == ["click"], "click after re-docking gave %r"
-            % probe.lines[mark:])
+    got = click_events(desk, probe, again.center, "left", r"^click$")
+    require(got == ["click"], "click after re-docking gave %r" % got)
 
 
 def check_no_tray(desk, args):
@@ -252,6 +247,26 @@ def check_harness_clipboard(desk, args):
     probe.expect(r"^right ")
     require(desk.read_clipboard() == "probe-copied 2026-12-14",
             "the program's copy reads %r" % desk.read_clipboard())
+
+
+def process_alive(pid):
+    """Whether the process runs (a zombie waiting for its parent does not)."""
+    try:
+        with open("/proc/%d/stat" % pid) as stat:
+            return stat.read().rsplit(")", 1)[1].split()[0] != "Z"
+    except OSError:
+        return False
+
+
+def check_harness_cleanup(desk, args):
+    """Ending a program also ends what it forked and left behind when it
+    ended itself (as xclip leaves the child that holds the clipboard)."""
+    starter = desk.start_program(["sh", "-c", "sleep 60 & echo $!"], log="starter")
+    orphan = int(starter.expect(r"^(\d+)$").group(1))
+    starter.wait()
+    require(process_alive(orphan), "the forked child did not outlive its parent")
+    desk.end_program(starter)
+    require(not process_alive(orphan), "the child %d left behind still runs" % orphan)
 
 
 CHECKS = {name[len("check_"):]: f for name, f in globals().items() if name.startswith("check_")}

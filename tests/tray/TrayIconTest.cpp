@@ -149,6 +149,32 @@ TEST_F(TrayIconTest, TooltipBeyondAsciiIsCutAtACharacterWhereTheFieldIsFull) {
     EXPECT_EQ(std::strlen(Last().szTip), 63u);
 }
 
+TEST_F(TrayIconTest, ToolTipCountsACharacterOfTwoUnitsAsOneAndNeverSplitsIt) {
+    // U+1F600 takes two UTF-16 units; it is one character of the 62.
+    const QString wide = QString::fromUcs4(U"\U0001F600");
+    struct Case {
+        QString text;
+        QString kept;
+    };
+    const QString a61 = Repeat(QLatin1Char('a'), 61);
+    const Case cases[] = {
+        {a61 + wide, a61 + wide},
+        {a61 + wide + QStringLiteral("b"), a61 + wide},
+        {Repeat(QLatin1Char('a'), 62) + wide, Repeat(QLatin1Char('a'), 62)},
+        {QString(wide).repeated(70), QString(wide).repeated(62)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
+        TTrayIcon2 tray;
+        tray.SetToolTip(c.text);
+        EXPECT_EQ(tray.ToolTip().toStdString(), c.kept.toStdString());
+        // The record holds whole characters only: a prefix of the kept text.
+        const QString tip = TipOf(tray.IconData());
+        EXPECT_TRUE(c.kept.startsWith(tip)) << tip.toStdString();
+        EXPECT_FALSE(tip.contains(QChar::ReplacementCharacter));
+    }
+}
+
 // --- Active ----------------------------------------------------------------
 
 TEST_F(TrayIconTest, ActiveAddsOnceAndDeletesOnceWithTheLastFilledRecord) {

@@ -42,6 +42,7 @@ TRAY_HOST = ["trayer", "--edge", "bottom", "--align", "right", "--widthtype", "r
 NO_SESSION_BUS = "unix:path=/nonexistent/tesserin-e2e-no-bus"
 
 _PR_SET_PDEATHSIG = 1
+_PR_SET_CHILD_SUBREAPER = 36
 
 
 class CheckFailed(AssertionError):
@@ -55,6 +56,46 @@ def _die_with_parent():
         libc.prctl(_PR_SET_PDEATHSIG, signal.SIGTERM, 0, 0, 0)
     except OSError:
         pass
+
+
+def _become_subreaper():
+    # What a started process forks and leaves behind then stays a descendant
+    # of the harness (instead of going to init), so it can be told from an
+    # unrelated process that later got the same number.
+    try:
+        libc = ctypes.CDLL(None, use_errno=True)
+        libc.prctl(_PR_SET_CHILD_SUBREAPER, 1, 0, 0, 0)
+    except OSError:
+        pass
+
+
+def _group_members(pgid):
+    """The processes of the group that descend from the harness, as
+    {pid: (state, parent)}."""
+    table = {}
+    for entry in os.listdir("/proc"):
+        if not entry.isdigit():
+            continue
+        try:
+            with open("/proc/%s/stat" % entry) as stat:
+                fields = stat.read().rsplit(")", 1)[1].split()
+        except OSError:
+            continue
+        # After the name: state, parent, process group.
+        table[int(entry)] = (fields[0], int(fields[1]), int(fields[2]))
+    me = os.getpid()
+
+    def descends(pid):
+        for _ in range(64):
+            pid = table.get(pid, ("", 0, 0))[1]
+            if pid == me:
+                return True
+            if pid <= 1:
+                return False
+        return False
+
+    return {pid: (state, parent) for pid, (state, parent, group) in table.items()
+            if group == pgid and descends(pid)}
 
 
 class Window:
@@ -208,6 +249,7 @@ class Desktop:
         return False
 
     def start(self):
+        _become_subreaper()
         # SIGTERM (ctest's timeout, a user's kill) ends the check by the same
         # road as a failure, so the cleanup runs.
         for sig in (signal.SIGTERM, signal.SIGHUP):
@@ -275,18 +317,31 @@ class Desktop:
 
     @staticmethod
     def _end(process, grace=3.0):
-        if process.poll() is not None:
-            return
+        """Ends the process and whatever it forked: each started process leads
+        a process group of its own, and what it forked stays in that group,
+        also after the process itself has ended (xclip's serving child)."""
+        def ended():
+            # Zombies have ended; the harness collects its own below.
+            return process.poll() is not None and all(
+                state == "Z" for state, _ in _group_members(process.pid).values())
+
         for sig in (signal.SIGTERM, signal.SIGKILL):
+            if ended():
+                break
             try:
-                os.killpg(process.pid, sig)  # the process and whatever it forked
+                os.killpg(process.pid, sig)
             except ProcessLookupError:
                 pass
-            try:
-                process.wait(grace)
-                return
-            except subprocess.TimeoutExpired:
-                continue
+            deadline = time.monotonic() + grace
+            while not ended() and time.monotonic() < deadline:
+                time.sleep(0.02)
+        me = os.getpid()
+        for pid, (state, parent) in _group_members(process.pid).items():
+            if state == "Z" and parent == me and pid != process.pid:
+                try:
+                    os.waitpid(pid, os.WNOHANG)
+                except ChildProcessError:
+                    pass
 
     # --- processes -------------------------------------------------------------
 
