@@ -1,5 +1,7 @@
 #include "platform/FormatDateTime.h"
 
+#include "platform/Text.h"
+
 #include <QLocale>
 #include <array>
 
@@ -52,14 +54,8 @@ public:
             Append(tmp[--n]);
     }
     QString Take() const {
-        // Cut to 256 characters, a surrogate pair counting as one.
-        int units = 0;
-        for (int chars = 0; units < size_ && chars < MaxFormatResultLength; ++chars)
-            units += (QChar::isHighSurrogate(buf_[units]) && units + 1 < size_ &&
-                      QChar::isLowSurrogate(buf_[units + 1]))
-                         ? 2
-                         : 1;
-        return QString(reinterpret_cast<const QChar*>(buf_), units);
+        const QStringView text(buf_, size_);
+        return text.left(UnitsOfFirstCharacters(text, MaxFormatResultLength)).toString();
     }
 
 private:

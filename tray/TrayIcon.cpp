@@ -5,6 +5,7 @@
 #include "platform/Icon.h"
 #include "platform/Menus.h"
 #include "platform/MessageWindow.h"
+#include "platform/Text.h"
 
 #include <QByteArray>
 
@@ -25,19 +26,6 @@ void CopyTip(char (&field)[64], const QString& text) {
             --length;
     std::memset(field, 0, sizeof field);
     std::memcpy(field, utf8.constData(), static_cast<std::size_t>(length));
-}
-
-// The first `count` characters of the text. A character beyond the Basic
-// Multilingual Plane (two UTF-16 units) counts as one and is never split.
-QString FirstCharacters(const QString& text, int count) {
-    if (text.size() <= count) return text;
-    qsizetype units = 0;
-    for (int kept = 0; kept < count && units < text.size(); ++kept)
-        units += text[units].isHighSurrogate() && units + 1 < text.size() &&
-                         text[units + 1].isLowSurrogate()
-                     ? 2
-                     : 1;
-    return text.left(units);
 }
 
 } // namespace
@@ -82,7 +70,7 @@ void TTrayIcon2::SetIcon(TIcon* value) {
 }
 
 void TTrayIcon2::SetToolTip(const QString& value) {
-    toolTip_ = FirstCharacters(value, MaxToolTip);
+    toolTip_ = value.left(UnitsOfFirstCharacters(value, MaxToolTip));
     ModifyIcon();
 }
 
