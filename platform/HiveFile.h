@@ -26,8 +26,6 @@ class THiveFile {
 public:
     THiveFile(QString folder, QString hiveName);
 
-    const QString& Folder() const { return folder_; }
-    const QString& HiveName() const { return hiveName_; }
     // The hive's file: <folder>/<hive name>.reg
     QString Path() const;
 

@@ -80,7 +80,6 @@ public:
     // rootName is the hive's name as it heads every section, e.g. HKEY_CURRENT_USER.
     explicit THive(QString rootName);
 
-    const QString& RootName() const { return rootName_; }
     TRegKey& Root() { return *root_; }
     const TRegKey& Root() const { return *root_; }
 
