@@ -126,7 +126,7 @@ void TDrawCalendar::SetDatePart(int Index, int Value) {
 }
 
 bool TDrawCalendar::IsLeapYear(int AYear) const {
-    return AYear % 4 == 0 && (AYear % 100 != 0 || AYear % 400 == 0);
+    return ::IsLeapYear(AYear);
 }
 
 int TDrawCalendar::DaysInMonth(int AYear, int AMonth) const {
