@@ -1,7 +1,7 @@
 // How many dates a second FormatDateTime formats on one core: the five fixed
 // copy formats and "c" (date and time in the locale's formats).
 //   build/bench/format_bench
-#include "platform/FormatDateTime.h"
+#include "platform/runtime/FormatDateTime.h"
 
 #include <benchmark/benchmark.h>
 

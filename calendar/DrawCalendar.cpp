@@ -1,7 +1,7 @@
 #include "calendar/DrawCalendar.h"
 
-#include "platform/Exception.h"
-#include "platform/FormatDateTime.h"
+#include "platform/runtime/Exception.h"
+#include "platform/runtime/FormatDateTime.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 // pop-up menu. It receives those notifications through a hidden window of its
 // own.
 
-#include "platform/Component.h"
-#include "platform/Events.h"
-#include "platform/ShellNotify.h"
-#include "platform/WinTypes.h"
+#include "platform/runtime/Component.h"
+#include "platform/runtime/Events.h"
+#include "platform/shell/ShellNotify.h"
+#include "platform/shell/WinTypes.h"
 
 #include <QString>
 

@@ -2,7 +2,7 @@
 // Shared helpers of the calendar tests.
 
 #include "calendar/DrawCalendar.h"
-#include "platform/DateTime.h"
+#include "platform/runtime/DateTime.h"
 
 #include <QString>
 #include <ostream>

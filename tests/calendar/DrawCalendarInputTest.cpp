@@ -2,9 +2,9 @@
 
 #include "CalendarPixels.h"
 
-#include "platform/Clock.h"
-#include "platform/ErrorReport.h"
-#include "platform/Exception.h"
+#include "platform/runtime/Clock.h"
+#include "platform/runtime/ErrorReport.h"
+#include "platform/runtime/Exception.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>

@@ -3,9 +3,9 @@
 
 #include "CalendarTestSupport.h"
 
-#include "platform/Clock.h"
-#include "platform/Exception.h"
-#include "platform/FormatDateTime.h"
+#include "platform/runtime/Clock.h"
+#include "platform/runtime/Exception.h"
+#include "platform/runtime/FormatDateTime.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 
 #include "CalendarPixels.h"
 
-#include "platform/Clock.h"
+#include "platform/runtime/Clock.h"
 
 #include <QDir>
 #include <QFontMetrics>

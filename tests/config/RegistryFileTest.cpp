@@ -2,9 +2,9 @@
 // several objects and processes at once, a writer killed in the middle, and
 // the files and folders it must not trust.
 
-#include "platform/ErrorReport.h"
-#include "platform/HiveFile.h"
-#include "platform/Registry.h"
+#include "platform/runtime/ErrorReport.h"
+#include "platform/registry/HiveFile.h"
+#include "platform/registry/Registry.h"
 
 #include "RegistryTestSupport.h"
 

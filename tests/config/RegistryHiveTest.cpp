@@ -1,7 +1,7 @@
 // The text form of a hive: what is written, what is read back, and which
 // texts are not taken for a hive.
 
-#include "platform/RegistryHive.h"
+#include "platform/registry/RegistryHive.h"
 
 #include "RegistryTestSupport.h"
 

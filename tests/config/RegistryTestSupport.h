@@ -2,7 +2,7 @@
 // Shared by the registry tests: a temporary registry folder, reading a hive
 // file back as text, and the registry helper process.
 
-#include "platform/Registry.h"
+#include "platform/registry/Registry.h"
 
 #include <QFile>
 #include <QProcess>

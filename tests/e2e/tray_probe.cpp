@@ -16,10 +16,10 @@
 //
 // Options: --tooltip TEXT (default "Tesserin probe").
 
-#include "platform/Application.h"
-#include "platform/Icon.h"
-#include "platform/Menus.h"
-#include "platform/QtNotifyIconService.h"
+#include "platform/controls/Application.h"
+#include "platform/controls/Icon.h"
+#include "platform/controls/Menus.h"
+#include "platform/shell/QtNotifyIconService.h"
 #include "tray/TrayIcon.h"
 
 #include <QClipboard>

@@ -1,9 +1,9 @@
 // The running program's application object: reports show in a message box
 // titled "Tesserin", and an exception that escapes an event handler is
 // reported instead of crossing the event loop.
-#include "platform/Application.h"
-#include "platform/ErrorReport.h"
-#include "platform/Exception.h"
+#include "platform/controls/Application.h"
+#include "platform/runtime/ErrorReport.h"
+#include "platform/runtime/Exception.h"
 #include "support/QtPrinters.h"
 
 #include <QEvent>

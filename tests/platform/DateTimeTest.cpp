@@ -1,8 +1,8 @@
 // The date runtime: encode, decode and day of week over the whole range
 // 1..9999, values before day 0, rounding, and the injectable clock.
-#include "platform/DateTime.h"
-#include "platform/Clock.h"
-#include "platform/Exception.h"
+#include "platform/runtime/DateTime.h"
+#include "platform/runtime/Clock.h"
+#include "platform/runtime/Exception.h"
 
 #include <QDate>
 #include <QDateTime>

@@ -1,8 +1,8 @@
 // The top-level error report: handlers hand their exceptions to it, it shows
 // their text, and the program goes on.
-#include "platform/ErrorReport.h"
-#include "platform/DateTime.h"
-#include "platform/Exception.h"
+#include "platform/runtime/ErrorReport.h"
+#include "platform/runtime/DateTime.h"
+#include "platform/runtime/Exception.h"
 #include "support/QtPrinters.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // FormatDateTime's format language, case by case, with English settings so
 // that the expected texts do not depend on the machine's locale.
-#include "platform/FormatDateTime.h"
+#include "platform/runtime/FormatDateTime.h"
 
 #include "support/QtPrinters.h"
 

@@ -1,6 +1,6 @@
 // Locale data: names, separators and the four formats taken from CLDR through
 // QLocale, written in FormatDateTime's codes.
-#include "platform/FormatDateTime.h"
+#include "platform/runtime/FormatDateTime.h"
 #include "support/QtPrinters.h"
 
 #include <QDate>

@@ -1,6 +1,6 @@
 // Prints the system locale's settings as this process sees them, for the test
 // that the environment (LC_ALL, LC_TIME, LANG) chooses the locale.
-#include "platform/FormatDateTime.h"
+#include "platform/runtime/FormatDateTime.h"
 
 #include <QCoreApplication>
 #include <cstdio>

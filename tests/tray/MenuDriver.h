@@ -3,7 +3,7 @@
 // menu open, hands it to a function that looks at it and then closes it,
 // with a key press (as a user would) or by choosing an action.
 
-#include "platform/Menus.h"
+#include "platform/controls/Menus.h"
 
 #include <QAction>
 #include <QCoreApplication>

@@ -3,16 +3,16 @@
 // service where there is no tray.
 
 #include "MenuDriver.h"
-#include "platform/ApplicationObject.h"
-#include "platform/Desktop.h"
-#include "platform/ErrorReport.h"
-#include "platform/Exception.h"
-#include "platform/Icon.h"
-#include "platform/Menus.h"
-#include "platform/MessageWindow.h"
-#include "platform/QtNotifyIconService.h"
-#include "platform/ShellNotify.h"
-#include "platform/TrayClicks.h"
+#include "platform/shell/ApplicationObject.h"
+#include "platform/controls/Desktop.h"
+#include "platform/runtime/ErrorReport.h"
+#include "platform/runtime/Exception.h"
+#include "platform/controls/Icon.h"
+#include "platform/controls/Menus.h"
+#include "platform/shell/MessageWindow.h"
+#include "platform/shell/QtNotifyIconService.h"
+#include "platform/shell/ShellNotify.h"
+#include "platform/shell/TrayClicks.h"
 
 #include <QCoreApplication>
 #include <QFont>

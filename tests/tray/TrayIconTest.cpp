@@ -5,13 +5,13 @@
 #include "tray/TrayIcon.h"
 
 #include "MenuDriver.h"
-#include "platform/ApplicationObject.h"
-#include "platform/Desktop.h"
-#include "platform/ErrorReport.h"
-#include "platform/Exception.h"
-#include "platform/Icon.h"
-#include "platform/Menus.h"
-#include "platform/MessageWindow.h"
+#include "platform/shell/ApplicationObject.h"
+#include "platform/controls/Desktop.h"
+#include "platform/runtime/ErrorReport.h"
+#include "platform/runtime/Exception.h"
+#include "platform/controls/Icon.h"
+#include "platform/controls/Menus.h"
+#include "platform/shell/MessageWindow.h"
 
 #include <QCoreApplication>
 #include <QCursor>

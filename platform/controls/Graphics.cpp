@@ -1,0 +1,206 @@
+#include "platform/controls/Graphics.h"
+
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QScreen>
+#include <QStringList>
+#include <cmath>
+#include <mutex>
+
+namespace {
+
+QPalette::ColorRole SystemColorRole(TColor color, QPalette::ColorGroup& group) {
+    group = QPalette::Active;
+    switch (color) {
+    case clWindow:
+        return QPalette::Base;
+    case clWindowText:
+        return QPalette::Text;
+    case clMenu:
+    case clBackground:
+    case clAppWorkSpace:
+    case clScrollBar:
+    case clActiveBorder:
+    case clInactiveBorder:
+        return QPalette::Window;
+    case clMenuText:
+        return QPalette::WindowText;
+    case clHighlight:
+    case clActiveCaption:
+        return QPalette::Highlight;
+    case clHighlightText:
+    case clCaptionText:
+        return QPalette::HighlightedText;
+    case clInactiveCaption:
+        group = QPalette::Inactive;
+        return QPalette::Highlight;
+    case clInactiveCaptionText:
+        group = QPalette::Inactive;
+        return QPalette::HighlightedText;
+    case clBtnFace:
+        return QPalette::Button;
+    case clBtnText:
+        return QPalette::ButtonText;
+    case clBtnShadow:
+        return QPalette::Dark;
+    case clBtnHighlight:
+        return QPalette::Light;
+    case clWindowFrame:
+        return QPalette::Shadow;
+    case clGrayText:
+        group = QPalette::Disabled;
+        return QPalette::Text;
+    default:
+        return QPalette::WindowText;
+    }
+}
+
+// The Windows faces that layouts name have no namesakes here. Point them at
+// faces with the same metrics where installed, else at DejaVu, whose line
+// height is close to theirs (the URW faces fontconfig would pick are some 25%
+// taller, which pushes day numbers and date boxes out of small cells).
+void InstallFontSubstitutes() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        QFont::insertSubstitutions("MS Sans Serif",
+                                   {"Liberation Sans", "Arimo", "DejaVu Sans", "Nimbus Sans"});
+        QFont::insertSubstitutions("Arial",
+                                   {"Liberation Sans", "Arimo", "DejaVu Sans", "Nimbus Sans"});
+        QFont::insertSubstitutions("Times New Roman",
+                                   {"Liberation Serif", "Tinos", "DejaVu Serif", "Nimbus Roman"});
+    });
+}
+
+int MulDiv(int number, int numerator, int denominator) {
+    return static_cast<int>(std::lround(static_cast<double>(number) * numerator / denominator));
+}
+
+} // namespace
+
+QColor ColorToQColor(TColor color, const QPalette& palette) {
+    if (color == clNone) return QColor(0, 0, 0, 0);
+    if (color & clSystemColor) {
+        QPalette::ColorGroup group;
+        const QPalette::ColorRole role = SystemColorRole(color, group);
+        return palette.color(group, role);
+    }
+    return QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);
+}
+
+int ScreenPixelsPerInch() {
+    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
+        if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+            const int ppi = qRound(screen->logicalDotsPerInchY());
+            if (ppi > 0) return ppi;
+        }
+    }
+    return 96;
+}
+
+TFont::TFont() : name_("MS Sans Serif"), pixelsPerInch_(ScreenPixelsPerInch()) {
+    height_ = -MulDiv(8, pixelsPerInch_, 72);
+}
+
+int TFont::Size() const {
+    return -MulDiv(height_, 72, pixelsPerInch_);
+}
+
+void TFont::SetSize(int points) {
+    height_ = -MulDiv(points, pixelsPerInch_, 72);
+}
+
+QFont TFont::ToQFont() const {
+    InstallFontSubstitutes();
+    QFont font(name_);
+    int pixels = height_ < 0 ? -height_ : height_;
+    if (pixels == 0) pixels = MulDiv(8, pixelsPerInch_, 72);
+    font.setPixelSize(pixels);
+    if (height_ > 0) {
+        // A line height: shrink the characters until ascent and descent fit it.
+        const int line = QFontMetrics(font).height();
+        if (line > 0 && line != height_) font.setPixelSize(qMax(1, height_ * height_ / line));
+    }
+    font.setBold((style_ & fsBold) != 0);
+    font.setItalic((style_ & fsItalic) != 0);
+    font.setUnderline((style_ & fsUnderline) != 0);
+    font.setStrikeOut((style_ & fsStrikeOut) != 0);
+    return font;
+}
+
+void TCanvas::Begin(QPainter* painter, const QPalette* palette) {
+    painter_ = painter;
+    palette_ = palette;
+}
+
+void TCanvas::End() {
+    painter_ = nullptr;
+    palette_ = nullptr;
+}
+
+const QPalette& TCanvas::Palette() const {
+    if (palette_) return *palette_;
+    static const QPalette fallback;
+    return fallback;
+}
+
+void TCanvas::FillRect(const TRect& rect) {
+    if (!painter_ || brush_.Style == bsClear || rect.Width() <= 0 || rect.Height() <= 0) return;
+    painter_->fillRect(QRect(rect.Left, rect.Top, rect.Width(), rect.Height()),
+                       ToQColor(brush_.Color));
+}
+
+void TCanvas::TextRect(const TRect& rect, int x, int y, const QString& text) {
+    if (!painter_) return;
+    FillRect(rect);
+    if (text.isEmpty() || rect.Width() <= 0 || rect.Height() <= 0) return;
+    const QFont font = font_.ToQFont();
+    painter_->save();
+    painter_->setClipRect(QRect(rect.Left, rect.Top, rect.Width(), rect.Height()),
+                          Qt::IntersectClip);
+    painter_->setFont(font);
+    painter_->setPen(ToQColor(font_.Color()));
+    painter_->drawText(x, y + QFontMetrics(font).ascent(), text);
+    painter_->restore();
+}
+
+int TCanvas::TextWidth(const QString& text) const {
+    return QFontMetrics(font_.ToQFont()).horizontalAdvance(text);
+}
+
+int TCanvas::TextHeight(const QString& text) const {
+    (void)text; // one line: the font's ascent and descent, whatever the characters
+    return QFontMetrics(font_.ToQFont()).height();
+}
+
+void TCanvas::LineTo(int x, int y) {
+    const TPoint from = penPos_;
+    penPos_ = {x, y};
+    if (!painter_ || pen_.Width <= 0 || pen_.Color == clNone) return;
+    const QColor color = ToQColor(pen_.Color);
+    const int w = pen_.Width;
+    const int half = w / 2;
+    if (from.Y == y || from.X == x) {
+        // Axis lines are whole pixels: the start included, the end left out,
+        // the width spread across the line.
+        QRect r;
+        if (from.Y == y) {
+            if (from.X == x) return;
+            const int left = from.X < x ? from.X : x + 1;
+            const int right = from.X < x ? x - 1 : from.X;
+            r = QRect(QPoint(left, y - half), QPoint(right, y - half + w - 1));
+        } else {
+            const int top = from.Y < y ? from.Y : y + 1;
+            const int bottom = from.Y < y ? y - 1 : from.Y;
+            r = QRect(QPoint(x - half, top), QPoint(x - half + w - 1, bottom));
+        }
+        painter_->fillRect(r, color);
+        return;
+    }
+    painter_->save();
+    QPen pen(color);
+    pen.setWidth(w);
+    painter_->setPen(pen);
+    painter_->drawLine(from.X, from.Y, x, y);
+    painter_->restore();
+}

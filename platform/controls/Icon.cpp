@@ -1,0 +1,97 @@
+#include "platform/controls/Icon.h"
+
+#include <QSize>
+
+#include <mutex>
+#include <unordered_map>
+
+namespace {
+
+struct IconTable {
+    std::mutex mutex;
+    std::unordered_map<HICON, QIcon> icons;
+    // Counted up and never reused, apart from the window handles' range.
+    HICON next = 0x00800000;
+};
+
+IconTable& Table() {
+    static IconTable* table = new IconTable;
+    return *table;
+}
+
+QSize LargestSize(const QIcon& image) {
+    QSize largest(0, 0);
+    for (const QSize& size : image.availableSizes())
+        if (size.width() * size.height() > largest.width() * largest.height()) largest = size;
+    return largest;
+}
+
+} // namespace
+
+HICON CreateIconHandle(const QIcon& image) {
+    if (image.isNull()) return 0;
+    IconTable& table = Table();
+    std::lock_guard lock(table.mutex);
+    const HICON icon = table.next++;
+    table.icons.emplace(icon, image);
+    return icon;
+}
+
+QIcon IconOfHandle(HICON icon) {
+    IconTable& table = Table();
+    std::lock_guard lock(table.mutex);
+    auto it = table.icons.find(icon);
+    return it == table.icons.end() ? QIcon() : it->second;
+}
+
+BOOL DestroyIcon(HICON icon) {
+    IconTable& table = Table();
+    std::lock_guard lock(table.mutex);
+    return table.icons.erase(icon) ? 1 : 0;
+}
+
+TIcon::~TIcon() {
+    ReleaseHandle();
+}
+
+void TIcon::Assign(const TIcon* source) {
+    if (source == this) return;
+    SetImage(source ? source->image_ : QIcon());
+}
+
+HICON TIcon::Handle() const {
+    if (!handle_) handle_ = CreateIconHandle(image_);
+    return handle_;
+}
+
+void TIcon::SetHandle(HICON icon) {
+    if (icon == handle_) return;
+    ReleaseHandle();
+    image_ = IconOfHandle(icon);
+    handle_ = image_.isNull() ? 0 : icon;
+}
+
+void TIcon::SetImage(const QIcon& image) {
+    ReleaseHandle();
+    image_ = image;
+}
+
+bool TIcon::LoadFromFile(const QString& fileName) {
+    QIcon image(fileName);
+    // QIcon is lazy: a file that yields no size holds no image.
+    if (image.availableSizes().isEmpty()) image = QIcon();
+    SetImage(image);
+    return !image_.isNull();
+}
+
+int TIcon::Width() const {
+    return LargestSize(image_).width();
+}
+int TIcon::Height() const {
+    return LargestSize(image_).height();
+}
+
+void TIcon::ReleaseHandle() {
+    if (handle_) DestroyIcon(handle_);
+    handle_ = 0;
+}

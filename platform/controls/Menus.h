@@ -1,0 +1,82 @@
+#pragma once
+// Pop-up menus: TMenuItem (a caption, a click event, sub-items) and
+// TPopupMenu, which fires its OnPopup event and then shows its items as a
+// QMenu at a screen point until the user closes it.
+
+#include "platform/runtime/Component.h"
+#include "platform/runtime/Events.h"
+
+#include <QString>
+
+#include <vector>
+
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+
+class QMenu;
+
+class TMenuItem : public TComponent {
+public:
+    explicit TMenuItem(TComponent* owner = nullptr);
+    // Frees the sub-items and leaves the parent item.
+    ~TMenuItem() override;
+
+    // "-" makes the item a separator line. "&" marks the access key.
+    QString Caption;
+    // The menu's default item, drawn bold.
+    bool Default = false;
+    bool Enabled = true;
+    bool Visible = true;
+    bool Checked = false;
+    TNotifyEvent OnClick;
+
+    // Sub-items: an item that has any opens a submenu.
+    void Add(TMenuItem* item);
+    void Insert(int index, TMenuItem* item);
+    void Remove(TMenuItem* item);
+    int Count() const { return static_cast<int>(items_.size()); }
+    TMenuItem* Items(int index) const { return items_.at(static_cast<std::size_t>(index)); }
+    TMenuItem* Parent() const { return parent_; }
+    int MenuIndex() const;
+    bool IsLine() const { return Caption == QStringLiteral("-"); }
+
+    // What choosing the item does: OnClick, when the item is enabled.
+    virtual void Click();
+
+private:
+    TMenuItem* parent_ = nullptr;
+    std::vector<TMenuItem*> items_;
+};
+
+// Where the pop-up point lies on the menu: its left edge, right edge or middle.
+enum TPopupAlignment { paLeft, paRight, paCenter };
+
+class TPopupMenu : public TComponent {
+public:
+    explicit TPopupMenu(TComponent* owner = nullptr);
+    ~TPopupMenu() override;
+
+    // The root item; the menu shows its sub-items.
+    TMenuItem* Items() const { return items_; }
+    TPopupAlignment Alignment = paLeft;
+    // Runs each time the menu opens, before it shows.
+    TNotifyEvent OnPopup;
+
+    // Fires OnPopup, shows the menu at screen point (X, Y) placed by Alignment
+    // (moved where it would leave the screen), and returns when the menu is
+    // closed, after the chosen item's Click.
+    virtual void Popup(int X, int Y);
+
+    // The menu while it is open, else nullptr (for tests and the harness).
+    static QMenu* OpenMenu();
+
+private:
+    TMenuItem* items_;
+};
+
+// Where a menu of the given size opens for the point (X, Y) on a screen:
+// placed by the alignment, then, where it would leave the screen, turned to
+// the other side of the point (above it, or left of it), and kept on the
+// screen when it fits neither way.
+QPoint PopupPosition(TPopupAlignment alignment, QPoint at, QSize size, const QRect& screen);

@@ -1,0 +1,151 @@
+#include "platform/runtime/DateTime.h"
+
+#include "platform/runtime/Clock.h"
+#include "platform/runtime/Exception.h"
+
+#include <cmath>
+
+namespace {
+
+// Days from 1 January 1970 to 30 December 1899, day 0 of TDateTime.
+constexpr std::int64_t UnixEpochDay = 25569;
+
+constexpr int DaysInMonthTable[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+
+// Days since 1 January 1970 of a proleptic Gregorian date (H. Hinnant's
+// era-based algorithm: exact for every year, no loops, no tables).
+constexpr std::int64_t DaysFromCivil(std::int64_t y, unsigned m, unsigned d) {
+    y -= m <= 2;
+    const std::int64_t era = (y >= 0 ? y : y - 399) / 400;
+    const unsigned yoe = static_cast<unsigned>(y - era * 400);
+    const unsigned doy = (153 * (m > 2 ? m - 3 : m + 9) + 2) / 5 + d - 1;
+    const unsigned doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+    return era * 146097 + static_cast<std::int64_t>(doe) - 719468;
+}
+
+constexpr TDateParts CivilFromDays(std::int64_t z) {
+    z += 719468;
+    const std::int64_t era = (z >= 0 ? z : z - 146096) / 146097;
+    const unsigned doe = static_cast<unsigned>(z - era * 146097);
+    const unsigned yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
+    const unsigned doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
+    const unsigned mp = (5 * doy + 2) / 153;
+    const unsigned d = doy - (153 * mp + 2) / 5 + 1;
+    const unsigned m = mp < 10 ? mp + 3 : mp - 9;
+    const std::int64_t y = static_cast<std::int64_t>(yoe) + era * 400 + (m <= 2);
+    return {static_cast<int>(y), static_cast<int>(m), static_cast<int>(d)};
+}
+
+static_assert(DaysFromCivil(1899, 12, 30) == -UnixEpochDay);
+static_assert(DaysFromCivil(1, 1, 1) + UnixEpochDay == MinDateTimeDay);
+static_assert(DaysFromCivil(9999, 12, 31) + UnixEpochDay == MaxDateTimeDay);
+
+// The value rounded to whole milliseconds, split into its day and the
+// milliseconds into that day. False for a value outside 1..9999 (or NaN).
+bool SplitMilliseconds(TDateTime value, std::int64_t& day, std::int64_t& msOfDay) {
+    if (!(std::fabs(value) < MaxDateTimeDay + 2.0)) return false;
+    const std::int64_t ms = std::llround(value * static_cast<double>(MSecsPerDay));
+    day = ms / MSecsPerDay; // towards zero: the sign belongs to the day
+    msOfDay = (ms < 0 ? -ms : ms) % MSecsPerDay;
+    return day >= MinDateTimeDay && day <= MaxDateTimeDay;
+}
+
+TTimeParts TimeFromMilliseconds(std::int64_t ms) {
+    TTimeParts t;
+    t.MSec = static_cast<int>(ms % 1000);
+    ms /= 1000;
+    t.Sec = static_cast<int>(ms % 60);
+    ms /= 60;
+    t.Min = static_cast<int>(ms % 60);
+    t.Hour = static_cast<int>(ms / 60);
+    return t;
+}
+
+} // namespace
+
+bool IsLeapYear(int year) {
+    return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
+}
+
+int MonthDays(int year, int month) {
+    if (month < 1 || month > 12) return 0;
+    return DaysInMonthTable[month - 1] + (month == 2 && IsLeapYear(year) ? 1 : 0);
+}
+
+bool IsValidDate(int year, int month, int day) {
+    return year >= 1 && year <= 9999 && day >= 1 && day <= MonthDays(year, month);
+}
+
+TDateTime EncodeDate(int year, int month, int day) {
+    if (!IsValidDate(year, month, day))
+        throw EConvertError(QStringLiteral("Invalid argument to date encode"));
+    return static_cast<TDateTime>(
+        DaysFromCivil(year, static_cast<unsigned>(month), static_cast<unsigned>(day)) +
+        UnixEpochDay);
+}
+
+TDateTime EncodeTime(int hour, int min, int sec, int msec) {
+    if (hour < 0 || hour > 23 || min < 0 || min > 59 || sec < 0 || sec > 59 || msec < 0 ||
+        msec > 999)
+        throw EConvertError(QStringLiteral("Invalid argument to time encode"));
+    const std::int64_t ms = ((hour * 60LL + min) * 60 + sec) * 1000 + msec;
+    return static_cast<double>(ms) / static_cast<double>(MSecsPerDay);
+}
+
+TDateTime ComposeDateTime(TDateTime date, TDateTime time) {
+    return date < 0 ? date - time : date + time;
+}
+
+void DecodeDateTime(TDateTime value, TDateParts& date, TTimeParts& time) {
+    std::int64_t day = 0, ms = 0;
+    if (!SplitMilliseconds(value, day, ms)) {
+        date = {};
+        time = {};
+        return;
+    }
+    date = CivilFromDays(day - UnixEpochDay);
+    time = TimeFromMilliseconds(ms);
+}
+
+TDateParts DecodeDate(TDateTime value) {
+    TDateParts d;
+    TTimeParts t;
+    DecodeDateTime(value, d, t);
+    return d;
+}
+
+TTimeParts DecodeTime(TDateTime value) {
+    TDateParts d;
+    TTimeParts t;
+    DecodeDateTime(value, d, t);
+    return t;
+}
+
+int DayOfWeek(TDateTime value) {
+    std::int64_t day = 0, ms = 0;
+    if (!SplitMilliseconds(value, day, ms)) return 0;
+    // Day 0, 30 December 1899, was a Saturday (7).
+    return static_cast<int>(((day % 7) + 7 + 6) % 7) + 1;
+}
+
+TDateTime DateOf(TDateTime value) {
+    std::int64_t day = 0, ms = 0;
+    if (!SplitMilliseconds(value, day, ms)) return std::trunc(value);
+    return static_cast<TDateTime>(day);
+}
+
+TDateTime TimeOf(TDateTime value) {
+    std::int64_t day = 0, ms = 0;
+    if (!SplitMilliseconds(value, day, ms)) return 0;
+    return static_cast<double>(ms) / static_cast<double>(MSecsPerDay);
+}
+
+TDateTime Date() {
+    return DateOf(CurrentClock().Now());
+}
+TDateTime Now() {
+    return CurrentClock().Now();
+}
+TDateTime Time() {
+    return TimeOf(CurrentClock().Now());
+}

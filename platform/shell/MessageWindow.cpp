@@ -1,0 +1,146 @@
+#include "platform/shell/MessageWindow.h"
+
+#include "platform/runtime/ErrorReport.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QObject>
+#include <QPointer>
+#include <QThread>
+
+#include <memory>
+#include <mutex>
+#include <unordered_map>
+#include <utility>
+
+namespace {
+
+struct WindowTable {
+    std::mutex mutex;
+    std::unordered_map<HWND, std::shared_ptr<const TWndMethod>> windows;
+    // Handles count up from here and are never handed out twice.
+    HWND next = 0x00010000;
+};
+
+// Deliberately never freed: windows may be released during static destruction.
+WindowTable& Table() {
+    static WindowTable* table = new WindowTable;
+    return *table;
+}
+
+std::shared_ptr<const TWndMethod> HandlerOf(HWND window) {
+    WindowTable& table = Table();
+    std::lock_guard lock(table.mutex);
+    auto it = table.windows.find(window);
+    return it == table.windows.end() ? nullptr : it->second;
+}
+
+// Runs the handler; the copy of the handler keeps it alive should it release
+// its own window.
+LRESULT Dispatch(HWND window, UINT msg, WPARAM wParam, LPARAM lParam) {
+    std::shared_ptr<const TWndMethod> handler = HandlerOf(window);
+    if (!handler) return 0;
+    TMessage message{msg, wParam, lParam, 0};
+    if (!ErrorReport::Guard([&] { (*handler)(message); })) return 0;
+    return message.Result;
+}
+
+QEvent::Type PostedMessageType() {
+    static const auto type = static_cast<QEvent::Type>(QEvent::registerEventType());
+    return type;
+}
+
+class TPostedMessage : public QEvent {
+public:
+    TPostedMessage(HWND window, UINT msg, WPARAM wParam, LPARAM lParam)
+        : QEvent(PostedMessageType()), window(window), msg(msg), wParam(wParam), lParam(lParam) {}
+    const HWND window;
+    const UINT msg;
+    const WPARAM wParam;
+    const LPARAM lParam;
+};
+
+// Receives the posted messages on the GUI thread and hands each to its window.
+class TMessageQueue : public QObject {
+public:
+    bool event(QEvent* event) override {
+        if (event->type() != PostedMessageType()) return QObject::event(event);
+        auto* posted = static_cast<TPostedMessage*>(event);
+        Dispatch(posted->window, posted->msg, posted->wParam, posted->lParam);
+        return true;
+    }
+};
+
+// The queue of the current application object, made on first use; it goes
+// with the application object, and the messages still queued with it.
+QObject* MessageQueue() {
+    static std::mutex mutex;
+    static QPointer<QObject> queue;
+    std::lock_guard lock(mutex);
+    QCoreApplication* app = QCoreApplication::instance();
+    if (!app) return nullptr;
+    if (!queue || queue->thread() != app->thread()) {
+        auto* created = new TMessageQueue;
+        if (created->thread() != app->thread()) created->moveToThread(app->thread());
+        QObject::connect(app, &QObject::destroyed, created, [created] { delete created; });
+        queue = created;
+    }
+    return queue;
+}
+
+TScopedDefWindowProc::Procedure& DefWindowProcOverride() {
+    static TScopedDefWindowProc::Procedure procedure;
+    return procedure;
+}
+
+} // namespace
+
+HWND AllocateHWnd(TWndMethod handler) {
+    WindowTable& table = Table();
+    std::lock_guard lock(table.mutex);
+    const HWND window = table.next++;
+    table.windows.emplace(window, std::make_shared<const TWndMethod>(std::move(handler)));
+    return window;
+}
+
+void DeallocateHWnd(HWND window) {
+    std::shared_ptr<const TWndMethod> released;
+    WindowTable& table = Table();
+    {
+        std::lock_guard lock(table.mutex);
+        auto it = table.windows.find(window);
+        if (it == table.windows.end()) return;
+        released = std::move(it->second);
+        table.windows.erase(it);
+    }
+    // The handler (and what it holds) is freed here, outside the lock.
+}
+
+bool IsWindow(HWND window) {
+    return HandlerOf(window) != nullptr;
+}
+
+BOOL PostMessageA(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (!IsWindow(window)) return 0;
+    QObject* queue = MessageQueue();
+    if (!queue) return 0;
+    QCoreApplication::postEvent(queue, new TPostedMessage(window, message, wParam, lParam));
+    return 1;
+}
+
+LRESULT SendMessageA(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    return Dispatch(window, message, wParam, lParam);
+}
+
+LRESULT DefWindowProcA(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    const TScopedDefWindowProc::Procedure& procedure = DefWindowProcOverride();
+    if (procedure) return procedure(window, message, wParam, lParam);
+    return 0;
+}
+
+TScopedDefWindowProc::TScopedDefWindowProc(Procedure procedure)
+    : previous_(std::exchange(DefWindowProcOverride(), std::move(procedure))) {}
+
+TScopedDefWindowProc::~TScopedDefWindowProc() {
+    DefWindowProcOverride() = std::move(previous_);
+}

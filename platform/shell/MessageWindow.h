@@ -1,0 +1,51 @@
+#pragma once
+// Hidden message windows: a handle that stands for a handler, messages sent to
+// it at once or posted to the GUI thread's event queue, and the default result
+// for messages a handler does not know.
+//
+// Handles are never reused, so a message posted to a window that is gone is
+// dropped instead of reaching a newer window. Posting and the handle table are
+// safe from any thread; handlers always run on the GUI thread (the thread of
+// the QCoreApplication).
+
+#include "platform/shell/WinTypes.h"
+
+#include <functional>
+
+// Receives every message of one window.
+using TWndMethod = std::function<void(TMessage& message)>;
+
+// Creates a hidden window whose messages all go to the handler; returns its handle.
+HWND AllocateHWnd(TWndMethod handler);
+// Destroys the window; messages still queued for it are dropped.
+void DeallocateHWnd(HWND window);
+// Whether the handle names a live window.
+bool IsWindow(HWND window);
+
+// Queues the message for the window; it is handled later, on the GUI thread,
+// when the event loop runs. False when there is no such window or no
+// application object to run the loop.
+BOOL PostMessageA(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+
+// Hands the message to the window's handler at once and returns its result; 0
+// when there is no such window. Call it on the GUI thread. An exception thrown
+// by the handler is reported (ErrorReport) and the result is 0.
+LRESULT SendMessageA(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+
+// The default handling of a message no handler claims: nothing happens and the
+// result is 0.
+LRESULT DefWindowProcA(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+
+// The default window procedure as tests see it: while one of these lives,
+// DefWindowProcA hands every call to it and returns what it returns.
+class TScopedDefWindowProc {
+public:
+    using Procedure = std::function<LRESULT(HWND, UINT, WPARAM, LPARAM)>;
+    explicit TScopedDefWindowProc(Procedure procedure);
+    ~TScopedDefWindowProc();
+    TScopedDefWindowProc(const TScopedDefWindowProc&) = delete;
+    TScopedDefWindowProc& operator=(const TScopedDefWindowProc&) = delete;
+
+private:
+    Procedure previous_;
+};

@@ -1,0 +1,150 @@
+#include "platform/shell/QtNotifyIconService.h"
+
+#include "platform/controls/Icon.h"
+#include "platform/shell/MessageWindow.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QPixmap>
+#include <QPointer>
+#include <QStyleHints>
+#include <QSystemTrayIcon>
+
+struct TQtNotifyIconService::Entry {
+    HWND window = 0;
+    UINT id = 0;
+    UINT callbackMessage = 0;
+    bool hasCallback = false;
+    QSystemTrayIcon* icon = nullptr;
+    TTrayClickTranslator clicks;
+};
+
+namespace {
+
+// Shown for a record without an image: the icon keeps its place in the tray.
+QIcon BlankIcon() {
+    QPixmap blank(16, 16);
+    blank.fill(Qt::transparent);
+    return QIcon(blank);
+}
+
+TTrayActivation ActivationOf(QSystemTrayIcon::ActivationReason reason) {
+    switch (reason) {
+    case QSystemTrayIcon::DoubleClick:
+        return TTrayActivation::DoubleClick;
+    case QSystemTrayIcon::MiddleClick:
+        return TTrayActivation::MiddleClick;
+    case QSystemTrayIcon::Context:
+        return TTrayActivation::ContextClick;
+    default:
+        return TTrayActivation::Click;
+    }
+}
+
+std::int64_t MonotonicMs() {
+    static QElapsedTimer clock = [] {
+        QElapsedTimer started;
+        started.start();
+        return started;
+    }();
+    return clock.elapsed();
+}
+
+} // namespace
+
+TQtNotifyIconService::TQtNotifyIconService(QObject* parent) : QObject(parent) {
+    // Icons still shown at the end leave while the platform is still there.
+    if (QCoreApplication* app = QCoreApplication::instance())
+        connect(app, &QCoreApplication::aboutToQuit, this, &TQtNotifyIconService::RemoveAll);
+}
+
+TQtNotifyIconService::~TQtNotifyIconService() {
+    RemoveAll();
+}
+
+void TQtNotifyIconService::RemoveAll() {
+    for (auto& [key, entry] : entries_)
+        delete entry->icon;
+    entries_.clear();
+}
+
+TQtNotifyIconService* TQtNotifyIconService::Instance() {
+    static QPointer<TQtNotifyIconService> instance;
+    if (!instance) {
+        auto* app = qobject_cast<QApplication*>(QCoreApplication::instance());
+        if (!app) return nullptr;
+        instance = new TQtNotifyIconService(app);
+    }
+    return instance;
+}
+
+bool TQtNotifyIconService::NotifyIcon(DWORD operation, const NOTIFYICONDATAA& data) {
+    const Key key{data.hWnd, data.uID};
+    auto it = entries_.find(key);
+    switch (operation) {
+    case NIM_ADD: {
+        if (it != entries_.end() || !QSystemTrayIcon::isSystemTrayAvailable()) return false;
+        auto entry = std::make_unique<Entry>();
+        entry->window = data.hWnd;
+        entry->id = data.uID;
+        entry->icon = new QSystemTrayIcon;
+        Entry* raw = entry.get();
+        connect(entry->icon, &QSystemTrayIcon::activated, this,
+                [this, raw](QSystemTrayIcon::ActivationReason reason) { Activated(*raw, reason); });
+        Apply(*entry, data);
+        entry->icon->show();
+        entries_.emplace(key, std::move(entry));
+        return true;
+    }
+    case NIM_MODIFY:
+        if (it == entries_.end()) return false;
+        Apply(*it->second, data);
+        return true;
+    case NIM_DELETE: {
+        if (it == entries_.end()) return false;
+        QSystemTrayIcon* icon = it->second->icon;
+        entries_.erase(it);
+        // Clicks reach the service only through posted messages, so the icon
+        // is never inside its own signal here and can go at once.
+        delete icon;
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+QSystemTrayIcon* TQtNotifyIconService::TrayIcon(HWND window, UINT id) const {
+    auto it = entries_.find({window, id});
+    return it == entries_.end() ? nullptr : it->second->icon;
+}
+
+void TQtNotifyIconService::Apply(Entry& entry, const NOTIFYICONDATAA& data) {
+    if (data.uFlags & NIF_MESSAGE) {
+        entry.callbackMessage = data.uCallbackMessage;
+        entry.hasCallback = true;
+    }
+    if (data.uFlags & NIF_ICON) {
+        const QIcon image = IconOfHandle(data.hIcon);
+        entry.icon->setIcon(image.isNull() ? BlankIcon() : image);
+    }
+    if (data.uFlags & NIF_TIP) entry.icon->setToolTip(TipOf(data));
+}
+
+void TQtNotifyIconService::Activated(Entry& entry, QSystemTrayIcon::ActivationReason reason) {
+    if (reason == QSystemTrayIcon::Unknown) return;
+    const int interval = QGuiApplication::styleHints()->mouseDoubleClickInterval();
+    const std::vector<LPARAM> messages =
+        entry.clicks.Translate(ActivationOf(reason), MonotonicMs(), interval);
+    if (!entry.hasCallback) return;
+    for (LPARAM message : messages)
+        PostMessageA(entry.window, entry.callbackMessage, entry.id, message);
+}
+
+BOOL Shell_NotifyIconA(DWORD operation, NOTIFYICONDATAA* data) {
+    if (!data) return 0;
+    if (INotifyIconService* installed = InstalledNotifyIconService())
+        return installed->NotifyIcon(operation, *data) ? 1 : 0;
+    TQtNotifyIconService* qt = TQtNotifyIconService::Instance();
+    return qt && qt->NotifyIcon(operation, *data) ? 1 : 0;
+}

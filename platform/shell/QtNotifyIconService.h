@@ -1,0 +1,47 @@
+#pragma once
+// The notification area on Qt's QSystemTrayIcon: what Shell_NotifyIconA talks
+// to unless a test installed another service.
+//
+// Each added icon (a window and an id) is one QSystemTrayIcon showing the
+// record's image and tooltip. Its clicks come back as the record's callback
+// message, posted to the record's window with the icon id in WParam and the
+// mouse message in LParam: a click gives WM_LBUTTONUP; a double-click
+// WM_LBUTTONDBLCLK and then WM_LBUTTONUP; a middle click WM_MBUTTONUP; a
+// right click WM_RBUTTONUP.
+
+#include "platform/shell/ShellNotify.h"
+#include "platform/shell/TrayClicks.h"
+
+#include <QObject>
+#include <QSystemTrayIcon>
+
+#include <map>
+#include <memory>
+#include <utility>
+
+class TQtNotifyIconService : public QObject, public INotifyIconService {
+public:
+    explicit TQtNotifyIconService(QObject* parent = nullptr);
+    ~TQtNotifyIconService() override;
+
+    // Fails for an add while no tray is available or the icon exists already,
+    // and for a modify or delete of an icon that does not exist.
+    bool NotifyIcon(DWORD operation, const NOTIFYICONDATAA& data) override;
+
+    // The service of the running application (a child of it), made on first
+    // use; nullptr without a QApplication.
+    static TQtNotifyIconService* Instance();
+
+    // The tray icon shown for a window and id, if any (for tests).
+    QSystemTrayIcon* TrayIcon(HWND window, UINT id) const;
+
+private:
+    struct Entry;
+    using Key = std::pair<HWND, UINT>;
+
+    void Apply(Entry& entry, const NOTIFYICONDATAA& data);
+    void Activated(Entry& entry, QSystemTrayIcon::ActivationReason reason);
+    void RemoveAll();
+
+    std::map<Key, std::unique_ptr<Entry>> entries_;
+};

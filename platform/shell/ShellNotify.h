@@ -1,0 +1,95 @@
+#pragma once
+// The notification area (system tray) as the program's components see it:
+// Shell_NotifyIconA with the notify-icon record, in front of a replaceable
+// service. The running program talks to Qt's tray (QtNotifyIconService.h);
+// tests install a TRecordingNotifyIconService.
+
+#include "platform/shell/WinTypes.h"
+
+#include <QString>
+
+#include <cstddef>
+#include <vector>
+
+// Operations.
+constexpr DWORD NIM_ADD = 0;
+constexpr DWORD NIM_MODIFY = 1;
+constexpr DWORD NIM_DELETE = 2;
+
+// Which fields of the record an add or modify carries.
+constexpr UINT NIF_MESSAGE = 1;
+constexpr UINT NIF_ICON = 2;
+constexpr UINT NIF_TIP = 4;
+
+// The notify-icon record in its 88-byte form. szTip holds the tooltip as
+// UTF-8, zero-terminated.
+struct NOTIFYICONDATAA {
+    DWORD cbSize;
+    HWND hWnd;
+    UINT uID;
+    UINT uFlags;
+    UINT uCallbackMessage;
+    HICON hIcon;
+    char szTip[64];
+};
+static_assert(sizeof(NOTIFYICONDATAA) == 88);
+static_assert(offsetof(NOTIFYICONDATAA, cbSize) == 0);
+static_assert(offsetof(NOTIFYICONDATAA, hWnd) == 4);
+static_assert(offsetof(NOTIFYICONDATAA, uID) == 8);
+static_assert(offsetof(NOTIFYICONDATAA, uFlags) == 12);
+static_assert(offsetof(NOTIFYICONDATAA, uCallbackMessage) == 16);
+static_assert(offsetof(NOTIFYICONDATAA, hIcon) == 20);
+static_assert(offsetof(NOTIFYICONDATAA, szTip) == 24);
+
+// The tooltip text of a record (szTip read up to its zero, as UTF-8).
+QString TipOf(const NOTIFYICONDATAA& data);
+
+// Adds, modifies or deletes the icon the record names (its window and id).
+// The shell sends the record's callback message to its window for mouse
+// activity over the icon, with the mouse message number in LParam.
+class INotifyIconService {
+public:
+    virtual ~INotifyIconService() = default;
+    virtual bool NotifyIcon(DWORD operation, const NOTIFYICONDATAA& data) = 0;
+};
+
+// Nonzero on success. Uses the installed service, else Qt's tray (so it is
+// defined in tesserin_gui, with the Qt service).
+BOOL Shell_NotifyIconA(DWORD operation, NOTIFYICONDATAA* data);
+
+// Installs a service (not owned) in place of Qt's tray; nullptr restores Qt's.
+// Returns the previous one.
+INotifyIconService* SetNotifyIconService(INotifyIconService* service);
+INotifyIconService* InstalledNotifyIconService();
+
+// A shell that records every call and answers with Result.
+class TRecordingNotifyIconService : public INotifyIconService {
+public:
+    struct Call {
+        DWORD operation;
+        NOTIFYICONDATAA data;
+    };
+
+    bool NotifyIcon(DWORD operation, const NOTIFYICONDATAA& data) override;
+
+    const std::vector<Call>& Calls() const { return calls_; }
+    std::vector<DWORD> Operations() const;
+    void Clear() { calls_.clear(); }
+
+    bool Result = true;
+
+private:
+    std::vector<Call> calls_;
+};
+
+// A recording shell installed for the life of the object.
+class TScopedNotifyIconService : public TRecordingNotifyIconService {
+public:
+    TScopedNotifyIconService();
+    ~TScopedNotifyIconService() override;
+    TScopedNotifyIconService(const TScopedNotifyIconService&) = delete;
+    TScopedNotifyIconService& operator=(const TScopedNotifyIconService&) = delete;
+
+private:
+    INotifyIconService* previous_;
+};
