@@ -8,7 +8,7 @@ packages=(
   cmake g++ make ninja-build pkg-config
   qt6-base-dev libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-dejavu-core
+  fonts-dejavu-core fonts-liberation2
   # the end-to-end harness: a private X display, a tray host, real input,
   # the clipboard, screenshots, a shifted clock, and the harness language
   xvfb x11-utils trayer xdotool xclip imagemagick faketime

@@ -1,5 +1,7 @@
 #include "platform/controls/Desktop.h"
 
+#include "platform/controls/Forms.h"
+
 #include "platform/shell/MessageWindow.h"
 
 #include <QCursor>
@@ -23,4 +25,15 @@ BOOL SetForegroundWindow(HWND window) {
 
 HWND GetForegroundWindow() {
     return IsWindow(foreground) ? foreground : 0;
+}
+
+int GetSystemMetrics(int index) {
+    switch (index) {
+    case SM_CXSCREEN:
+        return Screen.Width();
+    case SM_CYSCREEN:
+        return Screen.Height();
+    default:
+        return 0;
+    }
 }

@@ -3,6 +3,12 @@
 
 #include "platform/shell/WinTypes.h"
 
+// System metrics: the full size of the primary screen in pixels.
+constexpr int SM_CXSCREEN = 0;
+constexpr int SM_CYSCREEN = 1;
+// The metric's value; 0 for one this platform does not know.
+int GetSystemMetrics(int index);
+
 // The cursor position in screen coordinates.
 BOOL GetCursorPos(TPoint* point);
 

@@ -46,6 +46,10 @@ QPalette::ColorRole SystemColorRole(TColor color, QPalette::ColorGroup& group) {
         return QPalette::Dark;
     case clBtnHighlight:
         return QPalette::Light;
+    case cl3DDkShadow:
+        return QPalette::Shadow;
+    case cl3DLight:
+        return QPalette::Midlight;
     case clWindowFrame:
         return QPalette::Shadow;
     case clGrayText:
@@ -67,8 +71,10 @@ void InstallFontSubstitutes() {
                                    {"Liberation Sans", "Arimo", "DejaVu Sans", "Nimbus Sans"});
         QFont::insertSubstitutions("Arial",
                                    {"Liberation Sans", "Arimo", "DejaVu Sans", "Nimbus Sans"});
+        // Day numbers are drawn small: DejaVu's heavier serif digits stay
+        // legible there, where Liberation Serif's hairlines fade.
         QFont::insertSubstitutions("Times New Roman",
-                                   {"Liberation Serif", "Tinos", "DejaVu Serif", "Nimbus Roman"});
+                                   {"DejaVu Serif", "Liberation Serif", "Tinos", "Nimbus Roman"});
     });
 }
 

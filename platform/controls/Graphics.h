@@ -58,6 +58,8 @@ inline constexpr TColor clGrayText = clSystemColor | 17;
 inline constexpr TColor clBtnText = clSystemColor | 18;
 inline constexpr TColor clInactiveCaptionText = clSystemColor | 19;
 inline constexpr TColor clBtnHighlight = clSystemColor | 20;
+inline constexpr TColor cl3DDkShadow = clSystemColor | 21;
+inline constexpr TColor cl3DLight = clSystemColor | 22;
 
 // A plain colour from its red, green and blue parts.
 constexpr TColor RGBColor(int r, int g, int b) {

@@ -1,5 +1,7 @@
 #include "platform/controls/Icon.h"
 
+#include <QDir>
+
 #include <QSize>
 
 #include <mutex>
@@ -94,4 +96,13 @@ int TIcon::Height() const {
 void TIcon::ReleaseHandle() {
     if (handle_) DestroyIcon(handle_);
     handle_ = 0;
+}
+
+HICON LoadIconA(HINSTANCE instance, const char* name) {
+    if (instance != HInstance || !name) return 0;
+    const QDir folder(QStringLiteral(":/icons/") + QString::fromUtf8(name));
+    QIcon image;
+    for (const QString& file : folder.entryList({QStringLiteral("*.png")}, QDir::Files))
+        image.addFile(folder.filePath(file));
+    return CreateIconHandle(image);
 }

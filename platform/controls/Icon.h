@@ -11,6 +11,13 @@
 HICON CreateIconHandle(const QIcon& image);
 // The image a handle stands for; a null image for 0 or a destroyed handle.
 QIcon IconOfHandle(HICON icon);
+// The program's own module, whose resources LoadIconA reads.
+inline constexpr HINSTANCE HInstance = 1;
+// The icon resource of that name, with every size the program carries
+// (resources ":/icons/<name>/<size>.png"), entered in the icon table; 0 when
+// the module has no icon of that name. Free the handle with DestroyIcon.
+HICON LoadIconA(HINSTANCE instance, const char* name);
+
 // Removes the handle from the table; false when it was not there.
 BOOL DestroyIcon(HICON icon);
 

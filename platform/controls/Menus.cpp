@@ -64,13 +64,15 @@ void Build(QMenu* menu, const TMenuItem* parent, QHash<QAction*, TMenuItem*>& ac
             menu->addSeparator();
             continue;
         }
+        QString caption = item->Caption;
+        if (!item->ShowAccelChar) caption.replace(QLatin1Char('&'), QStringLiteral("&&"));
         QAction* action;
         if (item->Count() > 0) {
-            QMenu* submenu = menu->addMenu(item->Caption);
+            QMenu* submenu = menu->addMenu(caption);
             Build(submenu, item, actions);
             action = submenu->menuAction();
         } else {
-            action = menu->addAction(item->Caption);
+            action = menu->addAction(caption);
             actions.insert(action, item);
             if (item->Checked) {
                 action->setCheckable(true);

@@ -29,6 +29,9 @@ public:
     bool Enabled = true;
     bool Visible = true;
     bool Checked = false;
+    // False shows an "&" in the caption as itself, not as the mark of an
+    // access key: for captions made from data, such as a formatted date.
+    bool ShowAccelChar = true;
     TNotifyEvent OnClick;
 
     // Sub-items: an item that has any opens a submenu.

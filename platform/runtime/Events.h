@@ -22,3 +22,4 @@ using TShiftState = unsigned;
 using TNotifyEvent = std::function<void(TComponent* Sender)>;
 using TMouseEvent =
     std::function<void(TComponent* Sender, TMouseButton Button, TShiftState Shift, int X, int Y)>;
+using TMouseMoveEvent = std::function<void(TComponent* Sender, TShiftState Shift, int X, int Y)>;

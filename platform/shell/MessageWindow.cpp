@@ -144,3 +144,9 @@ TScopedDefWindowProc::TScopedDefWindowProc(Procedure procedure)
 TScopedDefWindowProc::~TScopedDefWindowProc() {
     DefWindowProcOverride() = std::move(previous_);
 }
+
+BOOL ShowWindow(HWND window, int command) {
+    (void)window;
+    (void)command;
+    return 0;
+}

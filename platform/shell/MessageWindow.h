@@ -32,6 +32,17 @@ BOOL PostMessageA(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 // by the handler is reported (ErrorReport) and the result is 0.
 LRESULT SendMessageA(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
+// ShowWindow commands.
+constexpr int SW_HIDE = 0;
+constexpr int SW_SHOWNORMAL = 1;
+constexpr int SW_SHOW = 5;
+
+// Shows or hides a window; returns whether it was visible before. Hidden
+// message windows (the application's among them, which would carry a
+// taskbar button) are never visible, so there is nothing to change: the
+// program has no taskbar button but the ones its own windows ask for.
+BOOL ShowWindow(HWND window, int command);
+
 // The default handling of a message no handler claims: nothing happens and the
 // result is 0.
 LRESULT DefWindowProcA(HWND window, UINT message, WPARAM wParam, LPARAM lParam);

@@ -14,6 +14,7 @@ using LPARAM = std::int32_t;
 using LRESULT = std::int32_t;
 using HWND = std::uint32_t;
 using HICON = std::uint32_t;
+using HINSTANCE = std::uint32_t;
 
 // Message numbers.
 constexpr UINT WM_NULL = 0x0000;

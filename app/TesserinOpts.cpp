@@ -1,0 +1,177 @@
+#include "app/TesserinOpts.h"
+
+#include "app/TesserinUnit.h"
+#include "platform/controls/Controls.h"
+#include "platform/runtime/FormatDateTime.h"
+#include "resources/Resources.h"
+
+namespace {
+
+// What the dialog's information block says of the program.
+const QString ProductName = QStringLiteral("Tesserin v1.5");
+const QString NoticeLine = QStringLiteral("\u00A9 1996\u20132026 Quorvel");
+const QString ReleaseLine = QStringLiteral("Released 14 December 2026");
+const QString WebAddress = QStringLiteral("https://tesserin.quorvel.example/");
+const QString MailAddress = QStringLiteral("tesserin@quorvel.example");
+
+template <class Control> Control* Make(QWidget* parent, int left, int top, int width, int height) {
+    auto* control = new Control(parent);
+    SetDesignBounds(control, left, top, width, height);
+    return control;
+}
+
+TLabel* MakeLabel(QWidget* parent, int left, int top, int width, int height,
+                  const QString& caption) {
+    auto* label = Make<TLabel>(parent, left, top, width, height);
+    label->SetCaption(caption);
+    return label;
+}
+
+// An address that can be selected and copied but not edited.
+TEdit* MakeAddress(QWidget* parent, int left, int top, int width, int height,
+                   const QString& text) {
+    auto* edit = Make<TEdit>(parent, left, top, width, height);
+    edit->SetText(text);
+    edit->SetReadOnly(true);
+    edit->SetBorderStyle(bsNone);
+    edit->SetColor(cl3DLight);
+    edit->setCursorPosition(0);
+    return edit;
+}
+
+TRadioButton* MakeRadio(QWidget* parent, int left, int top, int width, int height,
+                        const QString& caption, TLeftRight alignment = taRightJustify) {
+    auto* radio = Make<TRadioButton>(parent, left, top, width, height);
+    radio->SetAlignment(alignment);
+    radio->SetCaption(caption);
+    return radio;
+}
+
+} // namespace
+
+TOptionsForm::TOptionsForm(TMainForm& mainForm, TComponent* owner)
+    : TForm(owner), mainForm_(mainForm) {
+    CreateControls();
+    OnShow = [this](TComponent* sender) { FormShow(sender); };
+    FormCreate(this);
+}
+
+TOptionsForm::~TOptionsForm() = default;
+
+void TOptionsForm::CreateControls() {
+    SetBorderStyle(bsDialog);
+    SetBorderIcons(biSystemMenu | biHelp);
+    SetCaption(QStringLiteral("Options"));
+    SetPosition(poScreenCenter);
+    SetDesignClientSize(591, 341);
+    ApplyFont(this, DesignFont(QStringLiteral("MS Sans Serif"), -14, clWindowText));
+
+    ImageIcon = Make<TImage>(this, 10, 18, 39, 40);
+    ImageIcon->SetPicture(LoadProgramIcon(QStringLiteral("MAINICON")), 32);
+    LabelName = MakeLabel(this, 59, 9, 154, 19, ProductName);
+    LabelCRight = MakeLabel(this, 59, 30, 272, 19, NoticeLine);
+    LabelRDate = MakeLabel(this, 59, 50, 180, 16, ReleaseLine);
+    Label1 = MakeLabel(this, 10, 71, 39, 20, QStringLiteral("Web:"));
+    LabelHP = MakeAddress(this, 49, 71, 228, 21, WebAddress);
+    Label2 = MakeLabel(this, 10, 92, 50, 20, QStringLiteral("E-Mail:"));
+    Edit1 = MakeAddress(this, 58, 92, 178, 21, MailAddress);
+
+    StartGroup = Make<TGroupBox>(this, 10, 118, 277, 54);
+    StartGroup->SetCaption(QStringLiteral("Auto Re-shuffle"));
+    CheckReshuffle = Make<TCheckBox>(StartGroup, 10, 22, 237, 21);
+    CheckReshuffle->SetCaption(QStringLiteral("Re-Shuffle 30 seconds after Startup"));
+    CheckReshuffle->SetChecked(true);
+
+    LocationGroup = Make<TGroupBox>(this, 10, 177, 277, 120);
+    LocationGroup->SetCaption(QStringLiteral("Screen Location"));
+    RadioTopLeft = MakeRadio(LocationGroup, 10, 20, 90, 21, QStringLiteral("Top Left"));
+    RadioTopRight = MakeRadio(LocationGroup, 180, 20, 83, 21, QStringLiteral("Top Right"),
+                              taLeftJustify);
+    RadioCenter = MakeRadio(LocationGroup, 98, 49, 71, 21, QStringLiteral("Center"));
+    RadioBottomLeft = MakeRadio(LocationGroup, 10, 89, 100, 21, QStringLiteral("Bottom Left"));
+    RadioBottomRight = MakeRadio(LocationGroup, 167, 89, 100, 21, QStringLiteral("Bottom Right"),
+                                 taLeftJustify);
+
+    GroupFormat = Make<TGroupBox>(this, 295, 10, 287, 287);
+    GroupFormat->SetCaption(QStringLiteral("Date Format"));
+    BtnShortDate = MakeRadio(GroupFormat, 20, 20, 198, 21, QStringLiteral("m/d/yy"));
+    BtnStandardDate = MakeRadio(GroupFormat, 20, 39, 198, 21, QStringLiteral("mmmm d, yyyy"));
+    BtnStandardDate->SetChecked(true);
+    BtnLongDate = MakeRadio(GroupFormat, 20, 59, 218, 21, QStringLiteral("dddd, mmmm d, yyyy"));
+    BtnIntlShort = MakeRadio(GroupFormat, 20, 79, 158, 21, QStringLiteral("d-mmm-yy"));
+    BtnIntlLong = MakeRadio(GroupFormat, 20, 98, 198, 21, QStringLiteral("dddd, d mmmm, yyyy"));
+    BtnCustomDate = MakeRadio(GroupFormat, 20, 118, 75, 21, QStringLiteral("Custom:"));
+    CustomPreview = Make<TLabel>(GroupFormat, 98, 119, 4, 20);
+    CustomPreview->AutoSize = true;
+    CustomString = Make<TEdit>(GroupFormat, 39, 138, 149, 24);
+    // The design text: no preview until the text first changes.
+    CustomString->SetText(QStringLiteral("mmm d"));
+    CustomString->OnChange = [this](TComponent* sender) { CustomStringChange(sender); };
+    Memo1 = Make<TMemo>(GroupFormat, 10, 172, 267, 105);
+    Memo1->setReadOnly(true);
+    Memo1->SetText(CustomFormatHelpText());
+
+    BtnOK = new TBitBtn(this);
+    SetDesignBounds(BtnOK, 196, 305, 92, 31);
+    BtnOK->SetCaption(QStringLiteral("OK"));
+    BtnOK->ModalResult = mrOk;
+    BtnOK->SetDefault(true);
+    BtnCancel = new TBitBtn(this);
+    SetDesignBounds(BtnCancel, 304, 305, 92, 31);
+    BtnCancel->SetCaption(QStringLiteral("Cancel"));
+    BtnCancel->ModalResult = mrCancel;
+    BtnCancel->SetCancel(true);
+}
+
+TRadioButton* TOptionsForm::LocationButton(int code) const {
+    switch (code) {
+    case locTopLeft:
+        return RadioTopLeft;
+    case locTopRight:
+        return RadioTopRight;
+    case locBottomLeft:
+        return RadioBottomLeft;
+    case locBottomRight:
+        return RadioBottomRight;
+    case locCenter:
+        return RadioCenter;
+    default:
+        return nullptr;
+    }
+}
+
+void TOptionsForm::CheckLocationButton(int code) {
+    if (TRadioButton* button = LocationButton(code)) button->SetChecked(true);
+}
+
+TRadioButton* TOptionsForm::FormatButton(int code) const {
+    TRadioButton* const buttons[] = {BtnShortDate, BtnStandardDate, BtnLongDate,
+                                     BtnIntlShort, BtnIntlLong,     BtnCustomDate};
+    return code >= 1 && code <= 6 ? buttons[code - 1] : nullptr;
+}
+
+int TOptionsForm::CheckedFormatCode() const {
+    for (int code = 1; code <= 6; ++code)
+        if (FormatButton(code)->Checked()) return code;
+    return 0;
+}
+
+void TOptionsForm::FormCreate(TComponent*) {
+    CheckLocationButton(mainForm_.Location);
+    CustomString->SetText(mainForm_.CustomFormat);
+    // The fixed formats show the day the program started in each format.
+    const TDateTime today = Date();
+    for (int code = 1; code <= FixedFormatCount; ++code)
+        FormatButton(code)->SetCaption(
+            FormatDateTime(QString::fromLatin1(FixedDateFormats[code - 1]), today));
+}
+
+void TOptionsForm::FormShow(TComponent*) {
+    CheckReshuffle->SetChecked(mainForm_.Reshuffle == 1);
+    for (int code = 1; code <= 6; ++code)
+        FormatButton(code)->SetChecked(*mainForm_.FormatFlag(code));
+}
+
+void TOptionsForm::CustomStringChange(TComponent*) {
+    CustomPreview->SetCaption(FormatDateTime(CustomString->Text(), Now()));
+}

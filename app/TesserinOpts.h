@@ -1,0 +1,77 @@
+#pragma once
+// TOptionsForm: the options dialog. It chooses the window's placement, the
+// copy format (five fixed formats or a custom format with a live preview and
+// a key to its codes) and whether the tray icon is re-shuffled after
+// start-up, and shows what the program is. It is made once at start-up,
+// after the main window has loaded the settings, and keeps its controls'
+// state between openings; the main window runs it and applies or reverts
+// its state (TMainForm::BtnOptionsClick).
+
+#include "platform/controls/Forms.h"
+
+class TMainForm;
+class TBitBtn;
+class TCheckBox;
+class TEdit;
+class TGroupBox;
+class TImage;
+class TLabel;
+class TMemo;
+class TRadioButton;
+
+class TOptionsForm : public TForm {
+    Q_OBJECT
+public:
+    // Reads Location and CustomFormat of the main window, which must have
+    // loaded its settings.
+    explicit TOptionsForm(TMainForm& mainForm, TComponent* owner = nullptr);
+    ~TOptionsForm() override;
+
+    // ---- controls
+    TImage* ImageIcon;
+    TLabel* LabelName;
+    TLabel* LabelCRight;
+    TLabel* LabelRDate;
+    TLabel* Label1;
+    TEdit* LabelHP;
+    TLabel* Label2;
+    TEdit* Edit1;
+    TGroupBox* StartGroup;
+    TCheckBox* CheckReshuffle;
+    TGroupBox* LocationGroup;
+    TRadioButton* RadioTopLeft;
+    TRadioButton* RadioTopRight;
+    TRadioButton* RadioCenter;
+    TRadioButton* RadioBottomLeft;
+    TRadioButton* RadioBottomRight;
+    TGroupBox* GroupFormat;
+    TRadioButton* BtnShortDate;
+    TRadioButton* BtnStandardDate;
+    TRadioButton* BtnLongDate;
+    TRadioButton* BtnIntlShort;
+    TRadioButton* BtnIntlLong;
+    TRadioButton* BtnCustomDate;
+    TLabel* CustomPreview;
+    TEdit* CustomString;
+    TMemo* Memo1;
+    TBitBtn* BtnOK;
+    TBitBtn* BtnCancel;
+
+    // The location button of a code 1..5; nullptr for any other code.
+    TRadioButton* LocationButton(int code) const;
+    // Checks the location button of a code; any other code touches none.
+    void CheckLocationButton(int code);
+    // The format button of a code 1..6; nullptr for any other code.
+    TRadioButton* FormatButton(int code) const;
+    // The code of the first checked format button in table order, 0 for none.
+    int CheckedFormatCode() const;
+
+    void FormCreate(TComponent* Sender);
+    void FormShow(TComponent* Sender);
+    void CustomStringChange(TComponent* Sender);
+
+private:
+    void CreateControls();
+
+    TMainForm& mainForm_;
+};

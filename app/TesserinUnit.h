@@ -1,0 +1,155 @@
+#pragma once
+// TMainForm: the program's one permanent window, the small calendar that
+// lives behind the tray icon. It owns the calendar, the tray icon, the
+// periodic timer, the tray menu, the settings store and the hidden edit box
+// that copies text to the clipboard, and holds the state the options dialog
+// and the settings read and write.
+
+#include "platform/controls/Forms.h"
+#include "platform/runtime/Events.h"
+
+#include <QString>
+#include <cstdint>
+
+class TDrawCalendar;
+class TEdit;
+class TMenuItem;
+class TOptionsForm;
+class TPanel;
+class TPopupMenu;
+class TRegAppConfig;
+class TSpeedButton;
+class TSuperTimer;
+class TTrayIcon2;
+
+// The five fixed copy formats, codes 1 to 5 (code 6 is the custom format).
+inline constexpr int FixedFormatCount = 5;
+extern const char* const FixedDateFormats[FixedFormatCount];
+
+// Placement codes of the window (Location).
+enum TLocation : std::int32_t {
+    locTopLeft = 1,
+    locTopRight = 2,
+    locBottomLeft = 3,
+    locBottomRight = 4,
+    locCenter = 5,
+};
+
+class TMainForm : public TForm {
+    Q_OBJECT
+public:
+    // Builds the window and runs FormCreate: the window is parked, the
+    // settings are loaded, the tray icon is added and the timer started.
+    explicit TMainForm(TComponent* owner = nullptr);
+    ~TMainForm() override;
+
+    // ---- state
+    bool Parked = false;
+    bool DayRolledOver = false;
+    std::int32_t Reshuffle = 0;
+    bool StartupReshufflePending = false;
+    bool SmallFonts = false;
+    bool TitleDragging = false;
+    std::int32_t TitleDragStartX = 0;
+    std::int32_t Location = 0;
+    QString CopyFormat;
+    QString CustomFormat;
+    bool UseShortDate = false;
+    bool UseStandardDate = false;
+    bool UseLongDate = false;
+    bool UseIntlShort = false;
+    bool UseIntlLong = false;
+    bool UseCustomDate = false;
+
+    // The flag of a format code 1..6; nullptr for any other code.
+    bool* FormatFlag(int code);
+    // The code of the first format flag set (1..6), 0 when none is.
+    int ChosenFormatCode() const;
+
+    // ---- controls and components
+    TSpeedButton* BtnDownYear;
+    TSpeedButton* BtnDownMonth;
+    TPanel* Title;
+    TSpeedButton* BtnUpMonth;
+    TSpeedButton* BtnUpYear;
+    TDrawCalendar* Calendar;
+    TEdit* StringHolder;
+    TSpeedButton* BtnCurrent;
+    TSpeedButton* BtnCopy;
+    TSpeedButton* BtnOptions;
+    TSpeedButton* BtnExit;
+    TSpeedButton* BtnToIcon;
+
+    TPopupMenu* IconMenu;
+    TMenuItem* ItemCalendar;
+    TMenuItem* ItemCopy;
+    TMenuItem* ItemCopyOther;
+    TMenuItem* ItemDate1;
+    TMenuItem* ItemDate2;
+    TMenuItem* ItemDate3;
+    TMenuItem* ItemDate4;
+    TMenuItem* ItemDate5;
+    TMenuItem* ItemDateCustom;
+    TMenuItem* ItemOptions;
+    TMenuItem* N1;
+    TMenuItem* ItemReShuffle;
+    TMenuItem* N2;
+    TMenuItem* ItemExit;
+
+    TTrayIcon2* TrayIcon;
+    TSuperTimer* Timer;
+    TRegAppConfig* RegAppConfig;
+
+    // The options dialog, made after this window (it reads the settings
+    // loaded here); the program body sets it.
+    TOptionsForm* OptionsForm = nullptr;
+
+    // ---- start-up, show and hide, exit
+    void FormCreate(TComponent* Sender);
+    void FormCloseQuery(TComponent* Sender, bool& CanClose);
+    void TrayIconClick(TComponent* Sender);
+    void BtnToIconClick(TComponent* Sender);
+    void ItemExitClick(TComponent* Sender);
+
+    // ---- settings
+    void LoadSettings();
+    void SaveSettings();
+
+    // ---- the day icon and the tick
+    void UpdateDayIcon();
+    void TimerTimer(TComponent* Sender);
+    void ItemReShuffleClick(TComponent* Sender);
+    void TrayIconMidClick(TComponent* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
+    void ReshuffleIcon();
+
+    // ---- navigation
+    void BtnDownYearClick(TComponent* Sender);
+    void BtnDownMonthClick(TComponent* Sender);
+    void BtnUpMonthClick(TComponent* Sender);
+    void BtnUpYearClick(TComponent* Sender);
+    void BtnCurrentClick(TComponent* Sender);
+    void CalendarChange(TComponent* Sender);
+    void TitleMouseDown(TComponent* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
+    void TitleMouseMove(TComponent* Sender, TShiftState Shift, int X, int Y);
+    void TitleMouseUp(TComponent* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
+
+    // ---- copying
+    void CopyTextToClipboard(const QString& text);
+    void BtnCopyClick(TComponent* Sender);
+    void ItemCopyClick(TComponent* Sender);
+    void ItemDate1Click(TComponent* Sender);
+    void ItemDate2Click(TComponent* Sender);
+    void ItemDate3Click(TComponent* Sender);
+    void ItemDate4Click(TComponent* Sender);
+    void ItemDate5Click(TComponent* Sender);
+    void ItemDateCustomClick(TComponent* Sender);
+    void IconMenuPopup(TComponent* Sender);
+
+    // ---- options
+    void BtnOptionsClick(TComponent* Sender);
+
+private:
+    void CreateControls();
+    void CreateMenu();
+    void ApplyPlacement();
+};

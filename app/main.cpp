@@ -1,0 +1,56 @@
+// Tesserin: a tray icon that shows today's day of the month, a small month
+// calendar behind it, and dates put on the clipboard as text.
+
+#include "app/SessionEnd.h"
+#include "app/TesserinOpts.h"
+#include "app/TesserinUnit.h"
+#include "platform/controls/Application.h"
+#include "resources/Resources.h"
+
+namespace {
+
+// Whether the command line names a Qt style (-style NAME, -style=NAME).
+bool StyleRequested(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray arg(argv[i]);
+        if (arg == "-style" || arg == "--style" || arg.startsWith("-style=") ||
+            arg.startsWith("--style="))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const bool styleRequested = StyleRequested(argc, argv);
+    TApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Tesserin"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Tesserin"));
+    QApplication::setWindowIcon(LoadProgramIcon(QStringLiteral("MAINICON")));
+    // The program ends when its main window closes, not when its last
+    // window hides: it lives in the tray.
+    QApplication::setQuitOnLastWindowClosed(false);
+    // The windows are laid out in the pixels of the classic Windows look;
+    // its style keeps captions, boxes and buttons where the layout puts
+    // them, on any desktop. A style the user asks for still wins.
+    if (!styleRequested && !qEnvironmentVariableIsSet("QT_STYLE_OVERRIDE"))
+        QApplication::setStyle(QStringLiteral("windows"));
+
+    auto* mainForm = new TMainForm;
+    auto* optionsForm = new TOptionsForm(*mainForm);
+    mainForm->OptionsForm = optionsForm;
+
+    // The settings are saved when the desktop session ends too.
+    TSessionEnd sessionEnd(*mainForm);
+
+    // Shown from the start, at its parked place off the screen.
+    mainForm->Show();
+    const int result = application.exec();
+
+    mainForm->OptionsForm = nullptr;
+    delete optionsForm;
+    // Takes the tray icon away.
+    delete mainForm;
+    return result;
+}

@@ -1,0 +1,244 @@
+#include "platform/controls/Forms.h"
+
+#include "platform/runtime/ErrorReport.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QPointer>
+#include <QPushButton>
+#include <QScreen>
+#include <cmath>
+
+TScreen Screen;
+
+namespace {
+
+QScreen* PrimaryScreen() {
+    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return nullptr;
+    return QGuiApplication::primaryScreen();
+}
+
+qreal ScreenRatio() {
+    const QScreen* screen = PrimaryScreen();
+    return screen ? screen->devicePixelRatio() : 1.0;
+}
+
+// Screen pixels to Qt's logical pixels and back.
+int ToLogical(int pixels) {
+    return static_cast<int>(std::lround(pixels / ScreenRatio()));
+}
+int ToPixels(int logical) {
+    return static_cast<int>(std::lround(logical * ScreenRatio()));
+}
+
+TForm* mainForm = nullptr;
+
+} // namespace
+
+int TScreen::PixelsPerInch() const {
+    const QScreen* screen = PrimaryScreen();
+    if (!screen) return 96;
+    return qRound(screen->logicalDotsPerInchY() * screen->devicePixelRatio());
+}
+
+int TScreen::Width() const {
+    const QScreen* screen = PrimaryScreen();
+    return screen ? ToPixels(screen->geometry().width()) : 0;
+}
+
+int TScreen::Height() const {
+    const QScreen* screen = PrimaryScreen();
+    return screen ? ToPixels(screen->geometry().height()) : 0;
+}
+
+int ScaleFromDesign(int designPixels) {
+    return static_cast<int>(
+        std::lround(static_cast<double>(designPixels) * ScreenPixelsPerInch() / DesignPixelsPerInch));
+}
+
+void SetDesignBounds(QWidget* control, int left, int top, int width, int height) {
+    control->setGeometry(ScaleFromDesign(left), ScaleFromDesign(top), ScaleFromDesign(width),
+                         ScaleFromDesign(height));
+}
+
+TFont DesignFont(const QString& name, int height, TColor color, TFontStyles style) {
+    TFont font;
+    font.SetName(name);
+    font.SetHeight(ScaleFromDesign(height));
+    font.SetColor(color);
+    font.SetStyle(style);
+    return font;
+}
+
+void ApplyFont(QWidget* widget, const TFont& font) {
+    widget->setFont(font.ToQFont());
+    QPalette palette = widget->palette();
+    const QColor color = ColorToQColor(font.Color(), palette);
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+            palette.setColor(group, role, color);
+    widget->setPalette(palette);
+}
+
+TForm::TForm(TComponent* owner) : QWidget(nullptr), TComponent(owner) {
+    if (!mainForm) mainForm = this;
+    ApplyWindowFlags();
+}
+
+TForm::~TForm() {
+    if (mainForm == this) mainForm = nullptr;
+}
+
+TForm* TForm::MainForm() {
+    return mainForm;
+}
+
+void TForm::SetBorderStyle(TBorderStyle style) {
+    borderStyle_ = style;
+    ApplyWindowFlags();
+}
+
+void TForm::SetBorderIcons(TBorderIcons icons) {
+    borderIcons_ = icons;
+    ApplyWindowFlags();
+}
+
+void TForm::ApplyWindowFlags() {
+    Qt::WindowFlags flags;
+    switch (borderStyle_) {
+    case bsToolWindow:
+    case bsSizeToolWin:
+        flags = Qt::Tool;
+        break;
+    case bsDialog:
+        flags = Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint;
+        break;
+    default:
+        flags = Qt::Window;
+        break;
+    }
+    flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    if (borderIcons_ & biSystemMenu) {
+        flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+        if (borderStyle_ != bsDialog && borderStyle_ != bsToolWindow) {
+            if (borderIcons_ & biMinimize) flags |= Qt::WindowMinimizeButtonHint;
+            if (borderIcons_ & biMaximize) flags |= Qt::WindowMaximizeButtonHint;
+        }
+        if (borderIcons_ & biHelp) flags |= Qt::WindowContextHelpButtonHint;
+    }
+    const bool wasVisible = isVisible();
+    setWindowFlags(flags);
+    if (wasVisible) show();
+}
+
+void TForm::SetDesignClientSize(int width, int height) {
+    setFixedSize(ScaleFromDesign(width), ScaleFromDesign(height));
+}
+
+int TForm::Left() const {
+    return ToPixels(frameGeometry().x());
+}
+int TForm::Top() const {
+    return ToPixels(frameGeometry().y());
+}
+int TForm::Width() const {
+    return ToPixels(frameGeometry().width());
+}
+int TForm::Height() const {
+    return ToPixels(frameGeometry().height());
+}
+void TForm::SetLeft(int value) {
+    move(ToLogical(value), frameGeometry().y());
+}
+void TForm::SetTop(int value) {
+    move(frameGeometry().x(), ToLogical(value));
+}
+
+void TForm::BringToFront() {
+    raise();
+    activateWindow();
+}
+
+bool TForm::CloseQuery() {
+    bool canClose = true;
+    if (OnCloseQuery) OnCloseQuery(this, canClose);
+    return canClose;
+}
+
+void TForm::Close() {
+    if (Modal()) {
+        SetModalResult(mrCancel);
+        return;
+    }
+    if (!CloseQuery()) return;
+    hide();
+    if (this == mainForm) QCoreApplication::exit(0);
+}
+
+void TForm::closeEvent(QCloseEvent* event) {
+    // The window manager's close request takes the same path as Close; the
+    // form hides itself when it may close.
+    event->ignore();
+    ErrorReport::Guard([this] { Close(); });
+}
+
+TModalResult TForm::ShowModal() {
+    if (isVisible() || loop_)
+        throw EInvalidOperation(QStringLiteral("Cannot make a visible window modal"));
+    modalResult_ = mrNone;
+    setWindowModality(Qt::ApplicationModal);
+    Show();
+    BringToFront();
+    QEventLoop loop;
+    loop_ = &loop;
+    QPointer<TForm> alive(this);
+    if (modalResult_ == mrNone) loop.exec(QEventLoop::DialogExec);
+    if (!alive) return mrCancel;
+    loop_ = nullptr;
+    Hide();
+    setWindowModality(Qt::NonModal);
+    return modalResult_;
+}
+
+void TForm::SetModalResult(TModalResult result) {
+    modalResult_ = result;
+    if (loop_ && result != mrNone) loop_->quit();
+}
+
+void TForm::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (event->spontaneous()) return;
+    if (position_ == poScreenCenter) {
+        if (const QScreen* screen = PrimaryScreen()) {
+            const QRect area = screen->geometry();
+            const QSize size = frameGeometry().size();
+            move(area.x() + (area.width() - size.width()) / 2,
+                 area.y() + (area.height() - size.height()) / 2);
+        }
+    }
+    if (OnShow) ErrorReport::Guard([this] { OnShow(this); });
+}
+
+void TForm::keyPressEvent(QKeyEvent* event) {
+    QPushButton* button = nullptr;
+    switch (event->key()) {
+    case Qt::Key_Escape:
+        button = cancelButton_;
+        break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        button = qobject_cast<QPushButton*>(focusWidget());
+        if (!button) button = defaultButton_;
+        break;
+    default:
+        break;
+    }
+    if (button && button->isVisible() && button->isEnabled()) {
+        button->click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}

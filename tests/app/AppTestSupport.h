@@ -1,0 +1,69 @@
+#pragma once
+// The program's windows on the offscreen platform: a private registry folder,
+// a recording shell in place of the tray, a clock that stands still, and the
+// reports captured instead of shown.
+
+#include "app/TesserinOpts.h"
+#include "app/TesserinUnit.h"
+#include "calendar/DrawCalendar.h"
+#include "config/RegAppC.h"
+#include "platform/registry/Registry.h"
+#include "platform/runtime/Clock.h"
+#include "platform/runtime/ErrorReport.h"
+#include "platform/shell/ShellNotify.h"
+#include "support/QtPrinters.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <gtest/gtest.h>
+#include <memory>
+
+class ProgramTest : public ::testing::Test {
+protected:
+    // Tuesday 5 March 2024, 13:05:07.
+    ProgramTest() : folder(dir.path()), clock(2024, 3, 5, 13, 5, 7) {}
+    ~ProgramTest() override {
+        if (main) main->OptionsForm = nullptr;
+        options.reset();
+        main.reset();
+    }
+
+    // Creates the two windows as the program body does.
+    void Start() {
+        main = std::make_unique<TMainForm>();
+        options = std::make_unique<TOptionsForm>(*main);
+        main->OptionsForm = options.get();
+        // As the program body does once its loop begins: shown, parked.
+        main->Show();
+    }
+
+    // The settings key, as the program names it, for a test to fill or read.
+    std::unique_ptr<TRegAppConfig> Store() {
+        auto store = std::make_unique<TRegAppConfig>();
+        store->SetRootKey(rhMachine);
+        store->SetCompany(QStringLiteral("Quorvel"));
+        store->SetApplicationName(QStringLiteral("Tesserin"));
+        store->SetVersion(QStringLiteral("v1.0a"));
+        return store;
+    }
+
+    static QString Clipboard() { return QGuiApplication::clipboard()->text(); }
+    static void SetClipboard(const QString& text) { QGuiApplication::clipboard()->setText(text); }
+
+    // Runs the options dialog, doing `inside` once it shows; returns its result.
+    template <class Inside> TModalResult RunOptions(Inside inside) {
+        QTimer::singleShot(0, [&] { inside(*options); });
+        main->BtnOptionsClick(nullptr);
+        return options->ModalResult();
+    }
+
+    QTemporaryDir dir;
+    TScopedRegistryFolder folder;
+    TScopedNotifyIconService shell;
+    TScopedClock clock;
+    TErrorCapture errors;
+    std::unique_ptr<TMainForm> main;
+    std::unique_ptr<TOptionsForm> options;
+};

@@ -1,0 +1,465 @@
+// The main window: start-up and settings, placement, the tick, navigation,
+// copying and the tray menu, on the offscreen platform.
+
+#include "AppTestSupport.h"
+
+#include "calendar/DrawCalendar.h"
+#include "platform/controls/Controls.h"
+#include "platform/controls/Desktop.h"
+#include "platform/controls/Icon.h"
+#include "platform/controls/Menus.h"
+#include "platform/runtime/FormatDateTime.h"
+#include "platform/runtime/SuperTimer.h"
+#include "tray/TrayIcon.h"
+
+#include <QImage>
+
+namespace {
+
+TDateTime Day(int year, int month, int day) {
+    return EncodeDate(year, month, day);
+}
+
+QString Format(const char* format, TDateTime value) {
+    return FormatDateTime(QString::fromLatin1(format), value);
+}
+
+} // namespace
+
+// ---- start-up and settings
+
+TEST_F(ProgramTest, FirstRunStartsParkedWithDefaultsAndTheDayIconInTheTray) {
+    Start();
+    EXPECT_TRUE(main->Parked);
+    EXPECT_EQ(main->Reshuffle, 1);
+    EXPECT_EQ(main->Location, 4);
+    EXPECT_EQ(main->CustomFormat, QString());
+    EXPECT_EQ(main->CopyFormat, QString());
+    EXPECT_EQ(main->ChosenFormatCode(), 0);
+    EXPECT_TRUE(main->StartupReshufflePending);
+    EXPECT_TRUE(main->Timer->Enabled());
+    EXPECT_EQ(main->Timer->Interval(), 30000);
+    EXPECT_EQ(main->Left(), -350);
+    EXPECT_EQ(main->Top(), -350);
+    EXPECT_EQ(main->Title->Caption(), Format("mmm yyyy", Day(2024, 3, 5)));
+    EXPECT_TRUE(errors.Texts().isEmpty()) << errors.Texts().join('\n').toStdString();
+
+    // The icon is added once, with the weekday as tooltip and day 5's picture.
+    ASSERT_EQ(shell.Operations(), std::vector<DWORD>{NIM_ADD});
+    EXPECT_TRUE(main->TrayIcon->Active());
+    EXPECT_EQ(main->TrayIcon->ToolTip(), Format("dddd", Day(2024, 3, 5)));
+    const HICON expected = LoadIconA(HInstance, "N5");
+    const QImage shown = main->TrayIcon->Icon()->Image().pixmap(32).toImage();
+    EXPECT_EQ(shown, IconOfHandle(expected).pixmap(32).toImage());
+    EXPECT_NE(shown, IconOfHandle(LoadIconA(HInstance, "N6")).pixmap(32).toImage());
+}
+
+TEST_F(ProgramTest, ExitWithNothingChangedStoresTheDefaultsAndTheNextRunLoadsThem) {
+    Start();
+    main->ItemExitClick(nullptr);
+    EXPECT_FALSE(main->Visible());
+    auto store = Store();
+    EXPECT_EQ(store->ReadString(QStringLiteral("CUSTOM")), QString());
+    EXPECT_EQ(store->ReadInteger(QStringLiteral("Date Format")), 2);
+    EXPECT_EQ(store->ReadInteger(QStringLiteral("Location")), 4);
+    EXPECT_EQ(store->ReadInteger(QStringLiteral("Reshuffle")), 1);
+
+    main->OptionsForm = nullptr;
+    options.reset();
+    main.reset();
+    Start();
+    EXPECT_TRUE(main->UseStandardDate);
+    EXPECT_EQ(main->CopyFormat, QStringLiteral("mmmm d, yyyy"));
+}
+
+// The stored format code, the flags it sets and the copy format it gives.
+TEST_F(ProgramTest, StoredDateFormatCodesSetTheirFlagAndCopyFormat) {
+    const struct {
+        int code;
+        int flag;
+        const char* copyFormat;
+    } cases[] = {
+        {1, 1, "m/d/yy"},     {2, 2, "mmmm d, yyyy"},       {3, 3, "dddd, mmmm d, yyyy"},
+        {4, 4, "d-mmm-yy"},   {5, 5, "dddd, d mmmm, yyyy"}, {6, 6, "yyyy-mm-dd"},
+        {0, 0, ""},           {7, 0, ""},                   {-1, 0, ""},
+    };
+    for (const auto& c : cases) {
+        {
+            auto store = Store();
+            store->WriteString(QStringLiteral("CUSTOM"), QStringLiteral("yyyy-mm-dd"));
+            store->WriteInteger(QStringLiteral("Date Format"), c.code);
+        }
+        Start();
+        EXPECT_EQ(main->ChosenFormatCode(), c.flag) << c.code;
+        EXPECT_EQ(main->CopyFormat, QString::fromLatin1(c.copyFormat)) << c.code;
+        // At exit an unknown code gives way to 2; a known one is kept.
+        main->ItemExitClick(nullptr);
+        EXPECT_EQ(Store()->ReadInteger(QStringLiteral("Date Format")), c.flag ? c.code : 2)
+            << c.code;
+        main->OptionsForm = nullptr;
+        options.reset();
+        main.reset();
+    }
+}
+
+TEST_F(ProgramTest, CustomCodeWithoutACustomValueCopiesTheShortDateAndLongTime) {
+    Store()->WriteInteger(QStringLiteral("Date Format"), 6);
+    Start();
+    EXPECT_TRUE(main->UseCustomDate);
+    EXPECT_EQ(main->CopyFormat, QString());
+    main->ItemCopyClick(nullptr);
+    EXPECT_EQ(Clipboard(), Format("c", clock.Now()));
+}
+
+TEST_F(ProgramTest, UnusualStoredValuesAreKeptAndWrittenBack) {
+    {
+        auto store = Store();
+        store->WriteInteger(QStringLiteral("Reshuffle"), 2);
+        store->WriteInteger(QStringLiteral("Location"), 9);
+    }
+    Start();
+    EXPECT_EQ(main->Reshuffle, 2);
+    EXPECT_EQ(main->Location, 9);
+    // Location 9 places nothing: the first show stays at the parked place.
+    main->TrayIconClick(nullptr);
+    EXPECT_TRUE(main->Visible());
+    EXPECT_EQ(main->Left(), -350);
+    EXPECT_EQ(main->Top(), -350);
+    main->ItemExitClick(nullptr);
+    EXPECT_EQ(Store()->ReadInteger(QStringLiteral("Reshuffle")), 2);
+    EXPECT_EQ(Store()->ReadInteger(QStringLiteral("Location")), 9);
+}
+
+TEST_F(ProgramTest, AValueOfTheWrongTypeIsReportedOnceAndItsDefaultKept) {
+    {
+        auto store = Store();
+        store->WriteString(QStringLiteral("Location"), QStringLiteral("top"));
+        store->WriteString(QStringLiteral("Reshuffle"), QStringLiteral("yes"));
+        store->WriteInteger(QStringLiteral("Date Format"), 3);
+    }
+    Start();
+    // One message tells of both, and the rest of the settings still load.
+    ASSERT_EQ(errors.Texts().size(), 1);
+    EXPECT_EQ(errors.Texts()[0], QStringLiteral("Invalid data type for 'Reshuffle'\n"
+                                                "Invalid data type for 'Location'"));
+    EXPECT_EQ(main->Location, 4);
+    EXPECT_EQ(main->Reshuffle, 1);
+    EXPECT_TRUE(main->UseLongDate);
+    EXPECT_FALSE(main->RegAppConfig->Active());
+    // Start-up went on to the end.
+    EXPECT_TRUE(main->TrayIcon->Active());
+    EXPECT_TRUE(main->Timer->Enabled());
+}
+
+// ---- show, hide and placement
+
+TEST_F(ProgramTest, PlacementsFollowTheLocationCode) {
+    Start();
+    const int sw = GetSystemMetrics(SM_CXSCREEN);
+    const int sh = GetSystemMetrics(SM_CYSCREEN);
+    ASSERT_GT(sw, 0);
+    const int w = main->Width();
+    const int h = main->Height();
+    const int room = main->SmallFonts ? 40 : 48;
+    const struct {
+        int location;
+        int left;
+        int top;
+    } cases[] = {
+        {1, 10, 10},
+        {2, sw - w - 10, 10},
+        {3, 10, sh - h - room},
+        {4, sw - w - 10, sh - h - room},
+        {5, (sw - w) / 2, (sh - h) / 2},
+    };
+    for (const auto& c : cases) {
+        main->Location = c.location;
+        main->SetVisible(false);
+        main->TrayIconClick(nullptr);
+        ASSERT_TRUE(main->Visible()) << c.location;
+        EXPECT_EQ(main->Left(), c.left) << c.location;
+        EXPECT_EQ(main->Top(), c.top) << c.location;
+    }
+}
+
+TEST_F(ProgramTest, ClicksToggleAndPutAMovedWindowBackEvenWhenHiding) {
+    Start();
+    EXPECT_TRUE(main->Visible()) << "shown while parked, since the loop began";
+    main->Show();
+    main->TrayIconClick(nullptr);
+    EXPECT_TRUE(main->Visible());
+    EXPECT_FALSE(main->Parked);
+    const int left = main->Left();
+    const int top = main->Top();
+
+    main->SetLeft(100);
+    main->SetTop(100);
+    main->TrayIconClick(nullptr);
+    EXPECT_FALSE(main->Visible());
+    EXPECT_EQ(main->Left(), left);
+    EXPECT_EQ(main->Top(), top);
+
+    main->TrayIconClick(nullptr);
+    EXPECT_TRUE(main->Visible());
+    main->BtnToIconClick(nullptr);
+    EXPECT_FALSE(main->Visible());
+    EXPECT_FALSE(main->Parked);
+}
+
+TEST_F(ProgramTest, SmallFontsFollowsTheScreensDensity) {
+    Start();
+    EXPECT_EQ(main->SmallFonts, Screen.PixelsPerInch() <= 96);
+}
+
+// ---- the day icon and the tick
+
+TEST_F(ProgramTest, StartupReshuffleRunsAtTheFirstTickThatFindsItOn) {
+    Store()->WriteInteger(QStringLiteral("Reshuffle"), 0);
+    Start();
+    shell.Clear();
+    main->Timer->Tick();
+    // No re-shuffle: the tick only refreshes tooltip and icon.
+    EXPECT_EQ(shell.Operations(), (std::vector<DWORD>{NIM_MODIFY, NIM_MODIFY}));
+    EXPECT_TRUE(main->StartupReshufflePending);
+
+    // Switched on later in the same run: the next tick re-shuffles, once.
+    main->Reshuffle = 1;
+    shell.Clear();
+    main->Timer->Tick();
+    EXPECT_EQ(shell.Operations(),
+              (std::vector<DWORD>{NIM_DELETE, NIM_ADD, NIM_MODIFY, NIM_MODIFY}));
+    EXPECT_FALSE(main->StartupReshufflePending);
+    shell.Clear();
+    main->Timer->Tick();
+    EXPECT_EQ(shell.Operations(), (std::vector<DWORD>{NIM_MODIFY, NIM_MODIFY}));
+}
+
+TEST_F(ProgramTest, ReshuffleCommandsWorkWhateverTheSetting) {
+    Store()->WriteInteger(QStringLiteral("Reshuffle"), 0);
+    Start();
+    for (int via = 0; via < 2; ++via) {
+        shell.Clear();
+        if (via == 0)
+            main->ItemReShuffleClick(nullptr);
+        else
+            main->TrayIconMidClick(nullptr, mbMiddle, 0, 0, 0);
+        EXPECT_EQ(shell.Operations(), (std::vector<DWORD>{NIM_DELETE, NIM_ADD})) << via;
+        EXPECT_EQ(TipOf(shell.Calls().back().data), main->TrayIcon->ToolTip());
+    }
+}
+
+// The roll-over window runs from midnight up to 08:20:00 (30000 / 86400 of a day).
+TEST_F(ProgramTest, TicksMarkTheRollOverUpTo0820) {
+    Start();
+    const struct {
+        int hour, min, sec;
+        bool marks;
+    } cases[] = {
+        {0, 0, 0, true},   {0, 0, 10, true},   {8, 19, 50, true},
+        {8, 20, 0, true},  {8, 20, 1, false},  {8, 20, 30, false},
+        {15, 0, 0, false}, {23, 59, 59, false},
+    };
+    for (const auto& c : cases) {
+        main->DayRolledOver = false;
+        clock.Set(2024, 3, 6, c.hour, c.min, c.sec);
+        main->Timer->Tick();
+        EXPECT_EQ(main->DayRolledOver, c.marks) << c.hour << ":" << c.min << ":" << c.sec;
+    }
+    // A tick never clears the mark.
+    main->DayRolledOver = true;
+    clock.Set(2024, 3, 6, 15, 0, 0);
+    main->Timer->Tick();
+    EXPECT_TRUE(main->DayRolledOver);
+}
+
+TEST_F(ProgramTest, TheTickAfterMidnightShowsTheNewDayAndTheNextShowMovesTheCalendar) {
+    clock.Set(2024, 3, 31, 23, 59, 50);
+    Start();
+    EXPECT_EQ(main->TrayIcon->ToolTip(), Format("dddd", Day(2024, 3, 31)));
+    clock.Set(2024, 4, 1, 0, 0, 10);
+    main->Timer->Tick();
+    EXPECT_EQ(main->TrayIcon->ToolTip(), Format("dddd", Day(2024, 4, 1)));
+    EXPECT_EQ(main->TrayIcon->Icon()->Image().pixmap(32).toImage(),
+              IconOfHandle(LoadIconA(HInstance, "N1")).pixmap(32).toImage());
+    EXPECT_TRUE(main->DayRolledOver);
+    // The calendar still shows yesterday until the window is next toggled.
+    EXPECT_EQ(main->Calendar->DisplayDate(), Day(2024, 3, 31));
+    main->TrayIconClick(nullptr);
+    EXPECT_EQ(main->Calendar->DisplayDate(), Day(2024, 4, 1));
+    EXPECT_EQ(main->Title->Caption(), Format("mmm yyyy", Day(2024, 4, 1)));
+    EXPECT_FALSE(main->DayRolledOver);
+}
+
+TEST_F(ProgramTest, RollOverLeavesACalendarOnAnotherDayAlone) {
+    Start();
+    main->Calendar->SetDisplayDate(Day(2024, 1, 15));
+    main->DayRolledOver = true;
+    main->TrayIconClick(nullptr);
+    EXPECT_EQ(main->Calendar->DisplayDate(), Day(2024, 1, 15));
+    EXPECT_TRUE(main->DayRolledOver);
+}
+
+// ---- navigation
+
+TEST_F(ProgramTest, StepButtonsAndReturnToTodayRewriteTheTitle) {
+    Start();
+    const struct {
+        TDateTime from;
+        void (TMainForm::*click)(TComponent*);
+        TDateTime to;
+    } cases[] = {
+        {Day(2024, 2, 29), &TMainForm::BtnDownYearClick, Day(2023, 2, 28)},
+        {Day(2023, 1, 31), &TMainForm::BtnUpMonthClick, Day(2023, 2, 28)},
+        {Day(2023, 3, 31), &TMainForm::BtnDownMonthClick, Day(2023, 2, 28)},
+        {Day(2023, 12, 10), &TMainForm::BtnUpMonthClick, Day(2024, 1, 10)},
+        {Day(2023, 6, 1), &TMainForm::BtnUpYearClick, Day(2024, 6, 1)},
+        {Day(2023, 6, 1), &TMainForm::BtnCurrentClick, Day(2024, 3, 5)},
+    };
+    for (const auto& c : cases) {
+        main->Calendar->SetDisplayDate(c.from);
+        (main.get()->*c.click)(nullptr);
+        EXPECT_EQ(main->Calendar->DisplayDate(), c.to) << c.from;
+        EXPECT_EQ(main->Title->Caption(), Format("mmm yyyy", c.to)) << c.from;
+    }
+    // Today again while showing today still reports a change.
+    main->Title->SetCaption(QStringLiteral("stale"));
+    main->BtnCurrentClick(nullptr);
+    EXPECT_EQ(main->Title->Caption(), Format("mmm yyyy", Day(2024, 3, 5)));
+}
+
+TEST_F(ProgramTest, TitleDragStepsByTheWholeDistanceFromThePressPoint) {
+    Start();
+    main->Calendar->SetDisplayDate(Day(2023, 1, 15));
+    main->TitleMouseMove(nullptr, 0, 40, 5);
+    EXPECT_EQ(main->Calendar->DisplayDate(), Day(2023, 1, 15)) << "moves before a press do nothing";
+
+    main->TitleMouseDown(nullptr, mbRight, 0, 30, 5);
+    main->TitleMouseMove(nullptr, 0, 40, 5); // 10 pixels right: 60 days from 31 January
+    EXPECT_EQ(main->Calendar->DisplayDate(), Day(2023, 4, 15));
+    main->TitleMouseMove(nullptr, 0, 31, 5); // 1 pixel right of the press: next month
+    EXPECT_EQ(main->Calendar->DisplayDate(), Day(2023, 5, 15));
+    main->Title->SetCaption(QStringLiteral("stale"));
+    main->TitleMouseMove(nullptr, 0, 30, 5); // the press point: same month, title rewritten
+    EXPECT_EQ(main->Calendar->DisplayDate(), Day(2023, 5, 15));
+    EXPECT_EQ(main->Title->Caption(), Format("mmm yyyy", Day(2023, 5, 15)));
+    main->TitleMouseMove(nullptr, 0, 20, 5); // 10 pixels left: 60 days before 1 May
+    EXPECT_EQ(main->Calendar->DisplayDate(), Day(2023, 3, 15));
+    main->TitleMouseUp(nullptr, mbLeft, 0, 500, 5);
+    main->TitleMouseMove(nullptr, 0, 90, 5);
+    EXPECT_EQ(main->Calendar->DisplayDate(), Day(2023, 3, 15));
+}
+
+// ---- copying and the tray menu
+
+TEST_F(ProgramTest, CopyCommandsPutTheirTextOnTheClipboard) {
+    Store()->WriteInteger(QStringLiteral("Date Format"), 6);
+    Store()->WriteString(QStringLiteral("CUSTOM"), QStringLiteral("mmm d h:nn"));
+    Start();
+    main->Calendar->SetDisplayDate(Day(2024, 3, 5));
+    main->BtnCopyClick(nullptr);
+    EXPECT_EQ(Clipboard(), Format("mmm d", Day(2024, 3, 5)) + QStringLiteral(" 0:00"));
+    main->ItemCopyClick(nullptr);
+    EXPECT_EQ(Clipboard(), Format("mmm d", Day(2024, 3, 5)) + QStringLiteral(" 13:05"));
+    // The custom item uses CustomFormat whatever the copy format is.
+    main->CopyFormat = QStringLiteral("yyyy");
+    main->ItemDateCustomClick(nullptr);
+    EXPECT_EQ(Clipboard(), Format("mmm d", Day(2024, 3, 5)) + QStringLiteral(" 13:05"));
+    // An empty copy format copies the short date alone for a whole day.
+    main->CopyFormat.clear();
+    main->BtnCopyClick(nullptr);
+    EXPECT_EQ(Clipboard(), Format("ddddd", Day(2024, 3, 5)));
+}
+
+TEST_F(ProgramTest, CopyingEmptyTextLeavesNoOlderTextOnTheClipboard) {
+    Start();
+    SetClipboard(QStringLiteral("older"));
+    main->CopyFormat = QStringLiteral("''");
+    main->BtnCopyClick(nullptr);
+    EXPECT_EQ(Clipboard(), QString());
+}
+
+TEST_F(ProgramTest, MenuCaptionsAreMadeWhenTheMenuOpensAndCopiedAsShown) {
+    Start();
+    main->IconMenuPopup(nullptr);
+    EXPECT_EQ(main->ItemCalendar->Caption, QStringLiteral("Show Calendar")) << "parked";
+    const char* formats[] = {"m/d/yy", "mmmm d, yyyy", "dddd, mmmm d, yyyy", "d-mmm-yy",
+                             "dddd, d mmmm, yyyy"};
+    TMenuItem* items[] = {main->ItemDate1, main->ItemDate2, main->ItemDate3, main->ItemDate4,
+                          main->ItemDate5};
+    void (TMainForm::*clicks[])(TComponent*) = {
+        &TMainForm::ItemDate1Click, &TMainForm::ItemDate2Click, &TMainForm::ItemDate3Click,
+        &TMainForm::ItemDate4Click, &TMainForm::ItemDate5Click};
+    EXPECT_EQ(main->ItemDateCustom->Caption, QStringLiteral("Custom"));
+    // Chosen after midnight, the items still copy the day the menu opened on.
+    clock.Set(2024, 3, 6, 0, 0, 5);
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(QString::fromLatin1(FixedDateFormats[i]), QString::fromLatin1(formats[i]));
+        EXPECT_EQ(items[i]->Caption, Format(formats[i], Day(2024, 3, 5))) << i;
+        (main.get()->*clicks[i])(nullptr);
+        EXPECT_EQ(Clipboard(), items[i]->Caption) << i;
+        EXPECT_FALSE(items[i]->ShowAccelChar) << "an & in a date is no access key";
+    }
+
+    main->TrayIconClick(nullptr);
+    main->IconMenuPopup(nullptr);
+    EXPECT_EQ(main->ItemCalendar->Caption, QStringLiteral("Hide Calendar"));
+    main->TrayIconClick(nullptr);
+    main->IconMenuPopup(nullptr);
+    EXPECT_EQ(main->ItemCalendar->Caption, QStringLiteral("Show Calendar"));
+}
+
+TEST_F(ProgramTest, TrayMenuHoldsItsItemsInOrderWithTheirHandlers) {
+    Start();
+    TMenuItem* root = main->IconMenu->Items();
+    const QStringList captions = {"Show Calendar", "Copy Current Date", "Copy With Other Format",
+                                  "Options...",    "-",                 "Re-Shuffle Icon",
+                                  "-",             "Exit"};
+    ASSERT_EQ(root->Count(), captions.size());
+    for (int i = 0; i < root->Count(); ++i)
+        EXPECT_EQ(root->Items(i)->Caption, captions[i]) << i;
+    EXPECT_TRUE(root->Items(0)->Default);
+    EXPECT_EQ(main->IconMenu->Alignment, paRight);
+    EXPECT_EQ(root->Items(2)->Count(), 6);
+    EXPECT_EQ(main->TrayIcon->PopupMenu, main->IconMenu);
+    // "Show Calendar" acts as a click on the icon.
+    root->Items(0)->Click();
+    EXPECT_FALSE(main->Parked);
+    EXPECT_TRUE(main->Visible());
+}
+
+TEST_F(ProgramTest, DoubleClickOnTheIconCopiesNow) {
+    Start();
+    main->TrayIcon->OnDblClick(main->TrayIcon);
+    EXPECT_EQ(Clipboard(), Format("c", clock.Now()));
+}
+
+// ---- the timer
+
+TEST(SuperTimer, FirstTickComesOneIntervalAfterEnablingAndTicksNeverNest) {
+    TSuperTimer timer;
+    timer.SetInterval(50);
+    int ticks = 0;
+    int nested = 0;
+    bool inside = false;
+    timer.OnTimer = [&](TComponent*) {
+        if (inside) ++nested;
+        inside = true;
+        ++ticks;
+        // A handler that runs the event loop (as a message box does) while
+        // further ticks fall due.
+        QEventLoop loop;
+        QTimer::singleShot(120, &loop, &QEventLoop::quit);
+        loop.exec();
+        inside = false;
+    };
+    timer.SetEnabled(true);
+    QEventLoop wait;
+    QTimer::singleShot(30, &wait, &QEventLoop::quit);
+    wait.exec();
+    EXPECT_EQ(ticks, 0) << "no tick before one interval has passed";
+    QTimer::singleShot(400, &wait, &QEventLoop::quit);
+    wait.exec();
+    timer.SetEnabled(false);
+    EXPECT_GE(ticks, 1);
+    EXPECT_EQ(nested, 0);
+}

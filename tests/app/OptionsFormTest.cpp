@@ -1,0 +1,211 @@
+// The options dialog: what it shows, confirm and cancel, and its modal run.
+
+#include "AppTestSupport.h"
+
+#include "platform/controls/Controls.h"
+#include "platform/runtime/FormatDateTime.h"
+
+#include <QKeyEvent>
+
+namespace {
+
+QString Format(const char* format, TDateTime value) {
+    return FormatDateTime(QString::fromLatin1(format), value);
+}
+
+// A key pressed while the dialog has the focus: it goes to the focused
+// control first and, when that does not take it, on to the dialog.
+void PressKey(TOptionsForm& dialog, int key) {
+    QWidget* target = dialog.focusWidget() ? dialog.focusWidget() : &dialog;
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &press);
+}
+
+} // namespace
+
+TEST_F(ProgramTest, DialogShowsTheStartDateInEachFixedFormatAndTheStoredChoices) {
+    Store()->WriteInteger(QStringLiteral("Location"), 2);
+    Start();
+    const TDateTime start = EncodeDate(2024, 3, 5);
+    for (int code = 1; code <= 5; ++code)
+        EXPECT_EQ(options->FormatButton(code)->Caption(), Format(FixedDateFormats[code - 1], start));
+    EXPECT_EQ(options->BtnCustomDate->Caption(), QStringLiteral("Custom:"));
+    EXPECT_TRUE(options->RadioTopRight->Checked());
+    EXPECT_EQ(options->Memo1->Text(), CustomFormatHelpText());
+
+    // Days later the captions still show the start date.
+    clock.Set(2024, 3, 9, 10, 0, 0);
+    RunOptions([](TOptionsForm& dialog) { dialog.BtnCancel->click(); });
+    EXPECT_EQ(options->BtnShortDate->Caption(), Format("m/d/yy", start));
+}
+
+TEST_F(ProgramTest, DialogOpensWithNoFormatCheckedWhenNoneIsStored) {
+    Start();
+    int checked = -1;
+    const TModalResult result = RunOptions([&](TOptionsForm& dialog) {
+        checked = dialog.CheckedFormatCode();
+        EXPECT_TRUE(dialog.CheckReshuffle->Checked());
+        dialog.BtnOK->click();
+    });
+    EXPECT_EQ(result, mrOk);
+    EXPECT_EQ(checked, 0);
+    // Confirming without a choice leaves the copy format and flags alone.
+    EXPECT_EQ(main->ChosenFormatCode(), 0);
+    EXPECT_EQ(main->CopyFormat, QString());
+}
+
+TEST_F(ProgramTest, ConfirmAppliesPlacementFormatAndReshuffle) {
+    Start();
+    RunOptions([](TOptionsForm& dialog) {
+        dialog.RadioTopLeft->SetChecked(true);
+        dialog.BtnLongDate->SetChecked(true);
+        dialog.CheckReshuffle->SetChecked(false);
+        dialog.BtnOK->click();
+    });
+    EXPECT_EQ(main->Location, 1);
+    EXPECT_EQ(main->Reshuffle, 0);
+    EXPECT_TRUE(main->UseLongDate);
+    EXPECT_EQ(main->ChosenFormatCode(), 3);
+    EXPECT_EQ(main->CopyFormat, QStringLiteral("dddd, mmmm d, yyyy"));
+    // The window does not move now; the next show puts it top left.
+    main->TrayIconClick(nullptr);
+    EXPECT_EQ(main->Left(), 10);
+    EXPECT_EQ(main->Top(), 10);
+}
+
+TEST_F(ProgramTest, ConfirmingTheCustomFormatTakesTheTypedText) {
+    Start();
+    RunOptions([](TOptionsForm& dialog) {
+        dialog.BtnCustomDate->SetChecked(true);
+        dialog.CustomString->SetText(QStringLiteral("mmm d"));
+        dialog.BtnOK->click();
+    });
+    EXPECT_EQ(main->CustomFormat, QStringLiteral("mmm d"));
+    EXPECT_EQ(main->CopyFormat, QStringLiteral("mmm d"));
+    main->Calendar->SetDisplayDate(EncodeDate(2024, 3, 5));
+    main->BtnCopyClick(nullptr);
+    EXPECT_EQ(Clipboard(), Format("mmm d", EncodeDate(2024, 3, 5)));
+
+    // An empty custom text confirmed makes both formats empty.
+    RunOptions([](TOptionsForm& dialog) {
+        dialog.CustomString->SetText(QString());
+        dialog.BtnOK->click();
+    });
+    EXPECT_EQ(main->CustomFormat, QString());
+    EXPECT_EQ(main->CopyFormat, QString());
+}
+
+TEST_F(ProgramTest, TextTypedWhileAnotherFormatIsConfirmedIsSavedButNotUsed) {
+    Start();
+    RunOptions([](TOptionsForm& dialog) {
+        dialog.CustomString->SetText(QStringLiteral("yyyy"));
+        dialog.BtnLongDate->SetChecked(true);
+        dialog.BtnOK->click();
+    });
+    EXPECT_EQ(main->CustomFormat, QString());
+    EXPECT_EQ(main->CopyFormat, QStringLiteral("dddd, mmmm d, yyyy"));
+    EXPECT_EQ(options->CustomString->Text(), QStringLiteral("yyyy"));
+    main->ItemExitClick(nullptr);
+    EXPECT_EQ(Store()->ReadString(QStringLiteral("CUSTOM")), QStringLiteral("yyyy"));
+    EXPECT_EQ(Store()->ReadInteger(QStringLiteral("Date Format")), 3);
+}
+
+TEST_F(ProgramTest, CancelRestoresTheDialogAndLeavesTheWindowAlone) {
+    {
+        auto store = Store();
+        store->WriteInteger(QStringLiteral("Location"), 3);
+        store->WriteInteger(QStringLiteral("Date Format"), 4);
+        store->WriteString(QStringLiteral("CUSTOM"), QStringLiteral("d/m"));
+    }
+    Start();
+    const TModalResult result = RunOptions([](TOptionsForm& dialog) {
+        dialog.RadioCenter->SetChecked(true);
+        dialog.BtnCustomDate->SetChecked(true);
+        dialog.CustomString->SetText(QStringLiteral("yyyy"));
+        dialog.CheckReshuffle->SetChecked(false);
+        dialog.BtnCancel->click();
+    });
+    EXPECT_EQ(result, mrCancel);
+    EXPECT_EQ(main->Location, 3);
+    EXPECT_EQ(main->Reshuffle, 1);
+    EXPECT_EQ(main->CopyFormat, QStringLiteral("d-mmm-yy"));
+    EXPECT_TRUE(options->RadioBottomLeft->Checked());
+    EXPECT_FALSE(options->RadioCenter->Checked());
+    EXPECT_FALSE(options->BtnCustomDate->Checked());
+    EXPECT_EQ(options->CustomString->Text(), QStringLiteral("d/m"));
+    EXPECT_EQ(options->CustomPreview->Caption(), Format("d/m", clock.Now()));
+    EXPECT_TRUE(options->CheckReshuffle->Checked());
+    // The next opening shows the format in use again.
+    int shown = 0;
+    RunOptions([&](TOptionsForm& dialog) {
+        shown = dialog.CheckedFormatCode();
+        dialog.BtnCancel->click();
+    });
+    EXPECT_EQ(shown, 4);
+}
+
+TEST_F(ProgramTest, EnterConfirmsAndEscAndTheCloseBoxCancel) {
+    Start();
+    const struct {
+        const char* how;
+        TModalResult expected;
+    } cases[] = {{"enter", mrOk}, {"escape", mrCancel}, {"close", mrCancel}};
+    for (const auto& c : cases) {
+        const std::string how = c.how;
+        const TModalResult result = RunOptions([&](TOptionsForm& dialog) {
+            if (how == "enter") PressKey(dialog, Qt::Key_Return);
+            if (how == "escape") PressKey(dialog, Qt::Key_Escape);
+            if (how == "close") dialog.close();
+        });
+        EXPECT_EQ(result, c.expected) << how;
+        EXPECT_FALSE(options->Visible()) << how;
+    }
+}
+
+TEST_F(ProgramTest, ReshuffleOtherThanOneShowsUncheckedAndConfirmStoresZero) {
+    Store()->WriteInteger(QStringLiteral("Reshuffle"), 2);
+    Start();
+    bool shown = true;
+    RunOptions([&](TOptionsForm& dialog) {
+        shown = dialog.CheckReshuffle->Checked();
+        dialog.BtnCancel->click();
+    });
+    EXPECT_FALSE(shown);
+    EXPECT_EQ(main->Reshuffle, 2);
+    RunOptions([](TOptionsForm& dialog) { dialog.BtnOK->click(); });
+    EXPECT_EQ(main->Reshuffle, 0);
+}
+
+TEST_F(ProgramTest, ASecondModalRunIsRefusedAndChangesNothing) {
+    Start();
+    RunOptions([&](TOptionsForm& dialog) {
+        // As the button's or menu item's event runs it: under the error report.
+        ErrorReport::Guard([&] { main->BtnOptionsClick(nullptr); });
+        EXPECT_TRUE(dialog.Visible());
+        dialog.BtnCancel->click();
+    });
+    // The refusal reaches the error report; the open dialog went on.
+    ASSERT_EQ(errors.Texts().size(), 1);
+    EXPECT_EQ(errors.Texts()[0], QStringLiteral("Cannot make a visible window modal"));
+    EXPECT_EQ(options->ModalResult(), mrCancel);
+}
+
+TEST_F(ProgramTest, PreviewFollowsEveryChangeOfTheCustomText) {
+    Start();
+    // "mmm d" is the design text: setting it again fires no change.
+    EXPECT_EQ(options->CustomString->Text(), QString());
+    EXPECT_EQ(options->CustomPreview->Caption(), Format("c", clock.Now()));
+    options->CustomString->SetText(QStringLiteral("yyyy"));
+    EXPECT_EQ(options->CustomPreview->Caption(), QStringLiteral("2024"));
+    clock.Set(2025, 1, 1, 0, 0, 0);
+    options->CustomString->SetText(QStringLiteral("yyyy"));
+    EXPECT_EQ(options->CustomPreview->Caption(), QStringLiteral("2024"))
+        << "the same text again is no change";
+}
+
+TEST_F(ProgramTest, PreviewStaysEmptyWhenTheStoredCustomTextIsTheDesignText) {
+    Store()->WriteString(QStringLiteral("CUSTOM"), QStringLiteral("mmm d"));
+    Start();
+    EXPECT_EQ(options->CustomString->Text(), QStringLiteral("mmm d"));
+    EXPECT_EQ(options->CustomPreview->Caption(), QString());
+}
