@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QThread>
 #include <cmath>
 
 TScreen Screen;
@@ -175,7 +176,11 @@ void TForm::Close() {
     }
     if (!CloseQuery()) return;
     hide();
-    if (this == mainForm) QCoreApplication::exit(0);
+    // Closing the main form ends the application's event loop, and with it
+    // any loop nested in it (a menu, a modal run). With no loop running
+    // there is nothing to end, and telling Qt to exit then would make the
+    // next loop end at once.
+    if (this == mainForm && QThread::currentThread()->loopLevel() > 0) QCoreApplication::exit(0);
 }
 
 void TForm::closeEvent(QCloseEvent* event) {
