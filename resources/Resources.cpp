@@ -21,11 +21,14 @@ QIcon LoadProgramIcon(const QString& name) {
 QIcon LoadGlyph(const QString& name) {
     if (name.isEmpty() || name.contains('/')) return {};
     const QString base = ":/glyphs/" + name;
-    if (!QFile::exists(base + ".png")) return {};
+    const QString normal[] = {base + ".png", base + "@2x.png"};
+    const QString disabled[] = {base + "-disabled.png", base + "-disabled@2x.png"};
+    // All four or nothing: this also turns away "Copy@2x" and "Exit-disabled".
+    for (const auto* set : {&normal, &disabled})
+        for (const QString& file : *set)
+            if (!QFile::exists(file)) return {};
     QIcon icon;
-    icon.addFile(base + ".png", {}, QIcon::Normal);
-    icon.addFile(base + "@2x.png", {}, QIcon::Normal);
-    icon.addFile(base + "-disabled.png", {}, QIcon::Disabled);
-    icon.addFile(base + "-disabled@2x.png", {}, QIcon::Disabled);
+    for (const QString& file : normal) icon.addFile(file, {}, QIcon::Normal);
+    for (const QString& file : disabled) icon.addFile(file, {}, QIcon::Disabled);
     return icon;
 }
