@@ -14,7 +14,8 @@ QIcon LoadProgramIcon(const QString& name) {
         return a.completeBaseName().toInt() < b.completeBaseName().toInt();
     });
     QIcon icon;
-    for (const QFileInfo& f : files) icon.addFile(f.filePath());
+    for (const QFileInfo& f : files)
+        icon.addFile(f.filePath());
     return icon;
 }
 
@@ -28,7 +29,9 @@ QIcon LoadGlyph(const QString& name) {
         for (const QString& file : *set)
             if (!QFile::exists(file)) return {};
     QIcon icon;
-    for (const QString& file : normal) icon.addFile(file, {}, QIcon::Normal);
-    for (const QString& file : disabled) icon.addFile(file, {}, QIcon::Disabled);
+    for (const QString& file : normal)
+        icon.addFile(file, {}, QIcon::Normal);
+    for (const QString& file : disabled)
+        icon.addFile(file, {}, QIcon::Disabled);
     return icon;
 }

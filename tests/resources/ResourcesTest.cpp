@@ -20,7 +20,8 @@ const std::vector<int> kIconSizes = {16, 20, 22, 24, 32, 40, 44, 48, 64, 96, 128
 
 QStringList ProgramIconNames() {
     QStringList names;
-    for (int day = 1; day <= 31; ++day) names << QString("N%1").arg(day);
+    for (int day = 1; day <= 31; ++day)
+        names << QString("N%1").arg(day);
     names << "MAINICON";
     return names;
 }
@@ -86,7 +87,8 @@ TEST(ProgramIcons, EveryNameHasEverySizeAtItsSize) {
             EXPECT_TRUE(img.hasAlphaChannel());
             EXPECT_TRUE(available.contains(QSize(size, size)));
             // The icon hands out the picture drawn for that size, not a scaled one.
-            EXPECT_TRUE(Premultiplied(icon.pixmap(QSize(size, size)).toImage()) == Premultiplied(img));
+            EXPECT_TRUE(Premultiplied(icon.pixmap(QSize(size, size)).toImage()) ==
+                        Premultiplied(img));
         }
     }
 }
@@ -155,7 +157,8 @@ QString GlyphPath(const char* name, bool disabled, int scale) {
 int Transparent(const QImage& img, const QRect& r) {
     int n = 0;
     for (int y = r.top(); y <= r.bottom(); ++y)
-        for (int x = r.left(); x <= r.right(); ++x) n += qAlpha(img.pixel(x, y)) == 0;
+        for (int x = r.left(); x <= r.right(); ++x)
+            n += qAlpha(img.pixel(x, y)) == 0;
     return n;
 }
 
