@@ -5,7 +5,21 @@
 #include <QFileInfo>
 #include <algorithm>
 
+// Registers the compiled-in pictures. Linked as an object library they are
+// registered before main() already; calling this from the loaders also keeps
+// the resource object in a program that got tesserin_resources through a
+// static library, where an unreferenced object would be left out.
+// Registering twice is harmless.
+static void RegisterPictures() {
+    static const bool registered = [] {
+        Q_INIT_RESOURCE(tesserin_pictures);
+        return true;
+    }();
+    (void)registered;
+}
+
 QIcon LoadProgramIcon(const QString& name) {
+    RegisterPictures();
     if (name.isEmpty() || name.contains('/')) return {};
     const QDir dir(":/icons/" + name);
     QFileInfoList files = dir.entryInfoList({"*.png"}, QDir::Files);
@@ -20,6 +34,7 @@ QIcon LoadProgramIcon(const QString& name) {
 }
 
 QIcon LoadGlyph(const QString& name) {
+    RegisterPictures();
     if (name.isEmpty() || name.contains('/')) return {};
     const QString base = ":/glyphs/" + name;
     const QString normal[] = {base + ".png", base + "@2x.png"};

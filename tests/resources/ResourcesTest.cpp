@@ -5,6 +5,7 @@
 
 #include "support/QtPrinters.h"
 
+#include <QFile>
 #include <QImage>
 #include <QPixmap>
 #include <QRect>
@@ -69,6 +70,14 @@ PixelSummary Summarise(const QImage& img) {
         }
     }
     return s;
+}
+
+// Linking tesserin_resources is enough: the pictures are there before any
+// loader has run (each test runs in a process of its own).
+TEST(ProgramIcons, AreRegisteredByLinkingAlone) {
+    EXPECT_TRUE(QFile::exists(":/icons/N1/16.png"));
+    EXPECT_TRUE(QFile::exists(":/icons/MAINICON/256.png"));
+    EXPECT_TRUE(QFile::exists(":/glyphs/Exit-disabled@2x.png"));
 }
 
 TEST(ProgramIcons, EveryNameHasEverySizeAtItsSize) {
