@@ -5,7 +5,21 @@
 #include <QFileInfo>
 #include <algorithm>
 
+// Registers the compiled-in pictures. Linked as an object library they are
+// registered before main() already; calling this from the loaders also keeps
+// the resource object in a program that got tesserin_resources through a
+// static library, where an unreferenced object would be left out.
+// Registering twice is harmless.
+static void RegisterPictures() {
+    static const bool registered = [] {
+        Q_INIT_RESOURCE(tesserin_pictures);
+        return true;
+    }();
+    (void)registered;
+}
+
 QIcon LoadProgramIcon(const QString& name) {
+    RegisterPictures();
     if (name.isEmpty() || name.contains('/')) return {};
     const QDir dir(":/icons/" + name);
     QFileInfoList files = dir.entryInfoList({"*.png"}, QDir::Files);
@@ -14,18 +28,25 @@ QIcon LoadProgramIcon(const QString& name) {
         return a.completeBaseName().toInt() < b.completeBaseName().toInt();
     });
     QIcon icon;
-    for (const QFileInfo& f : files) icon.addFile(f.filePath());
+    for (const QFileInfo& f : files)
+        icon.addFile(f.filePath());
     return icon;
 }
 
 QIcon LoadGlyph(const QString& name) {
+    RegisterPictures();
     if (name.isEmpty() || name.contains('/')) return {};
     const QString base = ":/glyphs/" + name;
-    if (!QFile::exists(base + ".png")) return {};
+    const QString normal[] = {base + ".png", base + "@2x.png"};
+    const QString disabled[] = {base + "-disabled.png", base + "-disabled@2x.png"};
+    // All four or nothing: this also turns away "Copy@2x" and "Exit-disabled".
+    for (const auto* set : {&normal, &disabled})
+        for (const QString& file : *set)
+            if (!QFile::exists(file)) return {};
     QIcon icon;
-    icon.addFile(base + ".png", {}, QIcon::Normal);
-    icon.addFile(base + "@2x.png", {}, QIcon::Normal);
-    icon.addFile(base + "-disabled.png", {}, QIcon::Disabled);
-    icon.addFile(base + "-disabled@2x.png", {}, QIcon::Disabled);
+    for (const QString& file : normal)
+        icon.addFile(file, {}, QIcon::Normal);
+    for (const QString& file : disabled)
+        icon.addFile(file, {}, QIcon::Disabled);
     return icon;
 }

@@ -13,7 +13,9 @@
 //                               @2x 36 x 36); -disabled is the greyed twin.
 //
 // Link tesserin_resources (an object library) into the program: the
-// resources are then registered before main() runs.
+// resources are then registered before main() runs, with nothing to call.
+// The two loaders below register them as well, so a program that reaches
+// them through a static library cannot lose them either.
 
 #include <QIcon>
 #include <QString>

@@ -34,12 +34,14 @@ namespace {
 // Sizes trays and docks ask for, and the doubles for high-density screens.
 const std::vector<int> kDaySizes = {16, 20, 22, 24, 32, 40, 44, 48, 64, 96, 128};
 
-const QColor kInk(16, 40, 138);        // day digits: dark blue
-const QColor kPageEdge(88, 96, 112);   // page outline
-const QColor kRingDark(58, 62, 72);    // binder ring shadow side
+const QColor kInk(16, 40, 138);         // day digits: dark blue
+const QColor kPageEdge(88, 96, 112);    // page outline
+const QColor kRingDark(58, 62, 72);     // binder ring shadow side
 const QColor kRingLight(196, 200, 210); // binder ring lit side
 
-int Px(double v) { return int(std::lround(v)); }
+int Px(double v) {
+    return int(std::lround(v));
+}
 
 QImage NewImage(int w, int h) {
     QImage img(w, h, QImage::Format_ARGB32_Premultiplied);
@@ -104,7 +106,7 @@ QImage DayIcon(int day, int s) {
     Prepare(p);
 
     const double u = s / 32.0;
-    const int left = std::max(2, Px(5 * u));    // page's left edge (the rings cross it)
+    const int left = std::max(2, Px(5 * u)); // page's left edge (the rings cross it)
     const int top = s <= 24 ? 0 : Px(1 * u);
     const int right = s - (s <= 24 ? 0 : Px(1 * u));
     const int bottom = s - (s <= 24 ? 0 : Px(1 * u));
@@ -189,24 +191,29 @@ QImage MainIcon(int s) {
     QPainter p(&img);
     Prepare(p);
     const double u = s / 32.0;
-    const double edge = s >= 64 ? s / 64.0 : 1.0;
-    const int m = s <= 24 ? 0 : Px(1 * u);
+    // Whole-pixel layout: the body's outer box, the banner's and the rule's
+    // rows and the cells all start and end on pixel edges.
+    const int edge = s >= 64 ? Px(s / 64.0) : 1;
+    const int m = s <= 24 ? 0 : Px(u);
     const int shadow = s >= 32 ? std::max(1, Px(u)) : 0;
-    const QRectF body(m + edge / 2, m + Px(2 * u) + edge / 2, s - 2 * m - edge - shadow,
-                      s - 2 * m - Px(2 * u) - edge - shadow);
+    const int ringRoom = s <= 16 ? 1 : std::max(2, Px(2 * u));
+    const int L = m, T = m + ringRoom, R = s - m - shadow, B = s - m - shadow;
+    const QRectF outer(L, T, R - L, B - T);
+    const QRectF body = outer.adjusted(edge / 2.0, edge / 2.0, -edge / 2.0, -edge / 2.0);
     const double r = s <= 24 ? 1.0 : 2.5 * u;
     if (shadow) {
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(0, 0, 0, 55));
-        p.drawRoundedRect(body.translated(shadow, shadow), r, r);
+        p.drawRoundedRect(outer.translated(shadow, shadow), r, r);
     }
-    p.setPen(QPen(QColor(70, 74, 88), edge));
+    p.setPen(Qt::NoPen);
     p.setBrush(Qt::white);
     p.drawRoundedRect(body, r, r);
 
-    // Banner.
-    const double bannerH = std::round(body.height() * 0.3);
-    const QRectF banner(body.left(), body.top(), body.width(), bannerH);
+    // Banner and a blue rule beneath it.
+    const int bannerH = s <= 16 ? 3 : Px((B - T) * 0.3);
+    const int ruleH = std::max(1, Px(u));
+    const QRectF banner(L, T, R - L, bannerH);
     QLinearGradient red(banner.topLeft(), banner.bottomLeft());
     red.setColorAt(0, QColor(232, 66, 58));
     red.setColorAt(1, QColor(180, 28, 30));
@@ -216,9 +223,7 @@ QImage MainIcon(int s) {
         p.save();
         p.setClipPath(clip);
         p.fillRect(banner, red);
-        // A blue rule under the banner.
-        p.fillRect(QRectF(body.left(), banner.bottom(), body.width(), std::max(1.0, u)),
-                   QColor(30, 70, 170));
+        p.fillRect(QRectF(L, T + bannerH, R - L, ruleH), QColor(30, 70, 170));
         p.restore();
     }
     p.setPen(QPen(QColor(70, 74, 88), edge));
@@ -229,8 +234,8 @@ QImage MainIcon(int s) {
     const double ringW = std::max(1.0, std::round(2 * u));
     const double ringH = std::max(3.0, std::round(5 * u));
     for (double fx : {0.28, 0.72}) {
-        const double x = std::round(body.left() + body.width() * fx - ringW / 2);
-        const QRectF ring(x, std::max(0.0, body.top() - ringH / 2), ringW, ringH);
+        const double x = std::round(L + (R - L) * fx - ringW / 2);
+        const QRectF ring(x, std::max(0.0, T - ringH / 2), ringW, ringH);
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(60, 62, 70));
         p.drawRoundedRect(ring, ringW / 2, ringW / 2);
@@ -241,25 +246,26 @@ QImage MainIcon(int s) {
         }
     }
 
-    // Grid of day cells.
+    // Grid of day cells, the middle one marked, Sundays in pink.
     const int cols = s <= 24 ? 4 : 7;
-    const int rows = s <= 24 ? 3 : 5;
-    const double gridTop = std::round(banner.bottom() + std::max(1.0, u) + std::max(1.0, 1.5 * u));
-    const double gridLeft = std::round(body.left() + std::max(1.5, 2 * u));
-    const double gridRight = std::round(body.right() - std::max(1.5, 2 * u));
-    const double gridBottom = std::round(body.bottom() - std::max(1.5, 2 * u));
-    const double gap = s <= 24 ? 1.0 : std::max(1.0, std::round(u));
-    const double cw = (gridRight - gridLeft - gap * (cols - 1)) / cols;
-    const double ch = (gridBottom - gridTop - gap * (rows - 1)) / rows;
+    const int rows = s <= 24 ? 3 : s < 64 ? 4 : 5;
+    const int pad = std::max(1, Px((s < 64 ? 1.0 : 1.5) * u));
+    const int gap = std::max(1, Px(u));
+    const int gl = L + edge + pad, gr = R - edge - pad;
+    const int gt = T + bannerH + ruleH + pad, gb = B - edge - pad;
+    const int cw = (gr - gl - gap * (cols - 1)) / cols;
+    const int ch = (gb - gt - gap * (rows - 1)) / rows;
+    const int x0 = gl + (gr - gl - (cw * cols + gap * (cols - 1))) / 2;
+    const int y0 = gt + (gb - gt - (ch * rows + gap * (rows - 1))) / 2;
     p.setPen(Qt::NoPen);
-    for (int rIdx = 0; rIdx < rows; ++rIdx) {
+    for (int row = 0; row < rows; ++row) {
         for (int c = 0; c < cols; ++c) {
-            const QRectF cell(gridLeft + c * (cw + gap), gridTop + rIdx * (ch + gap), cw, ch);
-            const bool today = rIdx == rows / 2 && c == cols / 2;
-            const bool weekend = s > 24 && c == 0;
-            p.setBrush(today     ? QColor(30, 80, 200)
-                       : weekend ? QColor(242, 190, 186)
-                                 : QColor(196, 206, 226));
+            const QRectF cell(x0 + c * (cw + gap), y0 + row * (ch + gap), cw, ch);
+            const bool today = row == rows / 2 && c == cols / 2;
+            const bool sunday = s > 24 && c == 0;
+            p.setBrush(today    ? QColor(30, 80, 200)
+                       : sunday ? QColor(242, 190, 186)
+                                : QColor(196, 206, 226));
             if (s >= 64)
                 p.drawRoundedRect(cell, u * 0.6, u * 0.6);
             else
@@ -386,7 +392,8 @@ void WritingPage(QPainter& p) {
     p.drawRect(QRectF(0.5, 1.5, 10, 14));
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(120, 150, 200));
-    for (int y : {4, 6, 8, 10, 12}) p.drawRect(QRectF(2, y, y == 12 ? 4 : 7, 1));
+    for (int y : {4, 6, 8, 10, 12})
+        p.drawRect(QRectF(2, y, y == 12 ? 4 : 7, 1));
     // Pen lying from top right down to the writing point.
     p.save();
     p.translate(6.5, 12.5);
@@ -519,8 +526,10 @@ bool FontsPresent() {
         f.setBold(true);
         f.setStyleStrategy(QFont::NoFontMerging);
         if (!QFontInfo(f).family().startsWith(family)) {
-            std::fprintf(stderr, "make_pictures: font \"%s\" not found (got \"%s\"); install fonts-dejavu-core\n",
-                         family, qPrintable(QFontInfo(f).family()));
+            std::fprintf(
+                stderr,
+                "make_pictures: font \"%s\" not found (got \"%s\"); install fonts-dejavu-core\n",
+                family, qPrintable(QFontInfo(f).family()));
             return false;
         }
     }
@@ -549,7 +558,8 @@ int main(int argc, char** argv) {
             ok &= put(DayIcon(day, s), QString("icons/N%1/%2.png").arg(day).arg(s));
     std::vector<int> mainSizes = kDaySizes;
     mainSizes.push_back(256);
-    for (int s : mainSizes) ok &= put(MainIcon(s), QString("icons/MAINICON/%1.png").arg(s));
+    for (int s : mainSizes)
+        ok &= put(MainIcon(s), QString("icons/MAINICON/%1.png").arg(s));
     for (const Glyph& g : Glyphs()) {
         for (int scale : {1, 2}) {
             const QString suffix = scale == 2 ? "@2x" : "";
@@ -561,10 +571,12 @@ int main(int argc, char** argv) {
     if (!ok) return 1;
 
     QByteArray qrc = "<!DOCTYPE RCC>\n<RCC version=\"1.0\">\n<qresource prefix=\"/\">\n";
-    for (const QString& f : files) qrc += "  <file>" + f.toUtf8() + "</file>\n";
+    for (const QString& f : files)
+        qrc += "  <file>" + f.toUtf8() + "</file>\n";
     qrc += "</qresource>\n</RCC>\n";
     QFile qrcFile(out + "/tesserin_pictures.qrc");
-    if (!qrcFile.open(QIODevice::WriteOnly | QIODevice::Truncate) || qrcFile.write(qrc) != qrc.size()) {
+    if (!qrcFile.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+        qrcFile.write(qrc) != qrc.size()) {
         std::fprintf(stderr, "make_pictures: cannot write %s\n", qPrintable(qrcFile.fileName()));
         return 1;
     }
