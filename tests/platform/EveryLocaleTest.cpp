@@ -1,17 +1,24 @@
 // Every locale Qt knows: the formats converted from its CLDR data, rendered by
 // FormatDateTime, against QLocale's own rendering of the same date-time.
 //
-// QLocale's text is brought to what the formatter is meant to write before the
-// two are compared (the normalisations):
+// QLocale's text is first brought to what the conversion means to give (the
+// normalisations):
 //  - names are the stand-alone month and day names;
 //  - a day period written before the hour goes, with the text that ties it to
 //    the hour, and the hour is the 24-hour one;
 //  - the time zone goes with its brackets, a comma before it and the white
-//    space around it;
-//  - digits are ASCII (the formatter writes no others);
-//  - the designator is the locale's own text: Qt upper-cases it for "AP".
+//    space around it.
 // Any other difference fails and names the locale, unless it is one of the
-// accepted differences listed below with their reasons.
+// accepted differences, each with its reason:
+//  - digits: the formatter writes ASCII digits only, where Qt writes the
+//    locale's own (Arabic-Indic, Devanagari, Chakma, Adlam ...); Qt's digits
+//    are read as ASCII;
+//  - the designator: Qt upper-cases it for its "AP" field ("1:05 PM" for
+//    en_AU, whose own text is "pm"); the formatter writes the locale's own
+//    text, so Qt's upper-cased text is read as the locale's;
+//  - the locales in AcceptedDifferences below (C, zh_TW).
+// An accepted difference that no longer shows fails too, so the list stays
+// short and true.
 #include "platform/runtime/FormatDateTime.h"
 
 #include "support/QtPrinters.h"
@@ -67,6 +74,9 @@ struct AcceptedDifference {
     const char* locale; // QLocale::name()
     Kind kind;
     const char* reason;
+    // Text that Qt writes and the formatter does not; the rest must agree.
+    // Null: the whole text may differ.
+    const char* qtOnly = nullptr;
 };
 
 const AcceptedDifference AcceptedDifferences[] = {
@@ -82,9 +92,9 @@ const AcceptedDifference AcceptedDifferences[] = {
     // Qt 6.4 has no such field: it prints a letter B and a 24-hour hour beside
     // it ("B13:05"). The conversion reads B as the day period before the hour,
     // so the time is the 24-hour form without it ("13:05").
-    {"zh_TW", Kind::ShortTime, "Qt prints CLDR's day period B as a letter"},
-    {"zh_TW", Kind::LongTime, "Qt prints CLDR's day period B as a letter"},
-    {"zh_TW", Kind::DateAndTime, "Qt prints CLDR's day period B as a letter"},
+    {"zh_TW", Kind::ShortTime, "Qt prints CLDR's day period B as a letter", "B"},
+    {"zh_TW", Kind::LongTime, "Qt prints CLDR's day period B as a letter", "B"},
+    {"zh_TW", Kind::DateAndTime, "Qt prints CLDR's day period B as a letter", "B"},
 };
 
 const AcceptedDifference* FindAccepted(const QLocale& locale, Kind kind) {
@@ -204,21 +214,32 @@ QString NormalisedQtFormat(const QLocale& locale, const QString& format, const Q
     return WriteQt(pieces);
 }
 
-// The normalisations that belong to the text.
+bool NativeDigitsSeen = false;
+bool UpperCaseDesignatorSeen = false;
+
+// The normalisation that belongs to the text, and the accepted differences
+// that apply to every locale.
 QString NormalisedText(const QLocale& locale, const QString& qtFormat, QString text) {
     // Rendered in UTC, the zone reads "UTC".
-    static const QRegularExpression zoneAtEnd(
-        QStringLiteral("[\\s,\u060C\u200E\u200F]*[(\\[]?UTC[)\\]]?$"));
+    static const QRegularExpression zoneAtEnd(QStringLiteral("[\\s,\u060C]*[(\\[]?UTC[)\\]]?$"));
     static const QRegularExpression zoneAtStart(QStringLiteral("^[(\\[]?UTC[)\\]]?\\s*"));
     text.remove(zoneAtEnd);
     text.remove(zoneAtStart);
+    // Accepted: the locale's own digits.
     QList<uint> chars = text.toUcs4();
     for (uint& ch : chars)
-        if (ch > 0x7F && QChar::isDigit(ch)) ch = U'0' + QChar::digitValue(ch);
+        if (ch > 0x7F && QChar::isDigit(ch)) {
+            ch = U'0' + QChar::digitValue(ch);
+            NativeDigitsSeen = true;
+        }
     text = QString::fromUcs4(reinterpret_cast<const char32_t*>(chars.constData()), chars.size());
+    // Accepted: Qt's upper-cased designator.
     if (qtFormat.contains(u'A')) {
         for (const QString& own : {locale.amText(), locale.pmText()})
-            if (own != own.toUpper()) text.replace(own.toUpper(), own);
+            if (own != own.toUpper() && text.contains(own.toUpper())) {
+                text.replace(own.toUpper(), own);
+                UpperCaseDesignatorSeen = true;
+            }
     }
     return text;
 }
@@ -272,6 +293,21 @@ bool LeftoverComma(const QString& format) {
     return format.contains(comma);
 }
 
+// Invisible marks (right-to-left and others) stay in quotes, so that the
+// formatter copies them and nothing reads them as a code or a separator.
+bool MarksQuoted(const QString& format) {
+    QChar quote;
+    for (QChar ch : format) {
+        if (quote.isNull() && (ch == u'"' || ch == u'\''))
+            quote = ch;
+        else if (ch == quote)
+            quote = QChar();
+        else if (ch.category() == QChar::Other_Format && quote.isNull())
+            return false;
+    }
+    return true;
+}
+
 bool VisibleSeparator(const QString& separator) {
     if (separator.isEmpty()) return false;
     for (QChar ch : separator)
@@ -296,6 +332,7 @@ TEST(EveryLocale, ConvertedFormatsWriteWhatTheLocaleWrites) {
              {&s.ShortDateFormat, &s.LongDateFormat, &s.ShortTimeFormat, &s.LongTimeFormat}) {
             EXPECT_TRUE(Balanced(*format)) << name << ": unbalanced bracket in " << Utf8(*format);
             EXPECT_FALSE(LeftoverComma(*format)) << name << ": leftover comma in " << Utf8(*format);
+            EXPECT_TRUE(MarksQuoted(*format)) << name << ": unquoted mark in " << Utf8(*format);
         }
 
         for (const Moment& m : Moments) {
@@ -309,7 +346,9 @@ TEST(EveryLocale, ConvertedFormatsWriteWhatTheLocaleWrites) {
                 if (ours == qt) continue;
                 if (const AcceptedDifference* a = FindAccepted(locale, kind)) {
                     used.insert(a);
-                    continue;
+                    if (!a->qtOnly) continue;
+                    QString rest = qt;
+                    if (rest.remove(QString::fromUtf8(a->qtOnly)) == ours) continue;
                 }
                 ADD_FAILURE() << name << ", " << KindName(kind) << ", "
                               << Utf8(at.toString(Qt::ISODate)) << ": ours \"" << Utf8(ours)
@@ -320,6 +359,8 @@ TEST(EveryLocale, ConvertedFormatsWriteWhatTheLocaleWrites) {
         }
     }
     // An accepted difference that no longer shows is no longer accepted.
+    EXPECT_TRUE(NativeDigitsSeen);
+    EXPECT_TRUE(UpperCaseDesignatorSeen);
     for (const AcceptedDifference& a : AcceptedDifferences)
         EXPECT_TRUE(used.count(&a))
             << a.locale << ", " << KindName(a.kind) << ": listed as a difference but none is left";
