@@ -444,7 +444,7 @@ void DropLeadingDayPeriod(std::vector<TQtPiece>& pieces) {
         QString& text = pieces[period - 1].text;
         const bool hadSpace = !text.isEmpty() && text.back().isSpace();
         ChopSpace(text);
-        if (hadSpace && period > 1) text += u' ';
+        if (hadSpace && (period > 1 || !text.isEmpty())) text += u' ';
         if (text.isEmpty()) pieces.erase(pieces.begin() + static_cast<std::ptrdiff_t>(period - 1));
     }
 }

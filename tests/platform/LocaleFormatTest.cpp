@@ -254,6 +254,8 @@ TEST(LocaleFormat, QtFormatsBecomeOurCodes) {
         {"AP h시 m분 s초 t", "/", "h시 n분 s초"},
         {"AP 'ga' h:mm", "/", "h:nn"},
         {"AP नि h:mm", "/", "h:nn"},
+        {"'kl'. AP h:mm", "/", "\"kl\". h:nn"},
+        {"d MMM, AP h:mm", "/", "d mmm, h:nn"},
         {"Bh:mm:ss [t]", "/", "h:nn:ss"},
         {"ཆུ་ཚོད་ h སྐར་མ་ mm AP", "/", "ཆུ་ཚོད་ h སྐར་མ་ nn ampm"},
         // Invisible marks stay where they are, quoted, and are no separator.
