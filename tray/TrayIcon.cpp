@@ -7,25 +7,20 @@
 #include "platform/shell/MessageWindow.h"
 #include "platform/runtime/Text.h"
 
-#include <QByteArray>
-
 #include <algorithm>
-#include <cstring>
+#include <iterator>
 
 namespace {
 
-// Copies the text into the record's tooltip field as UTF-8, zero-terminated.
-// A text that does not fit in the field (only possible beyond ASCII) loses
-// whole characters at its end, never part of one.
-void CopyTip(char (&field)[64], const QString& text) {
-    const QByteArray utf8 = text.toUtf8();
-    qsizetype length = std::min<qsizetype>(utf8.size(), sizeof field - 1);
-    // Step back over continuation bytes (10xxxxxx) of a cut character.
-    if (length < utf8.size())
-        while (length > 0 && (static_cast<unsigned char>(utf8[length]) & 0xC0) == 0x80)
-            --length;
-    std::memset(field, 0, sizeof field);
-    std::memcpy(field, utf8.constData(), static_cast<std::size_t>(length));
+// Copies the text into the record's tooltip field, zero-terminated. The
+// field holds the 62 characters a tooltip keeps in any script; a longer text
+// would lose whole characters at its end, never half of a surrogate pair.
+void CopyTip(char16_t (&field)[128], const QString& text) {
+    const qsizetype room = static_cast<qsizetype>(std::size(field)) - 1;
+    qsizetype length = std::min(text.size(), room);
+    if (length < text.size() && length > 0 && text[length].isLowSurrogate()) --length;
+    std::fill(std::begin(field), std::end(field), u'\0');
+    std::copy_n(reinterpret_cast<const char16_t*>(text.utf16()), length, field);
 }
 
 } // namespace

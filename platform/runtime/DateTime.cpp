@@ -40,13 +40,22 @@ static_assert(DaysFromCivil(1899, 12, 30) == -UnixEpochDay);
 static_assert(DaysFromCivil(1, 1, 1) + UnixEpochDay == MinDateTimeDay);
 static_assert(DaysFromCivil(9999, 12, 31) + UnixEpochDay == MaxDateTimeDay);
 
-// The value rounded to whole milliseconds, split into its day and the
-// milliseconds into that day. False for a value outside 1..9999 (or NaN).
+// The value split into its day and the milliseconds into that day, the time
+// of day rounded to the millisecond. The integral part is the day on both sides
+// of day 0 and the fraction's magnitude its time, so a time that rounds up to
+// 24:00 is the start of the following day: day + 1 whatever the sign (-0.9999999999
+// is 30 December 1899 at 23:59:59.99999, so 31 December at 0:00). False for a
+// value outside 1..9999 (or NaN).
 bool SplitMilliseconds(TDateTime value, std::int64_t& day, std::int64_t& msOfDay) {
     if (!(std::fabs(value) < MaxDateTimeDay + 2.0)) return false;
-    const std::int64_t ms = std::llround(value * static_cast<double>(MSecsPerDay));
-    day = ms / MSecsPerDay; // towards zero: the sign belongs to the day
-    msOfDay = (ms < 0 ? -ms : ms) % MSecsPerDay;
+    const double whole = std::trunc(value);
+    day = static_cast<std::int64_t>(whole);
+    // value - whole is exact, so the time of day loses nothing to the day's size.
+    msOfDay = std::llround(std::fabs(value - whole) * static_cast<double>(MSecsPerDay));
+    if (msOfDay == MSecsPerDay) {
+        ++day;
+        msOfDay = 0;
+    }
     return day >= MinDateTimeDay && day <= MaxDateTimeDay;
 }
 

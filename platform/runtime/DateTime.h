@@ -46,8 +46,9 @@ TDateTime EncodeTime(int hour, int min, int sec, int msec);
 // time keeps meaning the time of day before day 0 too.
 TDateTime ComposeDateTime(TDateTime date, TDateTime time);
 
-// Both round the value to the millisecond first, so 23:59:59.9996 is the next
-// day at 00:00:00.000 and never hour 24.
+// Both round the time of day to the millisecond first, so 23:59:59.9996 is the
+// next day at 00:00:00.000 and never hour 24; before day 0 too (-0.9999999999
+// is 31 December 1899 at 00:00).
 TDateParts DecodeDate(TDateTime value);
 TTimeParts DecodeTime(TDateTime value);
 // Decodes date and time with one rounding.

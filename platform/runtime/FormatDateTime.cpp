@@ -3,7 +3,9 @@
 #include "platform/runtime/Text.h"
 
 #include <QLocale>
+#include <algorithm>
 #include <array>
+#include <vector>
 
 namespace {
 
@@ -239,28 +241,237 @@ const char* const EnglishShortDays[7] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri
 const char* const EnglishLongDays[7] = {"Sunday",   "Monday", "Tuesday", "Wednesday",
                                         "Thursday", "Friday", "Saturday"};
 
-// The first separator character after a run of one of `letters` in a Qt
-// format: "." in "dd.MM.yy", ":" in "HH:mm". Empty when there is none.
-QString SeparatorAfter(const QString& qtFormat, const QString& letters) {
-    bool afterCode = false;
-    bool quoted = false;
-    for (QChar ch : qtFormat) {
+// Directional and other invisible format marks (U+200E, U+200F, U+061C ...).
+bool IsInvisibleMark(QChar ch) {
+    return ch.category() == QChar::Other_Format;
+}
+
+// A Qt format read as fields (a run of one code letter) and the literal text
+// between them, quotes resolved.
+struct TQtPiece {
+    char16_t letter = 0; // 0 for literal text
+    qsizetype run = 0;
+    QString text;
+};
+
+bool IsQtField(char16_t c) {
+    switch (c) {
+    case u'd':
+    case u'M':
+    case u'y':
+    case u'h':
+    case u'H':
+    case u'm':
+    case u's':
+    case u'z':
+    case u't':
+    case u'A':
+    case u'a':
+    case u'B':
+    case u'b':
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool IsDayPeriod(char16_t c) {
+    return c == u'A' || c == u'a' || c == u'B' || c == u'b';
+}
+
+std::vector<TQtPiece> ReadQtFormat(const QString& qtFormat) {
+    std::vector<TQtPiece> pieces;
+    const auto literal = [&](QChar ch) {
+        if (pieces.empty() || pieces.back().letter != 0) pieces.push_back({});
+        pieces.back().text += ch;
+    };
+    const qsizetype n = qtFormat.size();
+    for (qsizetype i = 0; i < n;) {
+        const QChar ch = qtFormat[i];
         if (ch == u'\'') {
-            quoted = !quoted;
-            afterCode = false;
-        } else if (quoted) {
+            // Quoted literal text; '' stands for one quote, inside or outside.
+            if (i + 1 < n && qtFormat[i + 1] == u'\'') {
+                literal(ch);
+                i += 2;
+                continue;
+            }
+            for (++i; i < n; ++i) {
+                if (qtFormat[i] == u'\'') {
+                    if (i + 1 < n && qtFormat[i + 1] == u'\'') {
+                        literal(ch);
+                        ++i;
+                        continue;
+                    }
+                    ++i;
+                    break;
+                }
+                literal(qtFormat[i]);
+            }
             continue;
-        } else if (IsAsciiLetter(ch.unicode())) {
-            afterCode = afterCode || letters.contains(ch);
-        } else if (afterCode && !ch.isSpace()) {
-            return QString(ch);
         }
+        if (!IsQtField(ch.unicode())) {
+            literal(ch);
+            ++i;
+            continue;
+        }
+        qsizetype run = 1;
+        while (i + run < n && qtFormat[i + run] == ch)
+            ++run;
+        // AP and ap (and the mixed forms) are one designator field.
+        if ((ch == u'A' || ch == u'a') && run == 1 && i + 1 < n &&
+            ToLowerAscii(qtFormat[i + 1].unicode()) == u'p')
+            run = 2;
+        pieces.push_back({ch.unicode(), run, {}});
+        i += run;
+    }
+    return pieces;
+}
+
+bool IsOpeningBracket(QChar c) {
+    return c == u'(' || c == u'[' || c == u'{' || c == u'\uFF08';
+}
+QChar ClosingBracket(QChar c) {
+    switch (c.unicode()) {
+    case u'(':
+        return u')';
+    case u'[':
+        return u']';
+    case u'{':
+        return u'}';
+    default:
+        return u'\uFF09';
+    }
+}
+bool IsComma(QChar c) {
+    return c == u',' || c == u'\u060C' || c == u'\uFF0C' || c == u'\u2E41';
+}
+void ChopSpace(QString& s) {
+    while (!s.isEmpty() && (s.back().isSpace() || IsInvisibleMark(s.back())))
+        s.chop(1);
+}
+void DropLeadingSpace(QString& s) {
+    qsizetype k = 0;
+    while (k < s.size() && (s[k].isSpace() || IsInvisibleMark(s[k])))
+        ++k;
+    s.remove(0, k);
+}
+
+// The time zone has no code: it goes with the text that belongs to it alone,
+// the brackets around it, a comma before it and the white space on its sides.
+void DropTimeZones(std::vector<TQtPiece>& pieces) {
+    for (std::size_t i = 0; i < pieces.size();) {
+        if (pieces[i].letter != u't') {
+            ++i;
+            continue;
+        }
+        TQtPiece* before = i > 0 ? &pieces[i - 1] : nullptr;
+        TQtPiece* after =
+            i + 1 < pieces.size() && pieces[i + 1].letter == 0 ? &pieces[i + 1] : nullptr;
+        const bool fieldBefore = i >= 2 || (i == 1 && pieces[0].letter != 0);
+        const bool fieldAfter = i + 2 < pieces.size() || (i + 1 < pieces.size() && !after);
+        const auto hasSpace = [](const TQtPiece* p) {
+            return p && std::any_of(p->text.begin(), p->text.end(),
+                                    [](QChar ch) { return ch.isSpace(); });
+        };
+        const bool spaced = hasSpace(before) || hasSpace(after);
+        QChar closing;
+        if (before) {
+            ChopSpace(before->text);
+            if (!before->text.isEmpty() && IsOpeningBracket(before->text.back())) {
+                closing = ClosingBracket(before->text.back());
+                before->text.chop(1);
+                ChopSpace(before->text);
+            }
+            if (!before->text.isEmpty() && IsComma(before->text.back()) && !fieldAfter) {
+                before->text.chop(1);
+                ChopSpace(before->text);
+            }
+        }
+        if (after) {
+            DropLeadingSpace(after->text);
+            if (!closing.isNull() && after->text.startsWith(closing)) {
+                after->text.remove(0, 1);
+                DropLeadingSpace(after->text);
+            }
+            if (!fieldBefore && !after->text.isEmpty() && IsComma(after->text.front())) {
+                after->text.remove(0, 1);
+                DropLeadingSpace(after->text);
+            }
+        }
+        // Between two fields the zone leaves one space where it had space.
+        if (fieldBefore && fieldAfter && spaced) {
+            if (before && before->text.isEmpty() && after && after->text.isEmpty())
+                before->text = QStringLiteral(" ");
+        }
+        pieces.erase(pieces.begin() + static_cast<std::ptrdiff_t>(i));
+        // Literal pieces left empty, or now side by side, are merged away.
+        for (std::size_t k = 0; k + 1 < pieces.size();) {
+            if (pieces[k].letter == 0 && pieces[k + 1].letter == 0) {
+                pieces[k].text += pieces[k + 1].text;
+                pieces.erase(pieces.begin() + static_cast<std::ptrdiff_t>(k + 1));
+            } else {
+                ++k;
+            }
+        }
+        std::erase_if(pieces, [](const TQtPiece& p) { return p.letter == 0 && p.text.isEmpty(); });
+    }
+}
+
+// The formatter's hour is 12-hour only when a designator follows it. A locale
+// that writes its day period before the hour ("AP h:mm", "APh:mm") cannot be
+// said that way, so such a format becomes the 24-hour form of the same fields:
+// the designator goes, with the text that ties it to the hour.
+void DropLeadingDayPeriod(std::vector<TQtPiece>& pieces) {
+    std::size_t period = pieces.size();
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        const char16_t c = pieces[i].letter;
+        if (c == u'h' || c == u'H') break;
+        if (IsDayPeriod(c)) {
+            period = i;
+            break;
+        }
+    }
+    if (period == pieces.size()) return;
+    std::size_t hour = period + 1;
+    while (hour < pieces.size() && pieces[hour].letter == 0)
+        ++hour;
+    if (hour == pieces.size() || (pieces[hour].letter != u'h' && pieces[hour].letter != u'H'))
+        return;
+    pieces.erase(pieces.begin() + static_cast<std::ptrdiff_t>(period),
+                 pieces.begin() + static_cast<std::ptrdiff_t>(hour));
+    // White space that led to the designator now leads to the hour.
+    if (period > 0 && pieces[period - 1].letter == 0) {
+        QString& text = pieces[period - 1].text;
+        const bool hadSpace = !text.isEmpty() && text.back().isSpace();
+        ChopSpace(text);
+        if (hadSpace && (period > 1 || !text.isEmpty())) text += u' ';
+        if (text.isEmpty()) pieces.erase(pieces.begin() + static_cast<std::ptrdiff_t>(period - 1));
+    }
+}
+
+// The date or time separator of a locale format: the first visible character
+// between a field of `letters` and the next field. Invisible format marks and
+// white space are never a separator. Empty when there is none.
+QString SeparatorOf(const std::vector<TQtPiece>& pieces, const char16_t* letters) {
+    const auto isOneOf = [&](char16_t c) {
+        for (const char16_t* l = letters; *l; ++l)
+            if (*l == c) return true;
+        return false;
+    };
+    for (std::size_t i = 0; i + 2 < pieces.size(); ++i) {
+        if (!isOneOf(pieces[i].letter) || pieces[i + 1].letter != 0 ||
+            !isOneOf(pieces[i + 2].letter))
+            continue;
+        // A letter between fields is a word ("13 h 05"), not a separator.
+        for (QChar ch : pieces[i + 1].text)
+            if (!ch.isSpace() && !IsInvisibleMark(ch) && !ch.isLetterOrNumber()) return QString(ch);
     }
     return {};
 }
 
 // Writes a Qt format in FormatDateTime's codes. Literal characters that would
-// read as codes, quotes or separators are quoted, a run of them in one quote.
+// read as codes, quotes or separators are quoted, a run of them in one quote;
+// so are invisible format marks, which stay where the locale puts them.
 class TQtFormatWriter {
 public:
     TQtFormatWriter(const QString& dateSeparator, const QString& timeSeparator)
@@ -269,7 +480,7 @@ public:
 
     void Literal(QChar ch) {
         const char16_t c = ch.unicode();
-        const bool plain = !IsAsciiLetter(c) && c != u'\'' && c != u'"' &&
+        const bool plain = !IsAsciiLetter(c) && c != u'\'' && c != u'"' && !IsInvisibleMark(ch) &&
                            (c != u'/' || slashIsSeparator_) && (c != u':' || colonIsSeparator_);
         if (plain) {
             Flush();
@@ -309,47 +520,19 @@ private:
     QString quoted_;
 };
 
-} // namespace
-
-QString FormatFromQtFormat(const QString& qtFormat, const QString& dateSeparator,
-                           const QString& timeSeparator) {
+QString WriteQtPieces(const std::vector<TQtPiece>& pieces, const QString& dateSeparator,
+                      const QString& timeSeparator) {
     TQtFormatWriter out(dateSeparator, timeSeparator);
-    const qsizetype n = qtFormat.size();
-    for (qsizetype i = 0; i < n;) {
-        const QChar ch = qtFormat[i];
-        if (ch == u'\'') {
-            // Quoted literal text; '' stands for one quote, inside or outside.
-            if (i + 1 < n && qtFormat[i + 1] == u'\'') {
-                out.Literal(ch);
-                i += 2;
-                continue;
-            }
-            for (++i; i < n; ++i) {
-                if (qtFormat[i] == u'\'') {
-                    if (i + 1 < n && qtFormat[i + 1] == u'\'') {
-                        out.Literal(ch);
-                        ++i;
-                        continue;
-                    }
-                    ++i;
-                    break;
-                }
-                out.Literal(qtFormat[i]);
-            }
-            continue;
-        }
-        if (!IsAsciiLetter(ch.unicode())) {
-            out.Literal(ch);
-            ++i;
-            continue;
-        }
-        qsizetype run = 1;
-        while (i + run < n && qtFormat[i + run] == ch)
-            ++run;
+    for (const TQtPiece& piece : pieces) {
+        const qsizetype run = piece.run;
         const auto pick = [&](const char* shortCode, const char* longCode, qsizetype limit) {
             out.Code(QLatin1String(run <= limit ? shortCode : longCode));
         };
-        switch (ch.unicode()) {
+        switch (piece.letter) {
+        case 0:
+            for (QChar ch : piece.text)
+                out.Literal(ch);
+            break;
         case u'd':
             out.Code(QString(std::min<qsizetype>(run, 4), u'd'));
             break;
@@ -371,23 +554,28 @@ QString FormatFromQtFormat(const QString& qtFormat, const QString& dateSeparator
             break;
         case u'A':
         case u'a':
-            // AP, ap, A and a: the locale's designator.
-            if (run == 1 && i + 1 < n && ToLowerAscii(qtFormat[i + 1].unicode()) == u'p') ++run;
+        case u'B':
+        case u'b':
+            // AP, ap, A and a, and the day period B: the locale's designator.
             out.Code(QStringLiteral("ampm"));
             break;
-        case u'z':
-        case u't':
-            // Milliseconds and the time zone have no code.
+        default:
+            // Milliseconds (and a time zone left over) have no code.
             out.DropTrailingSpace();
             break;
-        default:
-            for (qsizetype k = 0; k < run; ++k)
-                out.Literal(ch);
-            break;
         }
-        i += run;
     }
     return out.Take();
+}
+
+} // namespace
+
+QString FormatFromQtFormat(const QString& qtFormat, const QString& dateSeparator,
+                           const QString& timeSeparator) {
+    std::vector<TQtPiece> pieces = ReadQtFormat(qtFormat);
+    DropTimeZones(pieces);
+    DropLeadingDayPeriod(pieces);
+    return WriteQtPieces(pieces, dateSeparator, timeSeparator);
 }
 
 TFormatSettings TFormatSettings::English() {
@@ -418,25 +606,30 @@ TFormatSettings TFormatSettings::FromLocale(const QLocale& locale) {
     const auto keep = [](QString& field, const QString& value) {
         if (!value.isEmpty()) field = value;
     };
+    // Stand-alone names: a name is shown on its own (the calendar's title and
+    // weekday row, the tray's tooltip) as often as inside a date, and the
+    // names a date uses may carry a preposition or a case ending ("de març",
+    // "марта", "tiistaina") that is wrong anywhere else.
     for (int i = 0; i < 12; ++i) {
-        keep(s.ShortMonthNames[i], locale.monthName(i + 1, QLocale::ShortFormat));
-        keep(s.LongMonthNames[i], locale.monthName(i + 1, QLocale::LongFormat));
+        keep(s.ShortMonthNames[i], locale.standaloneMonthName(i + 1, QLocale::ShortFormat));
+        keep(s.LongMonthNames[i], locale.standaloneMonthName(i + 1, QLocale::LongFormat));
     }
     for (int i = 0; i < 7; ++i) {
         const int qtDay = i == 0 ? 7 : i; // Qt counts Monday 1 .. Sunday 7
-        keep(s.ShortDayNames[i], locale.dayName(qtDay, QLocale::ShortFormat));
-        keep(s.LongDayNames[i], locale.dayName(qtDay, QLocale::LongFormat));
+        keep(s.ShortDayNames[i], locale.standaloneDayName(qtDay, QLocale::ShortFormat));
+        keep(s.LongDayNames[i], locale.standaloneDayName(qtDay, QLocale::LongFormat));
     }
-    const QString shortDate = locale.dateFormat(QLocale::ShortFormat);
-    const QString longDate = locale.dateFormat(QLocale::LongFormat);
-    const QString shortTime = locale.timeFormat(QLocale::ShortFormat);
-    const QString longTime = locale.timeFormat(QLocale::LongFormat);
-    keep(s.DateSeparator, SeparatorAfter(shortDate, QStringLiteral("dMy")));
-    keep(s.TimeSeparator, SeparatorAfter(shortTime, QStringLiteral("hH")));
-    keep(s.ShortDateFormat, FormatFromQtFormat(shortDate, s.DateSeparator, s.TimeSeparator));
-    keep(s.LongDateFormat, FormatFromQtFormat(longDate, s.DateSeparator, s.TimeSeparator));
-    keep(s.ShortTimeFormat, FormatFromQtFormat(shortTime, s.DateSeparator, s.TimeSeparator));
-    keep(s.LongTimeFormat, FormatFromQtFormat(longTime, s.DateSeparator, s.TimeSeparator));
+    const std::vector<TQtPiece> shortDate = ReadQtFormat(locale.dateFormat(QLocale::ShortFormat));
+    const std::vector<TQtPiece> shortTime = ReadQtFormat(locale.timeFormat(QLocale::ShortFormat));
+    keep(s.DateSeparator, SeparatorOf(shortDate, u"dMy"));
+    keep(s.TimeSeparator, SeparatorOf(shortTime, u"hHms"));
+    const auto convert = [&](const QString& qtFormat) {
+        return FormatFromQtFormat(qtFormat, s.DateSeparator, s.TimeSeparator);
+    };
+    keep(s.ShortDateFormat, convert(locale.dateFormat(QLocale::ShortFormat)));
+    keep(s.LongDateFormat, convert(locale.dateFormat(QLocale::LongFormat)));
+    keep(s.ShortTimeFormat, convert(locale.timeFormat(QLocale::ShortFormat)));
+    keep(s.LongTimeFormat, convert(locale.timeFormat(QLocale::LongFormat)));
     keep(s.TimeAMString, locale.amText());
     keep(s.TimePMString, locale.pmText());
     return s;

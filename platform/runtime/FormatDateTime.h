@@ -50,7 +50,9 @@ struct TFormatSettings {
     static TFormatSettings English();
     // The settings of a locale (CLDR data through QLocale), with English values
     // for whatever it lacks. The C locale has no conventions of its own and
-    // gives the English values whole.
+    // gives the English values whole. Month and day names are the stand-alone
+    // ones; the separators are the visible characters between the short
+    // formats' fields, never an invisible mark.
     static TFormatSettings FromLocale(const QLocale& locale);
 };
 
@@ -59,7 +61,10 @@ const TFormatSettings& SystemFormatSettings();
 
 // A date or time format in Qt's syntax (QLocale::dateFormat) written in
 // FormatDateTime's codes. Time zones and milliseconds have no code and are
-// dropped; literal text that would read as a code is quoted.
+// dropped, a time zone with the brackets, comma and white space that belong to
+// it alone. A day period before the hour ("AP h:mm") cannot be said, so such a
+// format becomes the 24-hour form of its fields without the day period. Literal
+// text that would read as a code, and invisible marks, are quoted.
 QString FormatFromQtFormat(const QString& qtFormat, const QString& dateSeparator,
                            const QString& timeSeparator);
 

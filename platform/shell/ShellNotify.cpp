@@ -1,6 +1,8 @@
 #include "platform/shell/ShellNotify.h"
 
-#include <cstring>
+#include <algorithm>
+#include <iterator>
+#include <string_view>
 #include <utility>
 
 namespace {
@@ -8,8 +10,9 @@ INotifyIconService* installed = nullptr;
 }
 
 QString TipOf(const NOTIFYICONDATAA& data) {
-    return QString::fromUtf8(data.szTip,
-                             static_cast<qsizetype>(strnlen(data.szTip, sizeof data.szTip)));
+    const std::u16string_view field(data.szTip, std::size(data.szTip));
+    return QString::fromUtf16(field.data(),
+                              static_cast<qsizetype>(std::min(field.find(u'\0'), field.size())));
 }
 
 INotifyIconService* SetNotifyIconService(INotifyIconService* service) {

@@ -21,8 +21,11 @@ constexpr UINT NIF_MESSAGE = 1;
 constexpr UINT NIF_ICON = 2;
 constexpr UINT NIF_TIP = 4;
 
-// The notify-icon record in its 88-byte form. szTip holds the tooltip as
-// UTF-8, zero-terminated.
+// The notify-icon record. szTip holds the tooltip as UTF-16, zero-terminated,
+// in 128 units (the size of the wide record's later tooltip field): the 62
+// characters a tooltip keeps fit whatever their script, even when every one
+// lies beyond the Basic Multilingual Plane and takes two units. (As UTF-8 in
+// 64 bytes, 62 Cyrillic letters came out as 31 and 62 CJK characters as 21.)
 struct NOTIFYICONDATAA {
     DWORD cbSize;
     HWND hWnd;
@@ -30,9 +33,9 @@ struct NOTIFYICONDATAA {
     UINT uFlags;
     UINT uCallbackMessage;
     HICON hIcon;
-    char szTip[64];
+    char16_t szTip[128];
 };
-static_assert(sizeof(NOTIFYICONDATAA) == 88);
+static_assert(sizeof(NOTIFYICONDATAA) == 280);
 static_assert(offsetof(NOTIFYICONDATAA, cbSize) == 0);
 static_assert(offsetof(NOTIFYICONDATAA, hWnd) == 4);
 static_assert(offsetof(NOTIFYICONDATAA, uID) == 8);
@@ -40,8 +43,9 @@ static_assert(offsetof(NOTIFYICONDATAA, uFlags) == 12);
 static_assert(offsetof(NOTIFYICONDATAA, uCallbackMessage) == 16);
 static_assert(offsetof(NOTIFYICONDATAA, hIcon) == 20);
 static_assert(offsetof(NOTIFYICONDATAA, szTip) == 24);
+static_assert(sizeof(NOTIFYICONDATAA::szTip) == 256);
 
-// The tooltip text of a record (szTip read up to its zero, as UTF-8).
+// The tooltip text of a record (szTip read up to its zero, as UTF-16).
 QString TipOf(const NOTIFYICONDATAA& data);
 
 // Adds, modifies or deletes the icon the record names (its window and id).

@@ -104,9 +104,14 @@ TEST(DateRuntime, TimeOfDayBeforeAndAfterDayZero) {
         {-693593.75, 1, 1, 1, 18, 0, 0, 0},
         {2958465.5, 9999, 12, 31, 12, 0, 0, 0},
         {45356.0 + 13.0 / 24 + 7.0 / 1440 + 9.0 / 86400, 2024, 3, 5, 13, 7, 9, 0},
-        // Rounded to the millisecond as a whole: never hour 24.
+        // The time of day rounds to the millisecond, never to hour 24: a time
+        // just short of midnight is the start of the following day, on both
+        // sides of day 0.
         {45356.0 + 0.99999999999, 2024, 3, 6, 0, 0, 0, 0},
-        {-2.0 - 0.99999999999, 1899, 12, 27, 0, 0, 0, 0},
+        {-2.0 - 0.99999999999, 1899, 12, 29, 0, 0, 0, 0},
+        {-0.9999999999, 1899, 12, 31, 0, 0, 0, 0},
+        {-1.0000000001, 1899, 12, 29, 0, 0, 0, 0},
+        {-0.0000000001, 1899, 12, 30, 0, 0, 0, 0},
     };
     for (const auto& c : cases) {
         const TDateParts d = DecodeDate(c.value);
@@ -119,6 +124,46 @@ TEST(DateRuntime, TimeOfDayBeforeAndAfterDayZero) {
     EXPECT_EQ(ComposeDateTime(EncodeDate(2024, 3, 5), 0.25), 45356.25);
     EXPECT_EQ(TimeOf(-1.25), 0.25);
     EXPECT_EQ(DateOf(-1.25), -1.0);
+}
+
+// Decoding rounds the time of day to the nearest millisecond, for days across
+// the whole range on both sides of day 0; a time that rounds to 24:00 is the
+// following day at 0:00. Checked against QDate for the day.
+TEST(DateRuntime, RoundsToTheMillisecondAcrossTheWholeRange) {
+    const std::int64_t days[] = {
+        MinDateTimeDay, MinDateTimeDay + 1, -400000, -36524, -367, -2, -1, 0, 1, 2, 45356, 1000000,
+        2958000,        MaxDateTimeDay - 1};
+    const std::int64_t times[] = {0,        1,        499,      500,      999,     1000,
+                                  43200000, 86398999, 86399000, 86399998, 86399999};
+    // A fraction of a millisecond above the time: 0.3 rounds down, 0.7 up.
+    // Large days keep about 0.06 ms of a double's precision.
+    const double offsets[] = {0.3, 0.7};
+    const QDate dayZero(1899, 12, 30);
+    for (const std::int64_t day : days)
+        for (const std::int64_t ms : times)
+            for (const double offset : offsets) {
+                const TDateTime time = (static_cast<double>(ms) + offset) / MSecsPerDay;
+                const TDateTime value = ComposeDateTime(static_cast<double>(day), time);
+                std::int64_t expectedDay = day;
+                std::int64_t expectedMs = ms + (offset > 0.5 ? 1 : 0);
+                if (expectedMs == MSecsPerDay) {
+                    ++expectedDay;
+                    expectedMs = 0;
+                }
+                const QDate date = dayZero.addDays(expectedDay);
+                TDateParts d;
+                TTimeParts t;
+                DecodeDateTime(value, d, t);
+                const std::int64_t gotMs = ((t.Hour * 60LL + t.Min) * 60 + t.Sec) * 1000 + t.MSec;
+                EXPECT_EQ((std::array{d.Year, d.Month, d.Day}),
+                          (std::array{date.year(), date.month(), date.day()}))
+                    << "day " << day << " ms " << ms << " + " << offset;
+                EXPECT_EQ(gotMs, expectedMs) << "day " << day << " ms " << ms << " + " << offset;
+                EXPECT_EQ(DateOf(value), static_cast<double>(expectedDay)) << day << " " << ms;
+                EXPECT_EQ(TimeOf(value), static_cast<double>(expectedMs) / MSecsPerDay)
+                    << day << " " << ms;
+                EXPECT_EQ(DayOfWeek(value), date.dayOfWeek() % 7 + 1) << day << " " << ms;
+            }
 }
 
 TEST(DateRuntime, ValuesOutsideTheRangeDecodeToZero) {

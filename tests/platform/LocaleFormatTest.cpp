@@ -67,9 +67,9 @@ TEST_P(LocaleTable, NamesSeparatorsAndFormats) {
     EXPECT_EQ(FormatDateTime(QStringLiteral("t"), March5At1307, s),
               locale.toString(QTime(13, 7, 9), QLocale::ShortFormat));
     for (int i = 0; i < 12; ++i)
-        EXPECT_EQ(s.LongMonthNames[i], locale.monthName(i + 1)) << i;
+        EXPECT_EQ(s.LongMonthNames[i], locale.standaloneMonthName(i + 1)) << i;
     for (int i = 0; i < 7; ++i)
-        EXPECT_EQ(s.LongDayNames[i], locale.dayName(i == 0 ? 7 : i)) << i;
+        EXPECT_EQ(s.LongDayNames[i], locale.standaloneDayName(i == 0 ? 7 : i)) << i;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -78,12 +78,83 @@ INSTANTIATE_TEST_SUITE_P(
         LocaleCase{"en_US", "/", ":", "m/d/yy", "dddd, mmmm d, yyyy", "h:nn ampm", "h:nn:ss ampm",
                    "AM", "PM", "March", "Mar", "Sunday", "Sun", "3/5/24", "3/5/24 1:07:09 PM"},
         LocaleCase{"de_DE", ".", ":", "dd.mm.yy", "dddd, d. mmmm yyyy", "hh:nn", "hh:nn:ss", "AM",
-                   "PM", "März", "März", "Sonntag", "So.", "05.03.24", "05.03.24 13:07:09"},
+                   "PM", "März", "Mär", "Sonntag", "So", "05.03.24", "05.03.24 13:07:09"},
         LocaleCase{"fr_FR", "/", ":", "dd/mm/yyyy", "dddd d mmmm yyyy", "hh:nn", "hh:nn:ss", "AM",
                    "PM", "mars", "mars", "dimanche", "dim.", "05/03/2024", "05/03/2024 13:07:09"},
         LocaleCase{"ja_JP", "/", ":", "yyyy/mm/dd", "yyyy年m月d日dddd", "h:nn", "h時nn分ss秒",
                    "午前", "午後", "3月", "3月", "日曜日", "日", "2024/03/05",
                    "2024/03/05 13時07分09秒"}));
+
+// What a user of these locales gets, where the conversion has most to do: a
+// time zone in brackets (es_ES), the day period before the hour (ko_KR),
+// right-to-left marks beside the date separator (ar_EG), month names that
+// carry a preposition (ca_ES) or a case ending (ru_RU) where a date uses them.
+struct LocaleText {
+    const char* locale;
+    const char* format;
+    TDateTime value;
+    const char* expected;
+};
+
+std::ostream& operator<<(std::ostream& os, const LocaleText& c) {
+    return os << c.locale << " \"" << c.format << "\" at " << c.value;
+}
+
+class LocaleTexts : public ::testing::TestWithParam<LocaleText> {};
+
+TEST_P(LocaleTexts, AsTheLocaleWritesThem) {
+    const LocaleText& c = GetParam();
+    const TFormatSettings s = TFormatSettings::FromLocale(QLocale(QString::fromLatin1(c.locale)));
+    EXPECT_EQ(FormatDateTime(QString::fromUtf8(c.format), c.value, s),
+              QString::fromUtf8(c.expected));
+}
+
+const TDateTime March5At130507 = March5 + EncodeTime(13, 5, 7, 0);
+const TDateTime March5At080409 = March5 + EncodeTime(8, 4, 9, 0);
+
+INSTANTIATE_TEST_SUITE_P(
+    Locales, LocaleTexts,
+    ::testing::Values(LocaleText{"es_ES", "", March5At130507, "5/3/24 13:05:07"},
+                      LocaleText{"es_ES", "tt", March5At130507, "13:05:07"},
+                      LocaleText{"es_ES", "dddddd", March5, "martes, 5 de marzo de 2024"},
+                      LocaleText{"es_ES", "mmm yyyy", March5, "mar 2024"},
+                      LocaleText{"ko_KR", "", March5At130507, "24. 3. 5. 13시 5분 7초"},
+                      LocaleText{"ko_KR", "", March5At080409, "24. 3. 5. 8시 4분 9초"},
+                      LocaleText{"ko_KR", "t", March5At130507, "13:05"},
+                      LocaleText{"ko_KR", "t", March5At080409, "8:04"},
+                      LocaleText{"ko_KR", "h:nn am/pm", March5At130507, "1:05 pm"},
+                      LocaleText{"ar_EG", "m/d/yy", March5, "3/5/24"},
+                      LocaleText{"ar_EG", "ddddd", March5, "5\u200f/3\u200f/2024"},
+                      LocaleText{"ar_EG", "", March5At130507, "5\u200f/3\u200f/2024 1:05:07 م"},
+                      LocaleText{"ca_ES", "mmm yyyy", March5, "març 2024"},
+                      LocaleText{"ca_ES", "mmmm yyyy", March5, "març 2024"},
+                      LocaleText{"ca_ES", "mmmm yyyy", March5 + 30, "abril 2024"},
+                      LocaleText{"ca_ES", "", March5At130507, "5/3/24 13:05:07"},
+                      LocaleText{"ru_RU", "mmmm yyyy", March5, "март 2024"},
+                      LocaleText{"ru_RU", "mmm yyyy", March5, "март 2024"},
+                      LocaleText{"ru_RU", "dddd", March5, "вторник"},
+                      LocaleText{"ru_RU", "", March5At130507, "05.03.2024 13:05:07"},
+                      LocaleText{"fi_FI", "dddd", March5, "tiistai"}));
+
+// The separators are the visible characters between fields: never a
+// directional mark, white space or a word.
+TEST(LocaleFormat, SeparatorsAreTheVisibleCharactersBetweenFields) {
+    const struct {
+        const char* locale;
+        const char* date;
+        const char* time;
+    } cases[] = {
+        {"ar_EG", "/", ":"}, {"he_IL", ".", ":"}, {"fa_IR", "/", ":"}, {"ko_KR", ".", ":"},
+        {"fi_FI", ".", "."}, {"fr_CA", "-", ":"}, {"da_DK", ".", "."}, {"en_US", "/", ":"},
+        {"bg_BG", ".", ":"}, {"lt_LT", "-", ":"}, {"zh_TW", "/", ":"},
+    };
+    for (const auto& c : cases) {
+        const TFormatSettings s =
+            TFormatSettings::FromLocale(QLocale(QString::fromLatin1(c.locale)));
+        EXPECT_EQ(s.DateSeparator, QString::fromUtf8(c.date)) << c.locale;
+        EXPECT_EQ(s.TimeSeparator, QString::fromUtf8(c.time)) << c.locale;
+    }
+}
 
 TEST(LocaleFormat, CLocaleGivesTheEnglishDefaults) {
     const TFormatSettings s = TFormatSettings::FromLocale(QLocale::c());
@@ -120,7 +191,7 @@ TEST(LocaleFormat, EnvironmentChoosesTheSystemLocale) {
         const char* lang;
         const char* expected;
     } cases[] = {
-        {"", "", "de_DE.UTF-8", "dd.mm.yy|März|So.|05.03.24"},
+        {"", "", "de_DE.UTF-8", "dd.mm.yy|März|So|05.03.24"},
         {"", "fr_FR.UTF-8", "de_DE.UTF-8", "dd/mm/yyyy|mars|dim.|05/03/2024"},
         {"en_US.UTF-8", "fr_FR.UTF-8", "de_DE.UTF-8", "m/d/yy|March|Sun|3/5/24"},
         {"", "", "C", "m/d/yyyy|March|Sun|3/5/2024"},
@@ -165,6 +236,31 @@ TEST(LocaleFormat, QtFormatsBecomeOurCodes) {
         {"'\"'d", "/", "'\"'d"},
         {"MMMMM yyyyy ddddd", "/", "mmmm yyyy dddd"},
         {"", "/", ""},
+        // The time zone goes with its brackets, a comma before it and the
+        // white space around it; text that is not its own stays.
+        {"H:mm:ss (t)", "/", "h:nn:ss"},
+        {"APh:mm:ss [t]", "/", "h:nn:ss"},
+        {"HH:mm:ss, t", "/", "hh:nn:ss"},
+        {"h:mm:ss AP, t", "/", "h:nn:ss ampm"},
+        {"t HH:mm:ss", "/", "hh:nn:ss"},
+        {"'Klock' H.mm:ss (t)", "/", "\"Klock\" h.nn:ss"},
+        {"HH.mm:ss 'h' t", "/", "hh.nn:ss \"h\""},
+        {"HH:mm (t) ss", "/", "hh:nn ss"},
+        {"HH:mm t, ss", "/", "hh:nn, ss"},
+        // A day period before the hour: the 24-hour form without it, and
+        // without the text that ties it to the hour.
+        {"AP h:mm", "/", "h:nn"},
+        {"t APh:mm:ss", "/", "h:nn:ss"},
+        {"AP h시 m분 s초 t", "/", "h시 n분 s초"},
+        {"AP 'ga' h:mm", "/", "h:nn"},
+        {"AP नि h:mm", "/", "h:nn"},
+        {"'kl'. AP h:mm", "/", "\"kl\". h:nn"},
+        {"d MMM, AP h:mm", "/", "d mmm, h:nn"},
+        {"Bh:mm:ss [t]", "/", "h:nn:ss"},
+        {"ཆུ་ཚོད་ h སྐར་མ་ mm AP", "/", "ཆུ་ཚོད་ h སྐར་མ་ nn ampm"},
+        // Invisible marks stay where they are, quoted, and are no separator.
+        {"d\u200f/M\u200f/yyyy", "/", "d\"\u200f\"/m\"\u200f\"/yyyy"},
+        {"dddd\u060C d MMMM\u060C yyyy", "/", "dddd\u060C d mmmm\u060C yyyy"},
     };
     for (const Conversion& c : cases)
         EXPECT_EQ(FormatFromQtFormat(QString::fromUtf8(c.qt), QString::fromUtf8(c.dateSeparator),

@@ -442,7 +442,7 @@ TEST(NotifyIconTest, WithoutATrayQtsServiceRefusesEveryOperation) {
 
 TEST(NotifyIconTest, AnInstalledServiceTakesTheCallsUntilItGoes) {
     NOTIFYICONDATAA data = Record(78);
-    std::strcpy(data.szTip, "Tuesday");
+    std::char_traits<char16_t>::copy(data.szTip, u"Tuesday", 8);
     {
         TScopedNotifyIconService shell;
         EXPECT_EQ(Shell_NotifyIconA(NIM_ADD, &data), 1);

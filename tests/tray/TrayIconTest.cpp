@@ -12,6 +12,7 @@
 #include "platform/controls/Icon.h"
 #include "platform/controls/Menus.h"
 #include "platform/shell/MessageWindow.h"
+#include "platform/runtime/Text.h"
 
 #include <QCoreApplication>
 #include <QCursor>
@@ -20,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -76,23 +78,26 @@ TEST_F(TrayIconTest, FillIconDataWritesEveryFieldAtItsOffset) {
     tray.SetActive(true);
     ASSERT_EQ(Ops(), (std::vector<DWORD>{NIM_ADD}));
 
-    unsigned char raw[88];
+    unsigned char raw[280];
     std::memcpy(raw, &Last(), sizeof raw);
     auto u32 = [&](int offset) {
         std::uint32_t v;
         std::memcpy(&v, raw + offset, 4);
         return v;
     };
-    EXPECT_EQ(u32(0), 88u);
+    EXPECT_EQ(u32(0), 280u);
     EXPECT_EQ(u32(4), tray.WindowHandle());
     EXPECT_EQ(u32(8), 0u);
     EXPECT_EQ(u32(12), 7u);
     EXPECT_EQ(u32(16), 1025u);
     EXPECT_EQ(u32(20), tray.Icon()->Handle());
     EXPECT_NE(u32(20), 0u);
-    EXPECT_EQ(std::string(reinterpret_cast<const char*>(raw + 24)), "Tuesday");
+    // The tooltip as UTF-16 units from offset 24.
+    char16_t tip[7];
+    std::memcpy(tip, raw + 24, sizeof tip);
+    EXPECT_EQ(std::u16string(tip, 7), u"Tuesday");
     // The rest of the tooltip field is zero, so no earlier text shows through.
-    EXPECT_TRUE(std::all_of(raw + 24 + 7, raw + 88, [](unsigned char b) { return b == 0; }));
+    EXPECT_TRUE(std::all_of(raw + 24 + 2 * 7, raw + 280, [](unsigned char b) { return b == 0; }));
 }
 
 TEST_F(TrayIconTest, ShorterTooltipClearsTheEndOfALongerOne) {
@@ -102,7 +107,8 @@ TEST_F(TrayIconTest, ShorterTooltipClearsTheEndOfALongerOne) {
     tray.SetToolTip(QStringLiteral("Mon"));
     const NOTIFYICONDATAA& data = Last();
     EXPECT_EQ(TipOf(data), QStringLiteral("Mon"));
-    EXPECT_TRUE(std::all_of(data.szTip + 3, data.szTip + 64, [](char c) { return c == 0; }));
+    EXPECT_TRUE(
+        std::all_of(data.szTip + 3, std::end(data.szTip), [](char16_t c) { return c == 0; }));
 }
 
 // --- ToolTip ---------------------------------------------------------------
@@ -124,7 +130,7 @@ TEST_F(TrayIconTest, ToolTipKeepsAtMost62Characters) {
         tray.SetToolTip(text);
         EXPECT_EQ(tray.ToolTip(), text.left(c.kept));
         EXPECT_EQ(TipOf(Last()), text.left(c.kept));
-        EXPECT_EQ(Last().szTip[63], 0);
+        EXPECT_EQ(Last().szTip[c.kept], 0);
     }
 }
 
@@ -137,16 +143,36 @@ TEST_F(TrayIconTest, SettingTheSameToolTipAgainStillSendsIt) {
     EXPECT_EQ(TipOf(Last()), QStringLiteral("Friday"));
 }
 
-TEST_F(TrayIconTest, TooltipBeyondAsciiIsCutAtACharacterWhereTheFieldIsFull) {
-    // 62 characters of three UTF-8 bytes each do not fit the 64-byte field:
-    // the record takes as many whole characters as fit.
-    TTrayIcon2 tray;
-    tray.SetActive(true);
-    const QString text = Repeat(QChar(0x65E5), 70); // 日
-    tray.SetToolTip(text);
-    EXPECT_EQ(tray.ToolTip(), text.left(62));
-    EXPECT_EQ(TipOf(Last()), text.left(21));
-    EXPECT_EQ(std::strlen(Last().szTip), 63u);
+TEST_F(TrayIconTest, TheRecordHolds62CharactersOfAnyScript) {
+    // Cyrillic (two UTF-8 bytes each), CJK (three), and characters beyond the
+    // Basic Multilingual Plane (four bytes, two UTF-16 units): 62 of each reach
+    // the shell whole, and a 63rd is cut off.
+    struct Case {
+        const char* script;
+        QString character;
+    };
+    const Case cases[] = {
+        {"Cyrillic", QString(QChar(0x0436))},                     // ж
+        {"CJK", QString(QChar(0x65E5))},                          // 日
+        {"Hangul", QString(QChar(0xD55C))},                       // 한
+        {"Adlam", QString::fromUcs4(U"\U0001E900")},              // 𞤀
+        {"CJK Extension B", QString::fromUcs4(U"\U00020000")},    // 𠀀
+        {"mixed", QString::fromUcs4(U"a\u0436\u65E5\U0001F600")}, // four characters
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.script);
+        const int perRepeat = static_cast<int>(c.character.toUcs4().size());
+        const QString text = c.character.repeated(70 / perRepeat + 2);
+        const QString kept = text.left(UnitsOfFirstCharacters(text, 62));
+        ASSERT_EQ(kept.toUcs4().size(), 62);
+        TTrayIcon2 tray;
+        tray.SetActive(true);
+        tray.SetToolTip(text);
+        EXPECT_EQ(tray.ToolTip(), kept);
+        EXPECT_EQ(TipOf(Last()), kept);
+        EXPECT_EQ(Last().szTip[kept.size()], 0);
+        EXPECT_EQ(TipOf(tray.IconData()), kept);
+    }
 }
 
 TEST_F(TrayIconTest, ToolTipCountsACharacterOfTwoUnitsAsOneAndNeverSplitsIt) {
@@ -168,10 +194,12 @@ TEST_F(TrayIconTest, ToolTipCountsACharacterOfTwoUnitsAsOneAndNeverSplitsIt) {
         TTrayIcon2 tray;
         tray.SetToolTip(c.text);
         EXPECT_EQ(tray.ToolTip().toStdString(), c.kept.toStdString());
-        // The record holds whole characters only: a prefix of the kept text.
+        // The record holds whole characters only: a prefix of the kept text,
+        // which fits whole.
         const QString tip = TipOf(tray.IconData());
         EXPECT_TRUE(c.kept.startsWith(tip)) << tip.toStdString();
         EXPECT_FALSE(tip.contains(QChar::ReplacementCharacter));
+        EXPECT_EQ(tip, c.kept);
     }
 }
 
