@@ -12,7 +12,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
                                 "tests", "e2e", "harness"))
 from desktop import Desktop  # noqa: E402
 
-WM_CLASS = "tesserin"
+WM_CLASS = "Tesserin"
 
 
 def main():
