@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QtEndian>
 #include <cstring>
+#include <utility>
 
 namespace {
 
@@ -283,10 +284,6 @@ bool TRegistry::DeleteValue(const QString& name) {
     return ok && deleted;
 }
 
-TScopedRegistryFolder::TScopedRegistryFolder(const QString& folder) : previous_(folderOverride) {
-    folderOverride = folder;
-}
-
-TScopedRegistryFolder::~TScopedRegistryFolder() {
-    folderOverride = previous_;
+QString TRegistry::SetDefaultFolder(const QString& folder) {
+    return std::exchange(folderOverride, folder);
 }

@@ -48,8 +48,12 @@ public:
     TRegistry& operator=(const TRegistry&) = delete;
 
     // Tesserin/registry under $XDG_CONFIG_HOME (when set to an absolute path),
-    // else under ~/.config; or the folder a TScopedRegistryFolder installed.
+    // else under ~/.config; or the folder SetDefaultFolder installed.
     static QString DefaultFolder();
+    // Makes registry objects created from now on work in another folder
+    // (tests give each run a temporary one); empty restores the default.
+    // Returns the folder installed before.
+    static QString SetDefaultFolder(const QString& folder);
     const QString& Folder() const { return folder_; }
 
     // The hive; HKEY_CURRENT_USER at first. Choosing another closes the open key.
@@ -126,17 +130,4 @@ private:
     bool keyOpen_ = false;
     QString currentPath_;
     std::unique_ptr<THiveFile> hive_;
-};
-
-// Makes the registry objects created during its life work in another folder
-// (tests give each run a temporary one), then restores the previous default.
-class TScopedRegistryFolder {
-public:
-    explicit TScopedRegistryFolder(const QString& folder);
-    ~TScopedRegistryFolder();
-    TScopedRegistryFolder(const TScopedRegistryFolder&) = delete;
-    TScopedRegistryFolder& operator=(const TScopedRegistryFolder&) = delete;
-
-private:
-    QString previous_;
 };

@@ -88,8 +88,8 @@ QObject* MessageQueue() {
     return queue;
 }
 
-TScopedDefWindowProc::Procedure& DefWindowProcOverride() {
-    static TScopedDefWindowProc::Procedure procedure;
+TDefWindowProc& DefWindowProcOverride() {
+    static TDefWindowProc procedure;
     return procedure;
 }
 
@@ -133,14 +133,11 @@ LRESULT SendMessageA(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 LRESULT DefWindowProcA(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    const TScopedDefWindowProc::Procedure& procedure = DefWindowProcOverride();
+    const TDefWindowProc& procedure = DefWindowProcOverride();
     if (procedure) return procedure(window, message, wParam, lParam);
     return 0;
 }
 
-TScopedDefWindowProc::TScopedDefWindowProc(Procedure procedure)
-    : previous_(std::exchange(DefWindowProcOverride(), std::move(procedure))) {}
-
-TScopedDefWindowProc::~TScopedDefWindowProc() {
-    DefWindowProcOverride() = std::move(previous_);
+TDefWindowProc SetDefWindowProc(TDefWindowProc procedure) {
+    return std::exchange(DefWindowProcOverride(), std::move(procedure));
 }

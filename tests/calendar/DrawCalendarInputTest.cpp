@@ -3,7 +3,9 @@
 #include "CalendarPixels.h"
 
 #include "platform/runtime/Clock.h"
+#include "support/ScopedClock.h"
 #include "platform/runtime/ErrorReport.h"
+#include "support/ErrorCapture.h"
 #include "platform/runtime/Exception.h"
 
 #include <QKeyEvent>

@@ -4,6 +4,7 @@
 #include "CalendarTestSupport.h"
 
 #include "platform/runtime/Clock.h"
+#include "support/ScopedClock.h"
 #include "platform/runtime/Exception.h"
 #include "platform/runtime/FormatDateTime.h"
 

@@ -3,6 +3,7 @@
 #include "CalendarPixels.h"
 
 #include "platform/runtime/Clock.h"
+#include "support/ScopedClock.h"
 
 #include <QDir>
 #include <QFontMetrics>

@@ -4,14 +4,18 @@
 
 #include "tray/TrayIcon.h"
 
-#include "MenuDriver.h"
 #include "platform/shell/ApplicationObject.h"
 #include "platform/controls/Desktop.h"
 #include "platform/runtime/ErrorReport.h"
+#include "support/ErrorCapture.h"
 #include "platform/runtime/Exception.h"
 #include "platform/controls/Icon.h"
 #include "platform/controls/Menus.h"
 #include "platform/shell/MessageWindow.h"
+#include "support/EventLoop.h"
+#include "support/MenuDriver.h"
+#include "support/RecordingNotifyIconService.h"
+#include "support/ScopedDefWindowProc.h"
 
 #include <QCoreApplication>
 #include <QCursor>
@@ -34,11 +38,6 @@ QIcon SolidIcon(QColor color, int size = 16) {
 
 QString Repeat(QChar c, int n) {
     return QString(n, c);
-}
-
-void RunLoop() {
-    QCoreApplication::sendPostedEvents();
-    QCoreApplication::processEvents();
 }
 
 class TrayIconTest : public ::testing::Test {
@@ -580,7 +579,7 @@ TEST_F(TrayMessageTest, RightClickWithoutMenuFiresTheEventAlone) {
     QCursor::setPos(120, 80);
     Notify(WM_RBUTTONUP);
     EXPECT_EQ(events, (std::vector<std::string>{"right 120,80"}));
-    EXPECT_EQ(TPopupMenu::OpenMenu(), nullptr);
+    EXPECT_EQ(OpenPopupMenu(), nullptr);
 }
 
 TEST_F(TrayMessageTest, RightClickWithNeitherMenuNorEventDoesNothingElse) {
