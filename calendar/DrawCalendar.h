@@ -22,9 +22,6 @@
 // 0 = Sunday ... 6 = Saturday.
 using TDayOfWeek = std::uint8_t;
 
-using TDrawCellEvent = std::function<void(TComponent* Sender, int Col, int Row, const TRect& Rect,
-                                          TGridDrawState State)>;
-
 class TDrawCalendar : public TCustomGrid {
     Q_OBJECT
 public:

@@ -38,12 +38,12 @@ using TGridOptions = unsigned;
 inline constexpr TGridOptions DefaultGridOptions =
     goFixedVertLine | goFixedHorzLine | goVertLine | goHorzLine | goRangeSelect;
 
+// The TGridDrawState flags.
 enum TGridDrawStateFlag : unsigned {
     gdSelected = 1u << 0,
     gdFocused = 1u << 1,
     gdFixed = 1u << 2,
 };
-using TGridDrawState = unsigned;
 
 enum TScrollStyle { ssNone, ssHorizontal, ssVertical, ssBoth };
 
