@@ -3,6 +3,8 @@
 
 #include "platform/controls/Icon.h"
 #include "platform/controls/Menus.h"
+#include "platform/shell/HandleTable.h"
+#include "platform/shell/MessageWindow.h"
 #include "support/MenuDriver.h"
 
 #include <QCoreApplication>
@@ -82,6 +84,14 @@ TEST(IconTest, SetHandleTakesTheHandleOver) {
         EXPECT_EQ(icon.Width(), 32);
     }
     EXPECT_TRUE(IconOfHandle(handle).isNull());
+}
+
+TEST(IconTest, IconHandlesLieApartFromWindowHandles) {
+    const HICON icon = CreateIconHandle(TwoSizes());
+    EXPECT_GE(icon, IconHandleRange.First);
+    EXPECT_LE(icon, IconHandleRange.Last);
+    EXPECT_FALSE(IsWindow(icon));
+    EXPECT_EQ(DestroyIcon(icon), 1);
 }
 
 TEST(IconTest, LoadFromFileReadsAPictureAndFailsOnNonsense) {
