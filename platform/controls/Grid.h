@@ -142,7 +142,7 @@ private:
     void UpdateBorder();
     void ClientResized();
     bool IsActiveControl() const;
-    void PaintBorder(QPainter& painter);
+    void PaintBorder();
     void PaintGridLines();
     void PaintCell(int ACol, int ARow, bool focused);
     void RequestMove(int ACol, int ARow);
