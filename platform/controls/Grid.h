@@ -10,10 +10,10 @@
 // lines fill the L-wide gaps. The grid never scrolls: its owner sizes the
 // cells so that they fit (a cell outside the client area is simply not seen).
 
+#include "platform/controls/Graphics.h"
 #include "platform/runtime/Component.h"
 #include "platform/runtime/Events.h"
 #include "platform/runtime/Exception.h"
-#include "platform/controls/Graphics.h"
 
 #include <QWidget>
 #include <cstdint>

@@ -3,10 +3,10 @@
 #include "CalendarPixels.h"
 
 #include "platform/runtime/Clock.h"
-#include "support/ScopedClock.h"
 #include "platform/runtime/ErrorReport.h"
-#include "support/ErrorCapture.h"
 #include "platform/runtime/Exception.h"
+#include "support/ErrorCapture.h"
+#include "support/ScopedClock.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>

@@ -4,9 +4,9 @@
 #include "CalendarTestSupport.h"
 
 #include "platform/runtime/Clock.h"
-#include "support/ScopedClock.h"
 #include "platform/runtime/Exception.h"
 #include "platform/runtime/FormatDateTime.h"
+#include "support/ScopedClock.h"
 
 #include <gtest/gtest.h>
 

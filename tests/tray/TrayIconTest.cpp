@@ -4,14 +4,14 @@
 
 #include "tray/TrayIcon.h"
 
-#include "platform/shell/ApplicationObject.h"
 #include "platform/controls/Desktop.h"
-#include "platform/runtime/ErrorReport.h"
-#include "support/ErrorCapture.h"
-#include "platform/runtime/Exception.h"
 #include "platform/controls/Icon.h"
 #include "platform/controls/Menus.h"
+#include "platform/runtime/ErrorReport.h"
+#include "platform/runtime/Exception.h"
+#include "platform/shell/ApplicationObject.h"
 #include "platform/shell/MessageWindow.h"
+#include "support/ErrorCapture.h"
 #include "support/EventLoop.h"
 #include "support/MenuDriver.h"
 #include "support/RecordingNotifyIconService.h"

@@ -3,8 +3,8 @@
 // reported instead of crossing the event loop.
 #include "platform/controls/Application.h"
 #include "platform/runtime/ErrorReport.h"
-#include "support/ErrorCapture.h"
 #include "platform/runtime/Exception.h"
+#include "support/ErrorCapture.h"
 #include "support/QtPrinters.h"
 
 #include <QEvent>

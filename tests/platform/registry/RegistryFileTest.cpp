@@ -2,10 +2,10 @@
 // several objects and processes at once, a writer killed in the middle, and
 // the files and folders it must not trust.
 
-#include "platform/runtime/ErrorReport.h"
-#include "support/ErrorCapture.h"
 #include "platform/registry/HiveFile.h"
 #include "platform/registry/Registry.h"
+#include "platform/runtime/ErrorReport.h"
+#include "support/ErrorCapture.h"
 
 #include "RegistryTestSupport.h"
 

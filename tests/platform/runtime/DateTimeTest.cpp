@@ -2,8 +2,8 @@
 // 1..9999, values before day 0, rounding, and the injectable clock.
 #include "platform/runtime/DateTime.h"
 #include "platform/runtime/Clock.h"
-#include "support/ScopedClock.h"
 #include "platform/runtime/Exception.h"
+#include "support/ScopedClock.h"
 
 #include <QDate>
 #include <QDateTime>

@@ -1,9 +1,9 @@
 // The top-level error report: handlers hand their exceptions to it, it shows
 // their text, and the program goes on.
 #include "platform/runtime/ErrorReport.h"
-#include "support/ErrorCapture.h"
 #include "platform/runtime/DateTime.h"
 #include "platform/runtime/Exception.h"
+#include "support/ErrorCapture.h"
 #include "support/QtPrinters.h"
 
 #include <gtest/gtest.h>
