@@ -1,5 +1,6 @@
 #include "app/TesserinOpts.h"
 
+#include "app/CustomFormatHelp.h"
 #include "app/TesserinUnit.h"
 #include "platform/controls/Controls.h"
 #include "platform/runtime/FormatDateTime.h"

@@ -1,13 +1,8 @@
 #include "calendar/DrawCalendar.h"
 
-#include "platform/runtime/Exception.h"
 #include "platform/runtime/FormatDateTime.h"
 
 namespace {
-
-constexpr int MonthLengths[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-
-const QString InvalidDateEncode = QStringLiteral("Invalid argument to date encode");
 
 // Clears a flag on every way out of a scope.
 class TFlagReset {
@@ -55,7 +50,7 @@ TDrawCalendar::~TDrawCalendar() = default;
 void TDrawCalendar::SetDisplayDate(TDateTime value) {
     // A value outside the years 1..9999 has no month to show; refuse it
     // before anything changes rather than leave the calendar on it.
-    if (DecodeDate(value).Year == 0) throw EConvertError(InvalidDateEncode);
+    if (DecodeDate(value).Year == 0) RaiseDateEncodeError();
     displayDate_ = value;
     UpdateLayout();
     Change();
@@ -68,7 +63,7 @@ void TDrawCalendar::StepMonth(std::int32_t Delta) {
                   : EncodeDate(now.Year, now.Month, DaysInMonth(now.Year, now.Month));
     const TDateTime target = anchor + Delta;
     // Before 1 January 1 there is no month to land in, as after the year 9999.
-    if (target < MinDateTimeDay || target > MaxDateTimeDay) throw EConvertError(InvalidDateEncode);
+    if (target < MinDateTimeDay || target > MaxDateTimeDay) RaiseDateEncodeError();
     const TDateParts to = DecodeDate(target);
     const int length = DaysInMonth(to.Year, to.Month);
     const int day = now.Day < length ? now.Day : length;
@@ -130,10 +125,10 @@ bool TDrawCalendar::IsLeapYear(int AYear) const {
 }
 
 int TDrawCalendar::DaysInMonth(int AYear, int AMonth) const {
-    if (AMonth < 1 || AMonth > 12) return 0;
-    int days = MonthLengths[AMonth - 1];
-    if (AMonth == 2 && IsLeapYear(AYear)) ++days;
-    return days;
+    // The runtime's lengths, with February's leap day decided by IsLeapYear,
+    // which a descendant may override: year 1 is a common year.
+    const int days = MonthDays(1, AMonth);
+    return AMonth == 2 && IsLeapYear(AYear) ? days + 1 : days;
 }
 
 int TDrawCalendar::DaysThisMonth() const {

@@ -8,10 +8,10 @@
 // Cell (ACol, ARow), ARow >= 1, stands for day ACol + MonthOffset + 7 * (ARow - 1);
 // a number outside 1..DaysThisMonth() leaves the cell empty.
 
-#include "platform/runtime/DateTime.h"
-#include "platform/runtime/Events.h"
 #include "platform/controls/Graphics.h"
 #include "platform/controls/Grid.h"
+#include "platform/runtime/DateTime.h"
+#include "platform/runtime/Events.h"
 
 #include <QString>
 #include <array>
@@ -21,9 +21,6 @@
 
 // 0 = Sunday ... 6 = Saturday.
 using TDayOfWeek = std::uint8_t;
-
-using TDrawCellEvent = std::function<void(TComponent* Sender, int Col, int Row, const TRect& Rect,
-                                          TGridDrawState State)>;
 
 class TDrawCalendar : public TCustomGrid {
     Q_OBJECT

@@ -156,6 +156,38 @@ void TCanvas::FillRect(const TRect& rect) {
                        ToQColor(brush_.Color));
 }
 
+void TCanvas::Frame3D(const TRect& rect, int inset, TColor topLeft, TColor bottomRight) {
+    if (!painter_) return;
+    const QColor tl = ToQColor(topLeft);
+    const QColor br = ToQColor(bottomRight);
+    const int x = rect.Left + inset;
+    const int y = rect.Top + inset;
+    const int w = rect.Width() - 2 * inset;
+    const int h = rect.Height() - 2 * inset;
+    painter_->fillRect(QRect(x, y, w, 1), tl);
+    painter_->fillRect(QRect(x, y, 1, h), tl);
+    painter_->fillRect(QRect(x, y + h - 1, w, 1), br);
+    painter_->fillRect(QRect(x + w - 1, y, 1, h), br);
+}
+
+void TCanvas::DrawFocusRect(const TRect& rect) {
+    if (!painter_) return;
+    painter_->save();
+    painter_->setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+    const QColor white(255, 255, 255);
+    for (int x = rect.Left; x < rect.Right; ++x) {
+        if ((x + rect.Top) % 2 == 0) painter_->fillRect(QRect(x, rect.Top, 1, 1), white);
+        if ((x + rect.Bottom - 1) % 2 == 0 && rect.Height() > 1)
+            painter_->fillRect(QRect(x, rect.Bottom - 1, 1, 1), white);
+    }
+    for (int y = rect.Top + 1; y < rect.Bottom - 1; ++y) {
+        if ((rect.Left + y) % 2 == 0) painter_->fillRect(QRect(rect.Left, y, 1, 1), white);
+        if ((rect.Right - 1 + y) % 2 == 0 && rect.Width() > 1)
+            painter_->fillRect(QRect(rect.Right - 1, y, 1, 1), white);
+    }
+    painter_->restore();
+}
+
 void TCanvas::TextRect(const TRect& rect, int x, int y, const QString& text) {
     if (!painter_) return;
     FillRect(rect);

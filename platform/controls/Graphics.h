@@ -173,6 +173,13 @@ public:
     void TextRect(const TRect& rect, int x, int y, const QString& text);
     // Fills the rectangle with the brush.
     void FillRect(const TRect& rect);
+    // A one-pixel frame `inset` pixels inside the rectangle: its top and left
+    // edges in topLeft, its bottom and right edges in bottomRight (a raised or
+    // sunken look). Leaves the brush as it was.
+    void Frame3D(const TRect& rect, int inset, TColor topLeft, TColor bottomRight);
+    // The focus frame: a dotted line along the inside of the rectangle that
+    // inverts what it covers, so that it shows on any colour.
+    void DrawFocusRect(const TRect& rect);
     int TextWidth(const QString& text) const;
     int TextHeight(const QString& text) const;
     void MoveTo(int x, int y) { penPos_ = {x, y}; }

@@ -224,24 +224,14 @@ QPoint TCustomGrid::ToClient(const QPointF& widgetPos) const {
 
 // ---- painting
 
-void TCustomGrid::PaintBorder(QPainter& painter) {
-    const int w = width();
-    const int h = height();
-    const QPalette& pal = palette();
-    auto frame = [&](int inset, TColor topLeft, TColor bottomRight) {
-        const QColor tl = ColorToQColor(topLeft, pal);
-        const QColor br = ColorToQColor(bottomRight, pal);
-        painter.fillRect(QRect(inset, inset, w - 2 * inset, 1), tl);
-        painter.fillRect(QRect(inset, inset, 1, h - 2 * inset), tl);
-        painter.fillRect(QRect(inset, h - 1 - inset, w - 2 * inset, 1), br);
-        painter.fillRect(QRect(w - 1 - inset, inset, 1, h - 2 * inset), br);
-    };
+void TCustomGrid::PaintBorder() {
     if (borderStyle_ == bsNone) return;
+    const TRect whole{0, 0, width(), height()};
     if (ctl3D_) {
-        frame(0, clBtnShadow, clBtnHighlight);
-        frame(1, clWindowFrame, clBtnFace);
+        canvas_.Frame3D(whole, 0, clBtnShadow, clBtnHighlight);
+        canvas_.Frame3D(whole, 1, clWindowFrame, clBtnFace);
     } else {
-        frame(0, clWindowFrame, clWindowFrame);
+        canvas_.Frame3D(whole, 0, clWindowFrame, clWindowFrame);
     }
 }
 
@@ -299,37 +289,18 @@ void TCustomGrid::PaintCell(int ACol, int ARow, bool focused) {
 
     DrawCell(ACol, ARow, rect, state);
 
-    QPainter* p = canvas_.Painter();
-    if (fixed && ctl3D_ && rect.Width() > 0 && rect.Height() > 0) {
-        const QColor light = canvas_.ToQColor(clBtnHighlight);
-        const QColor shadow = canvas_.ToQColor(clBtnShadow);
-        p->fillRect(QRect(rect.Left, rect.Top, rect.Width(), 1), light);
-        p->fillRect(QRect(rect.Left, rect.Top, 1, rect.Height()), light);
-        p->fillRect(QRect(rect.Left, rect.Bottom - 1, rect.Width(), 1), shadow);
-        p->fillRect(QRect(rect.Right - 1, rect.Top, 1, rect.Height()), shadow);
-    }
-    if (current && focused && rect.Width() > 0 && rect.Height() > 0) {
-        // A dotted frame that inverts what it covers, so it shows on any colour.
-        p->save();
-        p->setCompositionMode(QPainter::RasterOp_SourceXorDestination);
-        const QColor white(255, 255, 255);
-        for (int x = rect.Left; x < rect.Right; ++x) {
-            if ((x + rect.Top) % 2 == 0) p->fillRect(QRect(x, rect.Top, 1, 1), white);
-            if ((x + rect.Bottom - 1) % 2 == 0 && rect.Height() > 1)
-                p->fillRect(QRect(x, rect.Bottom - 1, 1, 1), white);
-        }
-        for (int y = rect.Top + 1; y < rect.Bottom - 1; ++y) {
-            if ((rect.Left + y) % 2 == 0) p->fillRect(QRect(rect.Left, y, 1, 1), white);
-            if ((rect.Right - 1 + y) % 2 == 0 && rect.Width() > 1)
-                p->fillRect(QRect(rect.Right - 1, y, 1, 1), white);
-        }
-        p->restore();
-    }
+    if (fixed && ctl3D_ && rect.Width() > 0 && rect.Height() > 0)
+        canvas_.Frame3D(rect, 0, clBtnHighlight, clBtnShadow);
+    if (current && focused && rect.Width() > 0 && rect.Height() > 0) canvas_.DrawFocusRect(rect);
 }
 
 void TCustomGrid::paintEvent(QPaintEvent* event) {
+    // Everything is drawn through the canvas; the painter here only gives it
+    // the widget to draw on, then the client area as its clip and origin.
     QPainter painter(this);
-    PaintBorder(painter);
+    const QPalette pal = palette();
+    canvas_.Begin(&painter, &pal);
+    PaintBorder();
     const int b = BorderWidth();
     const QRect client(b, b, ClientWidth(), ClientHeight());
     painter.setClipRect(client);
@@ -338,8 +309,6 @@ void TCustomGrid::paintEvent(QPaintEvent* event) {
     const TRect dirty{dirtyQ.left(), dirtyQ.top(), dirtyQ.left() + dirtyQ.width(),
                       dirtyQ.top() + dirtyQ.height()};
 
-    const QPalette pal = palette();
-    canvas_.Begin(&painter, &pal);
     ErrorReport::Guard([&] {
         // Beyond the last cells the grid shows its own colour.
         canvas_.Brush().Color = color_;

@@ -10,10 +10,10 @@
 // lines fill the L-wide gaps. The grid never scrolls: its owner sizes the
 // cells so that they fit (a cell outside the client area is simply not seen).
 
+#include "platform/controls/Graphics.h"
 #include "platform/runtime/Component.h"
 #include "platform/runtime/Events.h"
 #include "platform/runtime/Exception.h"
-#include "platform/controls/Graphics.h"
 
 #include <QWidget>
 #include <cstdint>
@@ -38,12 +38,12 @@ using TGridOptions = unsigned;
 inline constexpr TGridOptions DefaultGridOptions =
     goFixedVertLine | goFixedHorzLine | goVertLine | goHorzLine | goRangeSelect;
 
+// The TGridDrawState flags.
 enum TGridDrawStateFlag : unsigned {
     gdSelected = 1u << 0,
     gdFocused = 1u << 1,
     gdFixed = 1u << 2,
 };
-using TGridDrawState = unsigned;
 
 enum TScrollStyle { ssNone, ssHorizontal, ssVertical, ssBoth };
 
@@ -142,7 +142,7 @@ private:
     void UpdateBorder();
     void ClientResized();
     bool IsActiveControl() const;
-    void PaintBorder(QPainter& painter);
+    void PaintBorder();
     void PaintGridLines();
     void PaintCell(int ACol, int ARow, bool focused);
     void RequestMove(int ACol, int ARow);

@@ -1,23 +1,17 @@
 #include "platform/controls/Icon.h"
 
+#include "platform/shell/HandleTable.h"
 #include <QDir>
 
 #include <QSize>
 
-#include <mutex>
-#include <unordered_map>
-
 namespace {
 
-struct IconTable {
-    std::mutex mutex;
-    std::unordered_map<HICON, QIcon> icons;
-    // Counted up and never reused, apart from the window handles' range.
-    HICON next = 0x00800000;
-};
+using TIconTable = THandleTable<QIcon>;
 
-IconTable& Table() {
-    static IconTable* table = new IconTable;
+// Deliberately never freed: icons may be released during static destruction.
+TIconTable& Table() {
+    static TIconTable* table = new TIconTable(IconHandleRange);
     return *table;
 }
 
@@ -32,24 +26,15 @@ QSize LargestSize(const QIcon& image) {
 
 HICON CreateIconHandle(const QIcon& image) {
     if (image.isNull()) return 0;
-    IconTable& table = Table();
-    std::lock_guard lock(table.mutex);
-    const HICON icon = table.next++;
-    table.icons.emplace(icon, image);
-    return icon;
+    return Table().Add(image);
 }
 
 QIcon IconOfHandle(HICON icon) {
-    IconTable& table = Table();
-    std::lock_guard lock(table.mutex);
-    auto it = table.icons.find(icon);
-    return it == table.icons.end() ? QIcon() : it->second;
+    return Table().Find(icon).value_or(QIcon());
 }
 
 BOOL DestroyIcon(HICON icon) {
-    IconTable& table = Table();
-    std::lock_guard lock(table.mutex);
-    return table.icons.erase(icon) ? 1 : 0;
+    return Table().Remove(icon) ? 1 : 0;
 }
 
 TIcon::~TIcon() {

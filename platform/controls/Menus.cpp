@@ -7,7 +7,6 @@
 #include <QGuiApplication>
 #include <QHash>
 #include <QMenu>
-#include <QPointer>
 #include <QScreen>
 
 #include <algorithm>
@@ -51,8 +50,6 @@ void TMenuItem::Click() {
 }
 
 namespace {
-
-QPointer<QMenu> openMenu;
 
 // Fills the menu with the visible sub-items of the item, recording which
 // action stands for which item.
@@ -114,17 +111,11 @@ void TPopupMenu::Popup(int X, int Y) {
         const QRect area = screen ? screen->geometry() : QRect(point, menu.sizeHint());
         const QPoint at = PopupPosition(Alignment, point, menu.sizeHint(), area);
 
-        openMenu = &menu;
         QAction* action = menu.exec(at);
-        openMenu = nullptr;
         chosen = actions.value(action, nullptr);
     }
     // The command runs once the menu is gone.
     if (chosen) chosen->Click();
-}
-
-QMenu* TPopupMenu::OpenMenu() {
-    return openMenu;
 }
 
 QPoint PopupPosition(TPopupAlignment alignment, QPoint at, QSize size, const QRect& screen) {

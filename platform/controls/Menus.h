@@ -14,8 +14,6 @@
 #include <QRect>
 #include <QSize>
 
-class QMenu;
-
 class TMenuItem : public TComponent {
 public:
     explicit TMenuItem(TComponent* owner = nullptr);
@@ -70,9 +68,6 @@ public:
     // (moved where it would leave the screen), and returns when the menu is
     // closed, after the chosen item's Click.
     virtual void Popup(int X, int Y);
-
-    // The menu while it is open, else nullptr (for tests and the harness).
-    static QMenu* OpenMenu();
 
 private:
     TMenuItem* items_;

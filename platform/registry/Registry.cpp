@@ -1,10 +1,12 @@
 #include "platform/registry/Registry.h"
 
 #include "platform/registry/HiveFile.h"
+#include "platform/registry/RegistryHive.h"
 
 #include <QDir>
 #include <QtEndian>
 #include <cstring>
+#include <utility>
 
 namespace {
 
@@ -24,6 +26,24 @@ bool EnsureKey(THiveFile& hive, const QStringList& levels, bool canCreate) {
         h.CreateKey(levels, &created);
         return created ? TEdit::Changed : TEdit::Unchanged;
     });
+}
+
+// The key at levels as the hive holds it now, loaded into *now; null when
+// there is no hive, it cannot be read or the key is gone.
+const TRegKey* LoadKey(THiveFile* hive, const QStringList& levels, std::optional<THive>* now) {
+    if (!hive) return nullptr;
+    *now = hive->Load();
+    return *now ? (*now)->FindKey(levels) : nullptr;
+}
+
+// The value of that name in the key at levels, as stored now.
+bool GetValue(THiveFile* hive, const QStringList& levels, const QString& name, TRegValue* value) {
+    std::optional<THive> now;
+    const TRegKey* key = LoadKey(hive, levels, &now);
+    const TRegValue* found = key ? key->FindValue(name) : nullptr;
+    if (!found) return false;
+    *value = *found;
+    return true;
 }
 
 } // namespace
@@ -121,20 +141,8 @@ QStringList TRegistry::CurrentLevels() const {
     return levels;
 }
 
-const TRegKey* TRegistry::CurrentKey(std::optional<THive>* now) {
-    THiveFile* hive = Hive();
-    if (!keyOpen_ || !hive) return nullptr;
-    *now = hive->Load();
-    return *now ? (*now)->FindKey(CurrentLevels()) : nullptr;
-}
-
-bool TRegistry::GetValue(const QString& name, TRegValue* value) {
-    std::optional<THive> now;
-    const TRegKey* key = CurrentKey(&now);
-    const TRegValue* found = key ? key->FindValue(name) : nullptr;
-    if (!found) return false;
-    *value = *found;
-    return true;
+THiveFile* TRegistry::OpenKeyHive() {
+    return keyOpen_ ? Hive() : nullptr;
 }
 
 void TRegistry::PutValue(const QString& name, std::uint32_t type, const QByteArray& data) {
@@ -156,17 +164,17 @@ void TRegistry::PutValue(const QString& name, std::uint32_t type, const QByteArr
 
 bool TRegistry::ValueExists(const QString& name) {
     TRegValue value;
-    return GetValue(name, &value);
+    return GetValue(OpenKeyHive(), CurrentLevels(), name, &value);
 }
 
 int TRegistry::GetDataSize(const QString& name) {
     TRegValue value;
-    return GetValue(name, &value) ? int(value.Data.size()) : -1;
+    return GetValue(OpenKeyHive(), CurrentLevels(), name, &value) ? int(value.Data.size()) : -1;
 }
 
 TRegDataType TRegistry::GetDataType(const QString& name) {
     TRegValue value;
-    if (!GetValue(name, &value)) return rdUnknown;
+    if (!GetValue(OpenKeyHive(), CurrentLevels(), name, &value)) return rdUnknown;
     switch (value.Type) {
     case REG_SZ:
         return rdString;
@@ -184,7 +192,7 @@ TRegDataType TRegistry::GetDataType(const QString& name) {
 QStringList TRegistry::CurrentKeyNames(bool subKeys) {
     QStringList names;
     std::optional<THive> now;
-    const TRegKey* key = CurrentKey(&now);
+    const TRegKey* key = LoadKey(OpenKeyHive(), CurrentLevels(), &now);
     if (!key) return names;
     if (subKeys)
         for (const TRegKey* sub : key->SubKeys())
@@ -205,7 +213,7 @@ QStringList TRegistry::GetKeyNames() {
 
 QString TRegistry::ReadString(const QString& name) {
     TRegValue value;
-    if (!GetValue(name, &value) || value.Data.isEmpty()) return {};
+    if (!GetValue(OpenKeyHive(), CurrentLevels(), name, &value) || value.Data.isEmpty()) return {};
     if (value.Type != REG_SZ && value.Type != REG_EXPAND_SZ)
         Raise("Invalid data type for '%1'", name);
     const qsizetype end = value.Data.indexOf('\0');
@@ -214,7 +222,7 @@ QString TRegistry::ReadString(const QString& name) {
 
 int TRegistry::ReadInteger(const QString& name) {
     TRegValue value;
-    if (!GetValue(name, &value) || value.Data.size() > 4)
+    if (!GetValue(OpenKeyHive(), CurrentLevels(), name, &value) || value.Data.size() > 4)
         Raise("Failed to get data for '%1'", name);
     if (value.Type != REG_DWORD) Raise("Invalid data type for '%1'", name);
     // Shorter data fills the low bytes; the others stay zero.
@@ -226,7 +234,7 @@ int TRegistry::ReadInteger(const QString& name) {
 
 double TRegistry::ReadFloat(const QString& name) {
     TRegValue value;
-    if (!GetValue(name, &value) || value.Data.size() > 8)
+    if (!GetValue(OpenKeyHive(), CurrentLevels(), name, &value) || value.Data.size() > 8)
         Raise("Failed to get data for '%1'", name);
     if (value.Type != REG_BINARY || value.Data.size() != 8)
         Raise("Invalid data type for '%1'", name);
@@ -238,7 +246,7 @@ double TRegistry::ReadFloat(const QString& name) {
 
 QByteArray TRegistry::ReadBinaryData(const QString& name) {
     TRegValue value;
-    if (!GetValue(name, &value)) return {};
+    if (!GetValue(OpenKeyHive(), CurrentLevels(), name, &value)) return {};
     if (value.Type == REG_SZ || value.Type == REG_EXPAND_SZ || value.Type == REG_DWORD)
         Raise("Invalid data type for '%1'", name);
     return value.Data;
@@ -283,10 +291,6 @@ bool TRegistry::DeleteValue(const QString& name) {
     return ok && deleted;
 }
 
-TScopedRegistryFolder::TScopedRegistryFolder(const QString& folder) : previous_(folderOverride) {
-    folderOverride = folder;
-}
-
-TScopedRegistryFolder::~TScopedRegistryFolder() {
-    folderOverride = previous_;
+QString TRegistry::SetDefaultFolder(const QString& folder) {
+    return std::exchange(folderOverride, folder);
 }

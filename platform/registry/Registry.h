@@ -1,6 +1,8 @@
 #pragma once
 // The registry: hives of keys holding named, typed values. Here there is no
-// system registry, so each hive is a text file of its own (platform/HiveFile.h)
+// system registry, so each hive is a text file of its own (HiveFile.h, which
+// with RegistryHive.h is this folder's own business: the program includes
+// this header only)
 // in one folder per user: by default Tesserin/registry under the user's
 // configuration folder ($XDG_CONFIG_HOME, else ~/.config).
 //
@@ -9,7 +11,6 @@
 // and other processes see each change as soon as the call returns.
 
 #include "platform/runtime/Exception.h"
-#include "platform/registry/RegistryHive.h"
 
 #include <QByteArray>
 #include <QString>
@@ -48,8 +49,12 @@ public:
     TRegistry& operator=(const TRegistry&) = delete;
 
     // Tesserin/registry under $XDG_CONFIG_HOME (when set to an absolute path),
-    // else under ~/.config; or the folder a TScopedRegistryFolder installed.
+    // else under ~/.config; or the folder SetDefaultFolder installed.
     static QString DefaultFolder();
+    // Makes registry objects created from now on work in another folder
+    // (tests give each run a temporary one); empty restores the default.
+    // Returns the folder installed before.
+    static QString SetDefaultFolder(const QString& folder);
     const QString& Folder() const { return folder_; }
 
     // The hive; HKEY_CURRENT_USER at first. Choosing another closes the open key.
@@ -111,13 +116,10 @@ private:
     // The path below the root that a key argument names; false when invalid.
     bool Resolve(const QString& key, QStringList* levels) const;
     THiveFile* Hive();
+    // The hive of the open key; null when no key is open.
+    THiveFile* OpenKeyHive();
     // The open key's levels below the root.
     QStringList CurrentLevels() const;
-    // The open key as the hive holds it now, loaded into *now; null when no
-    // key is open or it is gone.
-    const TRegKey* CurrentKey(std::optional<THive>* now);
-    // The value of that name in the open key, as stored now.
-    bool GetValue(const QString& name, TRegValue* value);
     void PutValue(const QString& name, std::uint32_t type, const QByteArray& data);
     [[noreturn]] static void Raise(const char* format, const QString& arg);
 
@@ -126,17 +128,4 @@ private:
     bool keyOpen_ = false;
     QString currentPath_;
     std::unique_ptr<THiveFile> hive_;
-};
-
-// Makes the registry objects created during its life work in another folder
-// (tests give each run a temporary one), then restores the previous default.
-class TScopedRegistryFolder {
-public:
-    explicit TScopedRegistryFolder(const QString& folder);
-    ~TScopedRegistryFolder();
-    TScopedRegistryFolder(const TScopedRegistryFolder&) = delete;
-    TScopedRegistryFolder& operator=(const TScopedRegistryFolder&) = delete;
-
-private:
-    QString previous_;
 };

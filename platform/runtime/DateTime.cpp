@@ -86,11 +86,14 @@ bool IsValidDate(int year, int month, int day) {
 }
 
 TDateTime EncodeDate(int year, int month, int day) {
-    if (!IsValidDate(year, month, day))
-        throw EConvertError(QStringLiteral("Invalid argument to date encode"));
+    if (!IsValidDate(year, month, day)) RaiseDateEncodeError();
     return static_cast<TDateTime>(
         DaysFromCivil(year, static_cast<unsigned>(month), static_cast<unsigned>(day)) +
         UnixEpochDay);
+}
+
+void RaiseDateEncodeError() {
+    throw EConvertError(QStringLiteral("Invalid argument to date encode"));
 }
 
 TDateTime EncodeTime(int hour, int min, int sec, int msec) {

@@ -39,6 +39,9 @@ bool IsValidDate(int year, int month, int day);
 // Throws EConvertError "Invalid argument to date encode" for a day that does
 // not exist or a year outside 1..9999.
 TDateTime EncodeDate(int year, int month, int day);
+// Throws the EConvertError that EncodeDate throws, for any operation that
+// would need such a day.
+[[noreturn]] void RaiseDateEncodeError();
 // Throws EConvertError "Invalid argument to time encode" for hour > 23,
 // minute or second > 59, or millisecond > 999.
 TDateTime EncodeTime(int hour, int min, int sec, int msec);
@@ -63,7 +66,7 @@ TDateTime DateOf(TDateTime value);
 TDateTime TimeOf(TDateTime value);
 
 // Today (no time of day), now, and the time of day, read from the current clock
-// (platform/Clock.h).
+// (platform/runtime/Clock.h).
 TDateTime Date();
 TDateTime Now();
 TDateTime Time();

@@ -53,10 +53,3 @@ void ReportCurrentException() {
 }
 
 } // namespace ErrorReport
-
-TErrorCapture::TErrorCapture()
-    : previous_(ErrorReport::SetSink([this](const QString& text) { texts_.append(text); })) {}
-
-TErrorCapture::~TErrorCapture() {
-    ErrorReport::SetSink(std::move(previous_));
-}

@@ -6,10 +6,10 @@
 // cross Qt's event loop.
 //
 // The report itself is pluggable: the running program shows a message box
-// (platform/Application.h), tests capture the texts (TErrorCapture).
+// (platform/controls/Application.h); tests install a sink that captures the
+// texts.
 
 #include <QString>
-#include <QStringList>
 #include <exception>
 #include <functional>
 
@@ -46,19 +46,3 @@ template <class Handler> bool Guard(Handler&& handler) noexcept {
 }
 
 } // namespace ErrorReport
-
-// Captures the reports made during its life instead of showing them.
-class TErrorCapture {
-public:
-    TErrorCapture();
-    ~TErrorCapture();
-    TErrorCapture(const TErrorCapture&) = delete;
-    TErrorCapture& operator=(const TErrorCapture&) = delete;
-
-    const QStringList& Texts() const { return texts_; }
-    void Clear() { texts_.clear(); }
-
-private:
-    QStringList texts_;
-    ErrorReport::Sink previous_;
-};

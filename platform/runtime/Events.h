@@ -5,6 +5,7 @@
 #include <functional>
 
 class TComponent;
+struct TRect; // platform/controls/Graphics.h
 
 enum TMouseButton { mbLeft, mbRight, mbMiddle };
 
@@ -19,7 +20,13 @@ enum TShiftStateFlag : unsigned {
 };
 using TShiftState = unsigned;
 
+// How a grid cell is drawn: gdSelected, gdFocused, gdFixed (platform/controls/Grid.h).
+using TGridDrawState = unsigned;
+
 using TNotifyEvent = std::function<void(TComponent* Sender)>;
 using TMouseEvent =
     std::function<void(TComponent* Sender, TMouseButton Button, TShiftState Shift, int X, int Y)>;
+// A grid cell to be drawn by its owner, in Rect (client coordinates).
+using TDrawCellEvent = std::function<void(TComponent* Sender, int Col, int Row, const TRect& Rect,
+                                          TGridDrawState State)>;
 using TMouseMoveEvent = std::function<void(TComponent* Sender, TShiftState Shift, int X, int Y)>;

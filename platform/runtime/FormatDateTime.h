@@ -26,7 +26,6 @@
 #include "platform/runtime/DateTime.h"
 
 #include <QString>
-#include <QStringList>
 
 class QLocale;
 
@@ -73,9 +72,3 @@ inline constexpr int MaxFormatResultLength = 256;
 QString FormatDateTime(const QString& format, TDateTime value, const TFormatSettings& settings);
 // With the system locale's settings.
 QString FormatDateTime(const QString& format, TDateTime value);
-
-// The key to the custom format codes that the options dialog shows, one line
-// per element, tabs and trailing spaces included.
-const QStringList& CustomFormatHelpLines();
-// The same lines joined with "\n".
-const QString& CustomFormatHelpText();

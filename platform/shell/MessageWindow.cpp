@@ -1,6 +1,7 @@
 #include "platform/shell/MessageWindow.h"
 
 #include "platform/runtime/ErrorReport.h"
+#include "platform/shell/HandleTable.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -10,29 +11,20 @@
 
 #include <memory>
 #include <mutex>
-#include <unordered_map>
 #include <utility>
 
 namespace {
 
-struct WindowTable {
-    std::mutex mutex;
-    std::unordered_map<HWND, std::shared_ptr<const TWndMethod>> windows;
-    // Handles count up from here and are never handed out twice.
-    HWND next = 0x00010000;
-};
+using TWindowTable = THandleTable<std::shared_ptr<const TWndMethod>>;
 
 // Deliberately never freed: windows may be released during static destruction.
-WindowTable& Table() {
-    static WindowTable* table = new WindowTable;
+TWindowTable& Table() {
+    static TWindowTable* table = new TWindowTable(WindowHandleRange);
     return *table;
 }
 
 std::shared_ptr<const TWndMethod> HandlerOf(HWND window) {
-    WindowTable& table = Table();
-    std::lock_guard lock(table.mutex);
-    auto it = table.windows.find(window);
-    return it == table.windows.end() ? nullptr : it->second;
+    return Table().Find(window).value_or(nullptr);
 }
 
 // Runs the handler; the copy of the handler keeps it alive should it release
@@ -88,32 +80,20 @@ QObject* MessageQueue() {
     return queue;
 }
 
-TScopedDefWindowProc::Procedure& DefWindowProcOverride() {
-    static TScopedDefWindowProc::Procedure procedure;
+TDefWindowProc& DefWindowProcOverride() {
+    static TDefWindowProc procedure;
     return procedure;
 }
 
 } // namespace
 
 HWND AllocateHWnd(TWndMethod handler) {
-    WindowTable& table = Table();
-    std::lock_guard lock(table.mutex);
-    const HWND window = table.next++;
-    table.windows.emplace(window, std::make_shared<const TWndMethod>(std::move(handler)));
-    return window;
+    return Table().Add(std::make_shared<const TWndMethod>(std::move(handler)));
 }
 
 void DeallocateHWnd(HWND window) {
-    std::shared_ptr<const TWndMethod> released;
-    WindowTable& table = Table();
-    {
-        std::lock_guard lock(table.mutex);
-        auto it = table.windows.find(window);
-        if (it == table.windows.end()) return;
-        released = std::move(it->second);
-        table.windows.erase(it);
-    }
-    // The handler (and what it holds) is freed here, outside the lock.
+    // The handler (and what it holds) is freed here, outside the table's lock.
+    Table().Remove(window);
 }
 
 bool IsWindow(HWND window) {
@@ -133,16 +113,13 @@ LRESULT SendMessageA(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 LRESULT DefWindowProcA(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    const TScopedDefWindowProc::Procedure& procedure = DefWindowProcOverride();
+    const TDefWindowProc& procedure = DefWindowProcOverride();
     if (procedure) return procedure(window, message, wParam, lParam);
     return 0;
 }
 
-TScopedDefWindowProc::TScopedDefWindowProc(Procedure procedure)
-    : previous_(std::exchange(DefWindowProcOverride(), std::move(procedure))) {}
-
-TScopedDefWindowProc::~TScopedDefWindowProc() {
-    DefWindowProcOverride() = std::move(previous_);
+TDefWindowProc SetDefWindowProc(TDefWindowProc procedure) {
+    return std::exchange(DefWindowProcOverride(), std::move(procedure));
 }
 
 BOOL ShowWindow(HWND window, int command) {

@@ -47,16 +47,9 @@ BOOL ShowWindow(HWND window, int command);
 // result is 0.
 LRESULT DefWindowProcA(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
-// The default window procedure as tests see it: while one of these lives,
-// DefWindowProcA hands every call to it and returns what it returns.
-class TScopedDefWindowProc {
-public:
-    using Procedure = std::function<LRESULT(HWND, UINT, WPARAM, LPARAM)>;
-    explicit TScopedDefWindowProc(Procedure procedure);
-    ~TScopedDefWindowProc();
-    TScopedDefWindowProc(const TScopedDefWindowProc&) = delete;
-    TScopedDefWindowProc& operator=(const TScopedDefWindowProc&) = delete;
-
-private:
-    Procedure previous_;
-};
+// What DefWindowProcA hands its calls to, when set.
+using TDefWindowProc = std::function<LRESULT(HWND, UINT, WPARAM, LPARAM)>;
+// Installs the default window procedure (tests watch which messages a
+// component leaves to the default handling); an empty one restores the
+// built-in "nothing happens, 0". Returns the previous one.
+TDefWindowProc SetDefWindowProc(TDefWindowProc procedure);

@@ -32,7 +32,8 @@ public:
     // use; nullptr without a QApplication.
     static TQtNotifyIconService* Instance();
 
-    // The tray icon shown for a window and id, if any (for tests).
+    // The tray icon shown for a window and id, if any (for tests and the
+    // end-to-end probe).
     QSystemTrayIcon* TrayIcon(HWND window, UINT id) const;
 
 private:

@@ -2,14 +2,13 @@
 // The notification area (system tray) as the program's components see it:
 // Shell_NotifyIconA with the notify-icon record, in front of a replaceable
 // service. The running program talks to Qt's tray (QtNotifyIconService.h);
-// tests install a TRecordingNotifyIconService.
+// tests install a service of their own (SetNotifyIconService).
 
 #include "platform/shell/WinTypes.h"
 
 #include <QString>
 
 #include <cstddef>
-#include <vector>
 
 // Operations.
 constexpr DWORD NIM_ADD = 0;
@@ -65,35 +64,3 @@ BOOL Shell_NotifyIconA(DWORD operation, NOTIFYICONDATAA* data);
 // Returns the previous one.
 INotifyIconService* SetNotifyIconService(INotifyIconService* service);
 INotifyIconService* InstalledNotifyIconService();
-
-// A shell that records every call and answers with Result.
-class TRecordingNotifyIconService : public INotifyIconService {
-public:
-    struct Call {
-        DWORD operation;
-        NOTIFYICONDATAA data;
-    };
-
-    bool NotifyIcon(DWORD operation, const NOTIFYICONDATAA& data) override;
-
-    const std::vector<Call>& Calls() const { return calls_; }
-    std::vector<DWORD> Operations() const;
-    void Clear() { calls_.clear(); }
-
-    bool Result = true;
-
-private:
-    std::vector<Call> calls_;
-};
-
-// A recording shell installed for the life of the object.
-class TScopedNotifyIconService : public TRecordingNotifyIconService {
-public:
-    TScopedNotifyIconService();
-    ~TScopedNotifyIconService() override;
-    TScopedNotifyIconService(const TScopedNotifyIconService&) = delete;
-    TScopedNotifyIconService& operator=(const TScopedNotifyIconService&) = delete;
-
-private:
-    INotifyIconService* previous_;
-};

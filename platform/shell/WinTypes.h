@@ -1,8 +1,8 @@
 #pragma once
 // The handle and message vocabulary the program's components speak. Handles
 // are 32-bit ids handed out by this platform layer (windows by AllocateHWnd,
-// icons by the icon table), so records that carry them keep their 32-bit
-// layout.
+// icons by CreateIconHandle, both from a THandleTable), so records that carry them keep their
+// 32-bit layout.
 
 #include <cstdint>
 

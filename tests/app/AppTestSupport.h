@@ -11,7 +11,11 @@
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/ErrorReport.h"
 #include "platform/shell/ShellNotify.h"
+#include "support/ErrorCapture.h"
 #include "support/QtPrinters.h"
+#include "support/RecordingNotifyIconService.h"
+#include "support/ScopedClock.h"
+#include "support/ScopedRegistryFolder.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

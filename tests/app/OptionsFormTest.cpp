@@ -2,6 +2,8 @@
 
 #include "AppTestSupport.h"
 
+#include "app/CustomFormatHelp.h"
+
 #include "platform/controls/Controls.h"
 #include "platform/runtime/FormatDateTime.h"
 

@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QWidget>
 #include <cstdlib>
+#include <gtest/gtest.h>
 
 // A shown top-level window holding one calendar, so that resizes, paints and
 // input reach it as they do in the program.
@@ -48,6 +49,14 @@ public:
         return std::abs(a.red() - b.red()) <= tol && std::abs(a.green() - b.green()) <= tol &&
                std::abs(a.blue() - b.blue()) <= tol;
     }
+};
+
+// A calendar on screen in June 2024 (1 June is a Saturday), on the 12th.
+class CalendarOnScreenTest : public ::testing::Test {
+protected:
+    TScopedClock clock{2024, 6, 12, 8, 0, 0};
+    TCalendarHost host;
+    TTestCalendar& cal = *host.cal;
 };
 
 inline std::ostream& operator<<(std::ostream& os, const QColor& c) {

@@ -3,9 +3,10 @@
 
 #include "calendar/DrawCalendar.h"
 #include "platform/runtime/DateTime.h"
+#include "support/QtPrinters.h"
+#include "support/ScopedClock.h"
 
 #include <QString>
-#include <ostream>
 
 // A calendar whose protected hooks the tests can reach.
 class TTestCalendar : public TDrawCalendar {
@@ -36,8 +37,4 @@ inline QString DateText(TDateTime value) {
         .arg(p.Year, 4, 10, QChar('0'))
         .arg(p.Month, 2, 10, QChar('0'))
         .arg(p.Day, 2, 10, QChar('0'));
-}
-
-inline void PrintTo(const QString& text, std::ostream* os) {
-    *os << text.toStdString();
 }

@@ -5,6 +5,8 @@
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/ErrorReport.h"
 #include "platform/runtime/Exception.h"
+#include "support/ErrorCapture.h"
+#include "support/ScopedClock.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -14,11 +16,8 @@
 
 namespace {
 
-class DrawCalendarInput : public ::testing::Test {
+class DrawCalendarInput : public CalendarOnScreenTest {
 protected:
-    TScopedClock clock{2024, 6, 12, 8, 0, 0}; // June 2024: 1 June is a Saturday
-    TCalendarHost host;
-    TTestCalendar& cal = *host.cal;
     TChangeLog changes;
     int clicks = 0;
     TDateTime seenByOnClick = 0;

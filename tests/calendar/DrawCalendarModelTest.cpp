@@ -6,6 +6,7 @@
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/Exception.h"
 #include "platform/runtime/FormatDateTime.h"
+#include "support/ScopedClock.h"
 
 #include <gtest/gtest.h>
 
@@ -442,54 +443,104 @@ TEST_F(DrawCalendarModel, StartOfWeekBeyondSaturdayWrapsAround) {
     EXPECT_EQ(changes.count, 0);
 }
 
-// The calendar's own operations reach the overridable ones.
-class TCountingCalendar : public TDrawCalendar {
+// Overrides that answer otherwise than the calendar would, so that what the
+// calendar does shows that its own operations went through them.
+class TOverridingCalendar : public TDrawCalendar {
 public:
-    mutable int leapCalls = 0;
-    mutable int monthCalls = 0;
-    mutable int thisMonthCalls = 0;
-    int layoutCalls = 0;
-    bool shortFebruary = false;
+    bool noLeapYears = false;   // IsLeapYear: no year is a leap year
+    bool shortFebruary = false; // DaysInMonth: February has 28 days
+    int daysThisMonth = 0;      // DaysThisMonth: this many days, when set
+    bool frozenLayout = false;  // UpdateLayout: the layout stays as it is
 
-    bool IsLeapYear(int y) const override {
-        ++leapCalls;
-        return TDrawCalendar::IsLeapYear(y);
-    }
+    bool IsLeapYear(int y) const override { return !noLeapYears && TDrawCalendar::IsLeapYear(y); }
     int DaysInMonth(int y, int m) const override {
-        ++monthCalls;
         return shortFebruary && m == 2 ? 28 : TDrawCalendar::DaysInMonth(y, m);
     }
     int DaysThisMonth() const override {
-        ++thisMonthCalls;
-        return TDrawCalendar::DaysThisMonth();
+        return daysThisMonth ? daysThisMonth : TDrawCalendar::DaysThisMonth();
     }
     void UpdateLayout() override {
-        ++layoutCalls;
-        TDrawCalendar::UpdateLayout();
+        if (!frozenLayout) TDrawCalendar::UpdateLayout();
     }
 };
 
-TEST(DrawCalendarOverrides, InternalUsesGoThroughTheVirtualOperations) {
+TEST(DrawCalendarOverrides, MonthLengthsComeFromTheVirtualOperations) {
     TScopedClock clock(2024, 3, 5);
-    TCountingCalendar cal;
+    TOverridingCalendar cal;
     cal.SetDisplayDate(EncodeDate(2024, 3, 31));
-    EXPECT_EQ(cal.layoutCalls, 1);
 
     cal.shortFebruary = true;
     cal.PreviousMonth(); // the overridden length cuts the day
     EXPECT_EQ(DateText(cal.DisplayDate()), "2024-02-28");
-    const int thisMonthBefore = cal.thisMonthCalls;
     EXPECT_TRUE(cal.CellText(4, 5).isEmpty()); // day 29's cell
-    EXPECT_GT(cal.thisMonthCalls, thisMonthBefore);
     cal.shortFebruary = false;
+    EXPECT_EQ(cal.CellText(4, 5), "29");
 
+    // The cells and the day's limit ask DaysThisMonth, not DaysInMonth.
+    cal.daysThisMonth = 20;
+    EXPECT_EQ(cal.DaysInMonth(2024, 2), 29);
+    EXPECT_EQ(cal.CellText(2, 4), "20");
+    EXPECT_TRUE(cal.CellText(3, 4).isEmpty()); // day 21's cell
+    cal.SetDay(21);
+    EXPECT_EQ(DateText(cal.DisplayDate()), "2024-02-28");
+    cal.daysThisMonth = 0;
+}
+
+TEST(DrawCalendarOverrides, TheLeapDayRuleComesFromIsLeapYear) {
+    TScopedClock clock(2024, 3, 5);
+    TOverridingCalendar cal;
+    cal.noLeapYears = true;
+    EXPECT_EQ(cal.DaysInMonth(2024, 2), 28);
+    EXPECT_EQ(cal.DaysInMonth(2024, 3), 31);
+    cal.noLeapYears = false;
+    EXPECT_EQ(cal.DaysInMonth(2024, 2), 29);
+
+    // NextYear moves 29 February to the 28th first only when IsLeapYear says
+    // the year is a leap year; without that the next year lacks the day.
     cal.SetDisplayDate(EncodeDate(2024, 2, 29));
-    const int leapBefore = cal.leapCalls;
+    cal.noLeapYears = true;
+    EXPECT_THROW(cal.NextYear(), EConvertError);
+    EXPECT_EQ(DateText(cal.DisplayDate()), "2024-02-29");
+    cal.noLeapYears = false;
     cal.NextYear();
-    EXPECT_GT(cal.leapCalls, leapBefore);
-    cal.SetStartOfWeek(2);
-    cal.SetUseCurrentDate(true);
-    EXPECT_EQ(cal.layoutCalls, 1 + 1 + 1 + 2 + 1 + 1);
+    EXPECT_EQ(DateText(cal.DisplayDate()), "2025-02-28");
+}
+
+TEST(DrawCalendarOverrides, EveryChangeOfDateOrWeekLaysOutThroughUpdateLayout) {
+    TScopedClock clock(2024, 3, 5);
+    struct Step {
+        const char* name;
+        std::function<void(TDrawCalendar&)> run;
+    };
+    const Step steps[] = {
+        {"SetDisplayDate", [](TDrawCalendar& c) { c.SetDisplayDate(EncodeDate(2024, 5, 15)); }},
+        {"PreviousMonth", [](TDrawCalendar& c) { c.PreviousMonth(); }},
+        {"NextYear", [](TDrawCalendar& c) { c.NextYear(); }},
+        {"SetDay", [](TDrawCalendar& c) { c.SetDay(1); }},
+        {"SetStartOfWeek", [](TDrawCalendar& c) { c.SetStartOfWeek(2); }},
+        {"SetUseCurrentDate", [](TDrawCalendar& c) { c.SetUseCurrentDate(true); }},
+    };
+    const auto layoutOf = [](const TDrawCalendar& c) {
+        return std::vector<int>{c.MonthOffset(), c.Col(), c.Row()};
+    };
+    // Both take each step; the frozen one's UpdateLayout does nothing.
+    TOverridingCalendar frozen;
+    TOverridingCalendar normal;
+    frozen.frozenLayout = true;
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        const std::vector<int> before = layoutOf(normal);
+        ASSERT_EQ(layoutOf(frozen), before);
+        step.run(frozen);
+        step.run(normal);
+        EXPECT_EQ(DateText(frozen.DisplayDate()), DateText(normal.DisplayDate()));
+        EXPECT_EQ(frozen.StartOfWeek(), normal.StartOfWeek());
+        EXPECT_NE(layoutOf(normal), before); // the step moves the layout,
+        EXPECT_EQ(layoutOf(frozen), before); // and only through UpdateLayout
+        frozen.frozenLayout = false;
+        frozen.UpdateLayout();
+        frozen.frozenLayout = true;
+    }
 }
 
 // A failure while the current cell moves still ends the update.

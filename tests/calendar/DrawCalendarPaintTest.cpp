@@ -3,6 +3,7 @@
 #include "CalendarPixels.h"
 
 #include "platform/runtime/Clock.h"
+#include "support/ScopedClock.h"
 
 #include <QDir>
 #include <QFontMetrics>
@@ -14,12 +15,8 @@
 
 namespace {
 
-class DrawCalendarPaint : public ::testing::Test {
+class DrawCalendarPaint : public CalendarOnScreenTest {
 protected:
-    TScopedClock clock{2024, 6, 12, 8, 0, 0}; // June 2024: 1 June is a Saturday
-    TCalendarHost host;
-    TTestCalendar& cal = *host.cal;
-
     // A point well inside a cell, away from its text and its edges.
     QColor Corner(const QImage& image, int col, int row) const {
         const TRect r = cal.CellRect(col, row);

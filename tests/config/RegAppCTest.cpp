@@ -3,7 +3,7 @@
 
 #include "config/RegAppC.h"
 
-#include "RegistryTestSupport.h"
+#include "platform/registry/RegistryTestSupport.h"
 
 #include <cmath>
 #include <cstring>

@@ -22,6 +22,7 @@
 #include "platform/shell/QtNotifyIconService.h"
 #include "tray/TrayIcon.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMenu>
@@ -118,7 +119,8 @@ int main(int argc, char** argv) {
     menu.OnPopup = [&](TComponent*) {
         ++popups;
         first->Caption = QStringLiteral("Show Calendar %1").arg(popups);
-        Say(QStringLiteral("popup open=%1").arg(TPopupMenu::OpenMenu() ? 1 : 0));
+        Say(QStringLiteral("popup open=%1")
+                .arg(qobject_cast<QMenu*>(QApplication::activePopupWidget()) ? 1 : 0));
     };
     TMenuWatcher watcher;
     app.installEventFilter(&watcher);

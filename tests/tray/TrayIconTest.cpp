@@ -4,15 +4,19 @@
 
 #include "tray/TrayIcon.h"
 
-#include "MenuDriver.h"
-#include "platform/shell/ApplicationObject.h"
 #include "platform/controls/Desktop.h"
-#include "platform/runtime/ErrorReport.h"
-#include "platform/runtime/Exception.h"
 #include "platform/controls/Icon.h"
 #include "platform/controls/Menus.h"
+#include "platform/runtime/ErrorReport.h"
+#include "platform/runtime/Exception.h"
+#include "platform/shell/ApplicationObject.h"
 #include "platform/shell/MessageWindow.h"
 #include "platform/runtime/Text.h"
+#include "support/ErrorCapture.h"
+#include "support/EventLoop.h"
+#include "support/MenuDriver.h"
+#include "support/RecordingNotifyIconService.h"
+#include "support/ScopedDefWindowProc.h"
 
 #include <QCoreApplication>
 #include <QCursor>
@@ -36,11 +40,6 @@ QIcon SolidIcon(QColor color, int size = 16) {
 
 QString Repeat(QChar c, int n) {
     return QString(n, c);
-}
-
-void RunLoop() {
-    QCoreApplication::sendPostedEvents();
-    QCoreApplication::processEvents();
 }
 
 class TrayIconTest : public ::testing::Test {
@@ -608,7 +607,7 @@ TEST_F(TrayMessageTest, RightClickWithoutMenuFiresTheEventAlone) {
     QCursor::setPos(120, 80);
     Notify(WM_RBUTTONUP);
     EXPECT_EQ(events, (std::vector<std::string>{"right 120,80"}));
-    EXPECT_EQ(TPopupMenu::OpenMenu(), nullptr);
+    EXPECT_EQ(OpenPopupMenu(), nullptr);
 }
 
 TEST_F(TrayMessageTest, RightClickWithNeitherMenuNorEventDoesNothingElse) {

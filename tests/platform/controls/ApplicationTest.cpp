@@ -4,6 +4,7 @@
 #include "platform/controls/Application.h"
 #include "platform/runtime/ErrorReport.h"
 #include "platform/runtime/Exception.h"
+#include "support/ErrorCapture.h"
 #include "support/QtPrinters.h"
 
 #include <QEvent>

@@ -6,12 +6,19 @@
 #include "platform/controls/Menus.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QTimer>
 
 #include <functional>
+
+// The pop-up menu open now (the one a TPopupMenu shows while it waits for
+// the user), else nullptr.
+inline QMenu* OpenPopupMenu() {
+    return qobject_cast<QMenu*>(QApplication::activePopupWidget());
+}
 
 class TMenuDriver {
 public:
@@ -26,7 +33,7 @@ public:
 
 private:
     void Poll() {
-        QMenu* menu = TPopupMenu::OpenMenu();
+        QMenu* menu = OpenPopupMenu();
         if (!menu || !menu->isVisible()) return;
         timer_.stop();
         opened_ = true;

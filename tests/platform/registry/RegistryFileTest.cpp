@@ -2,9 +2,10 @@
 // several objects and processes at once, a writer killed in the middle, and
 // the files and folders it must not trust.
 
-#include "platform/runtime/ErrorReport.h"
 #include "platform/registry/HiveFile.h"
 #include "platform/registry/Registry.h"
+#include "platform/runtime/ErrorReport.h"
+#include "support/ErrorCapture.h"
 
 #include "RegistryTestSupport.h"
 
@@ -12,6 +13,7 @@
 #include <QDirIterator>
 #include <QFileInfo>
 #include <QMap>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
 #include <QStandardPaths>
@@ -19,6 +21,21 @@
 #include <unistd.h>
 
 namespace {
+
+// Runs the registry helper (tests/platform/registry/RegistryHelper.cpp) to the end and
+// returns its output lines.
+inline QStringList RunRegistryHelper(const QStringList& arguments, int timeoutMs = 20000) {
+    QProcess helper;
+    helper.start(QStringLiteral(TESSERIN_REGISTRY_HELPER), arguments);
+    if (!helper.waitForFinished(timeoutMs)) {
+        helper.kill();
+        helper.waitForFinished();
+        ADD_FAILURE() << "registry helper did not finish: " << arguments.join(' ').toStdString();
+    }
+    QStringList lines = QString::fromUtf8(helper.readAllStandardOutput()).split('\n');
+    if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
+    return lines;
+}
 
 class RegistryFileTest : public ::testing::Test {
 protected:

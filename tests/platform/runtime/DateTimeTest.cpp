@@ -3,6 +3,7 @@
 #include "platform/runtime/DateTime.h"
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/Exception.h"
+#include "support/ScopedClock.h"
 
 #include <QDate>
 #include <QDateTime>

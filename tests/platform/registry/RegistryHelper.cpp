@@ -15,8 +15,8 @@
 // Reports to the user come out as "report: <text>". --nobody drops root's
 // rights first, so that folder and file permissions apply.
 
-#include "platform/runtime/ErrorReport.h"
 #include "platform/registry/Registry.h"
+#include "platform/runtime/ErrorReport.h"
 
 #include <cstdio>
 #include <grp.h>

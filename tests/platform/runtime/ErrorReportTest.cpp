@@ -3,6 +3,7 @@
 #include "platform/runtime/ErrorReport.h"
 #include "platform/runtime/DateTime.h"
 #include "platform/runtime/Exception.h"
+#include "support/ErrorCapture.h"
 #include "support/QtPrinters.h"
 
 #include <gtest/gtest.h>

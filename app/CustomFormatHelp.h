@@ -1,0 +1,12 @@
+#pragma once
+// The key to the custom format codes that the options dialog shows beside
+// the custom format's edit box. It explains the codes of FormatDateTime
+// (platform/runtime/FormatDateTime.h) in the user's words.
+
+#include <QString>
+#include <QStringList>
+
+// One line per element, tabs and trailing spaces included.
+const QStringList& CustomFormatHelpLines();
+// The same lines joined with "\n".
+const QString& CustomFormatHelpText();

@@ -1,0 +1,67 @@
+// The key to the custom format codes, line by line as the options dialog shows it.
+
+#include "app/CustomFormatHelp.h"
+#include "support/QtPrinters.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(CustomFormatHelp, HelpTextLines) {
+    const QStringList& lines = CustomFormatHelpLines();
+    const QStringList expected = {
+        QStringLiteral("             Key for Custom String"),
+        QString(60, u'-'),
+        QStringLiteral("---"),
+        QStringLiteral("d\tDisplays the day number "),
+        QStringLiteral("\twithout a leading zero (1-31)."),
+        QStringLiteral("dd\tDisplays the day number "),
+        QStringLiteral("\twith a leading zero (01-31)."),
+        QStringLiteral("ddd\tDisplays the day of week as"),
+        QStringLiteral("\tan abbreviation (Sun-Sat)"),
+        QStringLiteral("dddd\tDisplays the day of week as "),
+        QStringLiteral("\ta full name "),
+        QStringLiteral("(Sunday-Saturday)"),
+        QString(),
+        QStringLiteral("m\tDisplays the month number "),
+        QStringLiteral("\twithout a leading zero (1-12). "),
+        QStringLiteral("mm\tDisplays the month number "),
+        QStringLiteral("\twith a leading zero (01-12)."),
+        QStringLiteral("mmm\tDisplays the month as an "),
+        QStringLiteral("\tabbreviation (Jan-Dec)"),
+        QStringLiteral("mmmm\tDisplays the month as a full "),
+        QStringLiteral("\tname (January-December)"),
+        QString(),
+        QStringLiteral("yy\tDisplays the year as a two-"),
+        QStringLiteral("\tdigit number (00-99)."),
+        QStringLiteral("yyyy\tDisplays the year as a four-"),
+        QStringLiteral("\tdigit number (0000-9999)."),
+        QString(),
+        QStringLiteral("h\tDisplays the hour without a "),
+        QStringLiteral("\tleading zero (0-23)."),
+        QStringLiteral("hh\tDisplays the hour with a "),
+        QStringLiteral("\tleading zero (00-23)."),
+        QString(),
+        QStringLiteral("n\tDisplays the minute without a "),
+        QStringLiteral("\tleading zero (0-59)."),
+        QStringLiteral("nn\tDisplays the minute with a "),
+        QStringLiteral("\tleading zero (00-59)."),
+        QString(),
+        QStringLiteral("s\tDisplays the second without a "),
+        QStringLiteral("\tleading zero (0-59)."),
+        QStringLiteral("ss\tDisplays the second with a "),
+        QStringLiteral("\tleading zero (00-59)."),
+        QString(),
+        QStringLiteral("am/pm\tDisplays 'am' for morning or "),
+        QStringLiteral("\t'pm' for afternoon."),
+        QStringLiteral("a/p\tDisplays 'a' for morning or 'p' "),
+        QStringLiteral("\tfor afternoon."),
+        QString(),
+        QStringLiteral("'<Text>'\twords enclosed in ' ' are "),
+        QStringLiteral("\tdisplayed literally"),
+    };
+    EXPECT_EQ(lines, expected);
+    EXPECT_EQ(CustomFormatHelpText(), expected.join(u'\n'));
+}
+
+} // namespace

@@ -1,0 +1,38 @@
+#pragma once
+// A notification area for tests: it records every call and answers with
+// Result; the scoped one is installed in place of Qt's tray for its life.
+
+#include "platform/shell/ShellNotify.h"
+
+#include <vector>
+
+class TRecordingNotifyIconService : public INotifyIconService {
+public:
+    struct Call {
+        DWORD operation;
+        NOTIFYICONDATAA data;
+    };
+
+    bool NotifyIcon(DWORD operation, const NOTIFYICONDATAA& data) override;
+
+    const std::vector<Call>& Calls() const { return calls_; }
+    std::vector<DWORD> Operations() const;
+    void Clear() { calls_.clear(); }
+
+    bool Result = true;
+
+private:
+    std::vector<Call> calls_;
+};
+
+// A recording shell installed for the life of the object.
+class TScopedNotifyIconService : public TRecordingNotifyIconService {
+public:
+    TScopedNotifyIconService() : previous_(SetNotifyIconService(this)) {}
+    ~TScopedNotifyIconService() override { SetNotifyIconService(previous_); }
+    TScopedNotifyIconService(const TScopedNotifyIconService&) = delete;
+    TScopedNotifyIconService& operator=(const TScopedNotifyIconService&) = delete;
+
+private:
+    INotifyIconService* previous_;
+};
