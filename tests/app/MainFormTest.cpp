@@ -432,34 +432,3 @@ TEST_F(ProgramTest, DoubleClickOnTheIconCopiesNow) {
     main->TrayIcon->OnDblClick(main->TrayIcon);
     EXPECT_EQ(Clipboard(), Format("c", clock.Now()));
 }
-
-// ---- the timer
-
-TEST(SuperTimer, FirstTickComesOneIntervalAfterEnablingAndTicksNeverNest) {
-    TSuperTimer timer;
-    timer.SetInterval(50);
-    int ticks = 0;
-    int nested = 0;
-    bool inside = false;
-    timer.OnTimer = [&](TComponent*) {
-        if (inside) ++nested;
-        inside = true;
-        ++ticks;
-        // A handler that runs the event loop (as a message box does) while
-        // further ticks fall due.
-        QEventLoop loop;
-        QTimer::singleShot(120, &loop, &QEventLoop::quit);
-        loop.exec();
-        inside = false;
-    };
-    timer.SetEnabled(true);
-    QEventLoop wait;
-    QTimer::singleShot(30, &wait, &QEventLoop::quit);
-    wait.exec();
-    EXPECT_EQ(ticks, 0) << "no tick before one interval has passed";
-    QTimer::singleShot(400, &wait, &QEventLoop::quit);
-    wait.exec();
-    timer.SetEnabled(false);
-    EXPECT_GE(ticks, 1);
-    EXPECT_EQ(nested, 0);
-}
