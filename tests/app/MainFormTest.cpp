@@ -432,3 +432,27 @@ TEST_F(ProgramTest, DoubleClickOnTheIconCopiesNow) {
     main->TrayIcon->OnDblClick(main->TrayIcon);
     EXPECT_EQ(Clipboard(), Format("c", clock.Now()));
 }
+
+// The placement table on a 1280 x 800 screen for a 204 x 181 window; the
+// centre truncates an odd half toward zero.
+TEST(PlacementTest, EachCodePlacesTheWindowItsWayAndOtherCodesPlaceNothing) {
+    const QSize screen(1280, 800);
+    const QSize window(204, 181);
+    const struct {
+        int location;
+        bool smallFonts;
+        std::optional<QPoint> at;
+    } cases[] = {
+        {1, true, QPoint(10, 10)},     {2, true, QPoint(1066, 10)},
+        {3, true, QPoint(10, 579)},    {3, false, QPoint(10, 571)},
+        {4, true, QPoint(1066, 579)},  {4, false, QPoint(1066, 571)},
+        {5, true, QPoint(538, 309)},   {0, true, std::nullopt},
+        {6, true, std::nullopt},       {-1, true, std::nullopt},
+        {9, false, std::nullopt},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(PlacementOf(c.location, screen, window, c.smallFonts), c.at)
+            << c.location << " " << c.smallFonts;
+    // A window larger than the screen: the halves go negative, still toward zero.
+    EXPECT_EQ(PlacementOf(5, QSize(100, 100), QSize(203, 181), true), QPoint(-51, -40));
+}
