@@ -489,7 +489,14 @@ class Desktop:
 
     def windows(self):
         """The top-level windows (each with its children), from xwininfo -root -tree."""
-        out = self._run(["xwininfo", "-root", "-tree"]).stdout.decode("utf-8", "replace")
+        # A window that goes while xwininfo walks the tree (a tooltip hiding)
+        # makes it fail with BadWindow or BadDrawable: walk it again.
+        for attempt in range(5):
+            result = self._run(["xwininfo", "-root", "-tree"], check=attempt == 4)
+            if result.returncode == 0:
+                break
+            time.sleep(0.02)
+        out = result.stdout.decode("utf-8", "replace")
         roots, stack = [], []
         for line in out.splitlines():
             match = _TREE_LINE.match(line)
