@@ -483,6 +483,36 @@ def check_navigation(desk, args):
     require(title("drag-left") == titles["4/5/2024"], "the title after the drag is not April's")
 
 
+def check_calendar_120(desk, args):
+    """At 120 ppi (Qt scales by 1.25 there) a person's clicks still reach
+    the control under the pointer: a picked day, a step button, a drag over
+    the title and the copy button. Guards against input mapped with the
+    wrong scale, which would pick a neighbouring day or miss a button."""
+    desk.merge_resources("Xft.dpi: 120\n")
+    prog, icon = start(desk, args)
+    desk.click(icon.center)
+    window = wait_shown(desk)
+
+    def copy_selected():
+        return copied(desk, lambda: press_button(desk, window, "Copy"))
+
+    desk.click(cell_point(window, 2, 3))
+    require(copy_selected() == "3/12/2024", "picking the 12th selected %r" % desk.read_clipboard())
+    press_button(desk, window, "UpMonth")
+    require(copy_selected() == "4/12/2024", "Next Month selected %r" % desk.read_clipboard())
+    # 10 screen pixels are 8 of the program's: 48 or 60 days past April 30,
+    # June either way.
+    x, y = centre(window, CONTROLS["Title"])
+    desk.press((x, y))
+    desk.move((x + 10, y))
+    desk.release()
+    require(copy_selected() == "6/12/2024", "the drag selected %r" % desk.read_clipboard())
+    press_button(desk, window, "Current")
+    require(copy_selected() == "3/5/2024", "Return to Current Date selected %r"
+            % desk.read_clipboard())
+    desk.screenshot("calendar-120", crop=window.rect(margin=10))
+
+
 def check_options(desk, args):
     """The options dialog: a format and Top Left confirmed apply to the next
     copy and the next show; a custom format previews live and copies; Cancel
