@@ -581,6 +581,17 @@ def check_options(desk, args):
     require((window.x, window.y) == (10, 10), "after Cancel the window shows at %d,%d" % (
         window.x, window.y))
 
+    # By keys: an arrow moves the choice within the format group, Enter is
+    # the dialog's OK.
+    press_button(desk, window, "Options")
+    dialog = dialog_window(desk)
+    pick_format(desk, dialog, 1)
+    desk.key("Down")
+    desk.key("Return")
+    wait_dialog_closed(desk)
+    text = double_click_copy(desk, icon)
+    require(text == "March 5, 2024", "m/d/yy then Down and Enter copied %r" % text)
+
 
 def check_exit_menu(desk, args):
     """Exit from the tray menu ends the program with status 0, takes the icon
