@@ -147,6 +147,7 @@ class Program:
         self.process = process
         self.log_path = log_path
         self.wm_class = os.path.basename(argv[0])
+        self.wrapped = False     # started under a wrapper such as faketime
         self.lines = []          # every output line so far
         self._read = 0           # lines consumed by expect()
         self._queue = queue.Queue()
@@ -215,6 +216,26 @@ class Program:
 
     def running(self):
         return self.process.poll() is None
+
+    def own_pid(self, timeout=5.0):
+        """The process id of the program itself. Under faketime the started
+        process is faketime, which runs the program as its child and ends
+        with the child's status."""
+        if not self.wrapped:
+            return self.process.pid
+        found = []
+
+        def child():
+            found[:] = [pid for pid, (state, parent) in _group_members(self.process.pid).items()
+                        if parent == self.process.pid and state != "Z"]
+            return bool(found)
+
+        Desktop.wait_until(child, timeout, "the program under faketime to start")
+        return found[0]
+
+    def signal(self, number):
+        """Sends a signal to the program itself (not to a wrapper around it)."""
+        os.kill(self.own_pid(), number)
 
     def wait(self, timeout=5.0):
         return self.process.wait(timeout)
@@ -400,6 +421,7 @@ class Desktop:
         process = self._spawn(command, log=name, env=self.env(env), stdin=subprocess.PIPE,
                               stdout=subprocess.PIPE)
         program = Program(self, list(argv), process, os.path.join(self.artifacts, name + ".log"))
+        program.wrapped = bool(faketime)
         self.programs.append(program)
         return program
 
@@ -432,6 +454,16 @@ class Desktop:
                           % int(timeout * 1000), "--dest=" + destination, path, method]
                          + list(args), timeout=timeout + 5).stdout.decode(errors="replace")
 
+    # --- X resources ----------------------------------------------------------
+
+    def merge_resources(self, text):
+        """Merges X resources into the display's (xrdb -merge); programs
+        started afterwards read them, e.g. "Xft.dpi: 120" for a screen of
+        120 pixels per inch."""
+        if not shutil.which("xrdb"):
+            raise CheckFailed("xrdb is missing: run scripts/install-deps.sh")
+        self._run(["xrdb", "-merge"], input=text.encode("utf-8"))
+
     # --- the tray host -----------------------------------------------------------
 
     def start_tray_host(self):
@@ -457,7 +489,14 @@ class Desktop:
 
     def windows(self):
         """The top-level windows (each with its children), from xwininfo -root -tree."""
-        out = self._run(["xwininfo", "-root", "-tree"]).stdout.decode("utf-8", "replace")
+        # A window that goes while xwininfo walks the tree (a tooltip hiding)
+        # makes it fail with BadWindow or BadDrawable: walk it again.
+        for attempt in range(5):
+            result = self._run(["xwininfo", "-root", "-tree"], check=attempt == 4)
+            if result.returncode == 0:
+                break
+            time.sleep(0.02)
+        out = result.stdout.decode("utf-8", "replace")
         roots, stack = [], []
         for line in out.splitlines():
             match = _TREE_LINE.match(line)
@@ -596,6 +635,18 @@ class Desktop:
     def key(self, *keys):
         """Presses keys (xdotool names: Down, Return, Escape, ctrl+c)."""
         self._run(["xdotool", "key", "--delay", "30"] + list(keys))
+
+    def type_text(self, text):
+        """Types the text, key by key, into the window that has the focus."""
+        self._run(["xdotool", "type", "--delay", "30", text])
+
+    def press(self, point, button=1):
+        """Moves the pointer to the point and holds a mouse button down."""
+        self.move(point)
+        self._run(["xdotool", "mousedown", str(button)])
+
+    def release(self, button=1):
+        self._run(["xdotool", "mouseup", str(button)])
 
     def pointer(self):
         out = self._run(["xdotool", "getmouselocation", "--shell"]).stdout.decode()
