@@ -15,16 +15,14 @@ after nine in the morning, so that every copied text is known in advance;
 the clock keeps running from there.
 """
 
-import argparse
 import os
 import re
 import signal
 import sys
 import time
-import traceback
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "harness"))
-from desktop import CheckFailed, Desktop  # noqa: E402
+from desktop import CheckFailed, Desktop, run_checks  # noqa: E402
 
 WM_CLASS = "Tesserin"
 MORNING = "2024-03-05 09:15:00"          # a Tuesday
@@ -704,27 +702,7 @@ CHECKS = {name[len("check_"):]: f for name, f in globals().items() if name.start
 
 
 def main():
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--program", required=True)
-    parser.add_argument("--artifacts", default=None)
-    parser.add_argument("check", choices=sorted(CHECKS) + ["all"])
-    args = parser.parse_args()
-    args.program = os.path.abspath(args.program)
-    names = sorted(CHECKS) if args.check == "all" else [args.check]
-    failed = 0
-    for name in names:
-        artifacts = os.path.join(args.artifacts, "program_" + name) if args.artifacts else None
-        started = time.monotonic()
-        try:
-            with Desktop("program-" + name, artifacts=artifacts) as desk:
-                CHECKS[name](desk, args)
-        except Exception as error:  # a failed check, or a tool that failed under it
-            failed += 1
-            detail = error if isinstance(error, CheckFailed) else traceback.format_exc()
-            print("FAIL %s (%.1fs): %s" % (name, time.monotonic() - started, detail))
-        else:
-            print("ok   %s (%.1fs)" % (name, time.monotonic() - started))
-    return 1 if failed else 0
+    return run_checks(CHECKS, "program_", __doc__.splitlines()[0])
 
 
 if __name__ == "__main__":

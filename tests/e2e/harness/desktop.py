@@ -20,6 +20,7 @@ killed, by the kernel (each child gets SIGTERM when its parent dies).
         desk.screenshot("icon", crop=icon.rect(margin=20))
 """
 
+import argparse
 import ctypes
 import os
 import queue
@@ -31,8 +32,9 @@ import subprocess
 import tempfile
 import threading
 import time
+import traceback
 
-__all__ = ["Desktop", "Program", "Window", "CheckFailed"]
+__all__ = ["Desktop", "Program", "Window", "CheckFailed", "run_checks"]
 
 SCREEN = (1280, 800)
 TRAY_HOST = ["trayer", "--edge", "bottom", "--align", "right", "--widthtype", "request",
@@ -724,3 +726,34 @@ class Desktop:
             if time.monotonic() >= deadline:
                 raise CheckFailed("timed out after %.1fs waiting for %s" % (timeout, what))
             time.sleep(interval)
+
+
+def run_checks(checks, prefix, description, add_arguments=None):
+    """The main of a check script: parses --program (made absolute),
+    --artifacts and the check's name (or "all"), plus what add_arguments adds
+    to the parser; runs each check on a Desktop of its own, its artifacts in
+    <artifacts>/<prefix><name>; prints one line per check and returns the
+    exit status (1 when any failed)."""
+    parser = argparse.ArgumentParser(description=description)
+    parser.add_argument("--program", required=True)
+    parser.add_argument("--artifacts", default=None)
+    if add_arguments:
+        add_arguments(parser)
+    parser.add_argument("check", choices=sorted(checks) + ["all"])
+    args = parser.parse_args()
+    args.program = os.path.abspath(args.program)
+    names = sorted(checks) if args.check == "all" else [args.check]
+    failed = 0
+    for name in names:
+        artifacts = os.path.join(args.artifacts, prefix + name) if args.artifacts else None
+        started = time.monotonic()
+        try:
+            with Desktop((prefix or "check-") + name, artifacts=artifacts) as desk:
+                checks[name](desk, args)
+        except Exception as error:  # a failed check, or a tool that failed under it
+            failed += 1
+            detail = error if isinstance(error, CheckFailed) else traceback.format_exc()
+            print("FAIL %s (%.1fs): %s" % (name, time.monotonic() - started, detail))
+        else:
+            print("ok   %s (%.1fs)" % (name, time.monotonic() - started))
+    return 1 if failed else 0
