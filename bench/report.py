@@ -341,7 +341,10 @@ class Bench:
             for entry in self.idle:
                 since = now - entry["started"]
                 if begin <= since <= end + 0.2:
-                    entry["samples"].append((since,) + cost(entry["pid"]))
+                    try:
+                        entry["samples"].append((since,) + cost(entry["pid"]))
+                    except OSError:
+                        pass   # ended early: the report fails elsewhere
                 if since < end + 0.2:
                     pending = True
             if not pending:
@@ -477,9 +480,13 @@ class Bench:
             time.sleep(0.3)
         raise CheckFailed("the tray menu did not open")
 
-    def _close(self, x, window, what):
-        if poll(lambda: not x.viewable(window), 3) is None:
-            raise CheckFailed("the %s did not close" % what)
+    def _escape(self, x, window, what):
+        """Presses Escape until the window closes."""
+        for attempt in range(6):
+            x.key("Escape")
+            if poll(lambda: not x.viewable(window), 0.5) is not None:
+                return
+        raise CheckFailed("the %s did not close" % what)
 
     def _actions(self, desk, x, prog, icon, main):
         """Shows and hides the window, opens the tray menu and the options
@@ -501,8 +508,7 @@ class Bench:
             self._toggle(x, icon, main, -nudge, True)
             self._toggle(x, icon, main, nudge, False)
             self._popup(desk, x, icon, -nudge)
-            x.key("Escape")
-            self._close(x, self.menu, "tray menu")
+            self._escape(x, self.menu, "tray menu")
             time.sleep(0.25)
             self._popup(desk, x, icon, nudge)
             for key in ("Up", "Up", "Up", "Return"):
@@ -515,8 +521,8 @@ class Bench:
                 dialog = int(found[0].id, 16)
             elif poll(lambda: x.viewable(dialog), 3) is None:
                 raise CheckFailed("the options dialog did not open")
-            x.key("Escape")
-            self._close(x, dialog, "options dialog")
+            # The dialog takes the keyboard focus a moment after it maps.
+            self._escape(x, dialog, "options dialog")
             time.sleep(0.25)
             if n == warm or n in marks:
                 time.sleep(1.0)
