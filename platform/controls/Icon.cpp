@@ -14,6 +14,11 @@ struct IconTable {
     std::unordered_map<HICON, QIcon> icons;
     // Counted up and never reused, apart from the window handles' range.
     HICON next = 0x00800000;
+    // The icon resource loaded last. A tray icon is loaded again at every
+    // refresh; handing out the same image each time lets whoever shows it
+    // see that nothing changed, with no picture decoded again.
+    QString lastName;
+    QIcon lastImage;
 };
 
 IconTable& Table() {
@@ -100,9 +105,24 @@ void TIcon::ReleaseHandle() {
 
 HICON LoadIconA(HINSTANCE instance, const char* name) {
     if (instance != HInstance || !name) return 0;
-    const QDir folder(QStringLiteral(":/icons/") + QString::fromUtf8(name));
+    const QString resource = QString::fromUtf8(name);
+    IconTable& table = Table();
+    {
+        std::lock_guard lock(table.mutex);
+        if (resource == table.lastName && !table.lastImage.isNull()) {
+            const HICON icon = table.next++;
+            table.icons.emplace(icon, table.lastImage);
+            return icon;
+        }
+    }
+    const QDir folder(QStringLiteral(":/icons/") + resource);
     QIcon image;
     for (const QString& file : folder.entryList({QStringLiteral("*.png")}, QDir::Files))
         image.addFile(folder.filePath(file));
+    {
+        std::lock_guard lock(table.mutex);
+        table.lastName = resource;
+        table.lastImage = image;
+    }
     return CreateIconHandle(image);
 }
