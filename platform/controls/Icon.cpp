@@ -1,6 +1,8 @@
 #include "platform/controls/Icon.h"
 
 #include <QDir>
+#include <QImageReader>
+#include <QPixmap>
 
 #include <QSize>
 
@@ -117,8 +119,17 @@ HICON LoadIconA(HINSTANCE instance, const char* name) {
     }
     const QDir folder(QStringLiteral(":/icons/") + resource);
     QIcon image;
-    for (const QString& file : folder.entryList({QStringLiteral("*.png")}, QDir::Files))
-        image.addFile(folder.filePath(file));
+    // Picked by their ending rather than a name filter: a filter is a
+    // regular expression, and compiling one brings the expression engine
+    // into memory (some 400 KiB resident) for nothing else in the program.
+    for (const QString& file : folder.entryList(QDir::Files))
+        if (file.endsWith(QLatin1String(".png"))) {
+            // Read as PNG outright: left to guess the format, Qt's reader
+            // would load every image format plug-in to ask it.
+            QImageReader reader(folder.filePath(file), "png");
+            QImage picture;
+            if (reader.read(&picture)) image.addPixmap(QPixmap::fromImage(picture));
+        }
     {
         std::lock_guard lock(table.mutex);
         table.lastName = resource;
