@@ -227,7 +227,8 @@ def memory_kib(pid):
 
 
 def cost(pid):
-    """(processor ns, voluntary switches, involuntary switches, {thread: ns})
+    """(processor ns, voluntary switches, involuntary switches, {thread: ns},
+    page faults)
     summed over the process's threads. A voluntary switch is the process
     going to sleep; each one is followed by a wake-up."""
     total_ns = vol = nonvol = 0
@@ -249,7 +250,11 @@ def cost(pid):
             continue
         total_ns += ns
         threads[name] = threads.get(name, 0) + ns
-    return total_ns, vol, nonvol, threads
+    with open("/proc/%d/stat" % pid) as f:
+        fields = f.read().rsplit(")", 1)[1].split()
+    # Minor and major page faults of the whole process.
+    faults = int(fields[7]) + int(fields[9])
+    return total_ns, vol, nonvol, threads, faults
 
 
 # --- statistics ------------------------------------------------------------------
@@ -376,7 +381,8 @@ class Bench:
                     start = before[-1]
                     stop = inside[-1]
                     fig["ticks"].append({"cpu_ms": (stop[1] - start[1]) / 1e6,
-                                         "wakeups": stop[2] - start[2]})
+                                         "wakeups": stop[2] - start[2],
+                                         "faults": stop[5] - start[5]})
             for a, b in zip(samples, samples[1:]):
                 if any(w[0] <= b[0] and a[0] <= w[1] for w in tick_windows):
                     continue
@@ -391,9 +397,16 @@ class Bench:
             self.results["idle_" + key] = {which: summary([f[key] for f in per[which]])
                                            for which in per}
         for n, name in ((0, "tick1"), (1, "tick2")):
-            self.results["idle_%s_cpu_ms" % name] = {
-                which: summary([f["ticks"][n]["cpu_ms"] for f in per[which]
-                                if len(f["ticks"]) > n]) for which in per}
+            for key in ("cpu_ms", "faults"):
+                self.results["idle_%s_%s" % (name, key)] = {
+                    which: summary([f["ticks"][n][key] for f in per[which]
+                                    if len(f["ticks"]) > n]) for which in per}
+        # The floor wakes once of its own about 30 s after start (a timer of
+        # Qt's); what that lone wake-up costs is what waking an idle Qt
+        # process costs on this machine, the least a tick can cost.
+        self.results["idle_lone_wakeup_cpu_ms"] = {
+            "tesserin": self.results["idle_tick2_cpu_ms"]["tesserin"],
+            "floor": self.results["idle_tick1_cpu_ms"]["floor"]}
 
     # Copying and showing: real clicks on the docked icon.
     def copying_and_actions(self):
@@ -621,6 +634,9 @@ def table(r, quick):
         lambda t, f, q: None, 3)
     row("One tick, processor ms", "idle_tick2_cpu_ms", "<= 0.5 ms",
         lambda t, f, q: t["median"] <= 0.5, 3)
+    row("One tick, page faults", "idle_tick2_faults", "-", lambda t, f, q: None, 0)
+    row("One tick vs the floor's lone wake-up, processor ms", "idle_lone_wakeup_cpu_ms",
+        "-", lambda t, f, q: None, 3)
     row("Double-click to text on clipboard, ms", "copy_ms", "<= 30 ms",
         lambda t, f, q: t["median"] <= 30, 1, floor=False)
     row("Click to window viewable, ms", "show_ms", "<= 50 ms",
