@@ -281,7 +281,8 @@ class Bench:
         self.build = os.path.abspath(args.build)
         self.tesserin = os.path.join(self.build, "app", "tesserin")
         self.floor = os.path.join(self.build, "bench", "tray_floor")
-        self.artifacts = os.path.join(self.build, "bench", "artifacts")
+        self.artifacts = os.path.join(self.build, "bench",
+                                      "artifacts-quick" if args.quick else "artifacts")
         self.results = {}
         self.notes = []
 
@@ -552,7 +553,8 @@ class Bench:
 
     def formatter(self):
         path = os.path.join(self.build, "bench", "format_bench")
-        out = os.path.join(self.build, "bench", "format_bench.json")
+        out = os.path.join(self.build, "bench", "format_bench%s.json"
+                           % ("-quick" if self.args.quick else ""))
         argv = ["taskset", "-c", "0", path, "--benchmark_filter=BM_FormatAllSix",
                 "--benchmark_repetitions=%d" % self.args.runs,
                 "--benchmark_min_time=%s" % ("0.05" if self.args.quick else "0.5"),
@@ -652,6 +654,8 @@ def main():
     parser.add_argument("--build", default="build")
     parser.add_argument("--quick", action="store_true",
                         help="a smoke run: one run each, a short idle window, few actions")
+    parser.add_argument("--out", help="where to write the JSON "
+                        "(default <build>/bench/report.json)")
     args = parser.parse_args()
     if args.quick:
         args.runs, args.idle_runs, args.rounds = 1, 1, 2
@@ -672,7 +676,7 @@ def main():
                  "copied_text": getattr(bench, "copied_text", None)}
     r["table"] = rows
     r["all_budgets_hold"] = all(v is not False for v in verdicts)
-    out = os.path.join(bench.build, "bench", "report.json")
+    out = args.out or os.path.join(bench.build, "bench", "report.json")
     with open(out, "w") as f:
         json.dump(r, f, indent=1, default=str)
     print("Benchmarks, %s, %d cores (load average %.2f); %d runs each, %.0f s in all" % (
