@@ -298,7 +298,9 @@ class Bench:
         with self.desktop("startup") as desk:
             x = XConnection(desk.display)
             panel = int(desk.tray_panel().id, 16)
-            for run in range(self.args.runs):
+            # Start-up is short and the machine's noise large: it takes three
+            # times the runs; memory is read in the first of them.
+            for run in range(self.args.runs * 3):
                 # Alternate which goes first, so that a trend of the machine's
                 # load falls on both alike.
                 order = ["floor", "tesserin"] if run % 2 == 0 else ["tesserin", "floor"]
@@ -309,10 +311,12 @@ class Bench:
                     docked = poll(lambda: x.docked_icon(panel, wm_class), 10)
                     if docked is None:
                         raise CheckFailed("%s did not dock: %s" % (which, prog.stderr_tail()))
-                    time.sleep(max(0.0, started + 3.0 - time.monotonic()))
-                    rss, pss = memory_kib(prog.process.pid)
-                    runs[which].append({"startup_ms": (docked - started) * 1000,
-                                        "rss_kib": rss, "pss_kib": pss})
+                    figures = {"startup_ms": (docked - started) * 1000,
+                               "rss_kib": None, "pss_kib": None}
+                    if run < self.args.runs:
+                        time.sleep(max(0.0, started + 3.0 - time.monotonic()))
+                        figures["rss_kib"], figures["pss_kib"] = memory_kib(prog.process.pid)
+                    runs[which].append(figures)
                     desk.end_program(prog)
                     desk.wait_no_docked_icon(wm_class)
             x.close()
@@ -679,8 +683,9 @@ def main():
     out = args.out or os.path.join(bench.build, "bench", "report.json")
     with open(out, "w") as f:
         json.dump(r, f, indent=1, default=str)
-    print("Benchmarks, %s, %d cores (load average %.2f); %d runs each, %.0f s in all" % (
-        r["meta"]["date"], r["meta"]["cores"], r["meta"]["load_average"][0], args.runs,
+    print("Benchmarks, %s, %d cores (load average %.2f); %d runs each (start-up %d), "
+          "%.0f s in all" % (
+        r["meta"]["date"], r["meta"]["cores"], r["meta"]["load_average"][0], args.runs, args.runs * 3,
         r["total_seconds"]))
     print("\n".join(rows))
     print("\nJSON: %s" % out)
