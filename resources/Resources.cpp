@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImageReader>
+#include <QPixmap>
 #include <algorithm>
 
 // Registers the compiled-in pictures. Linked as an object library they are
@@ -18,18 +20,32 @@ static void RegisterPictures() {
     (void)registered;
 }
 
+// Adds a compiled-in picture to the icon, read as PNG outright. QIcon::addFile
+// would leave the reader to guess the format, and the guess asks every image
+// format plug-in about the file, loading them all (some 200 KiB resident and
+// a few milliseconds of every start) for pictures that are all PNG.
+static void AddPng(QIcon& icon, const QString& file, QIcon::Mode mode = QIcon::Normal) {
+    QImageReader reader(file, "png");
+    QImage image;
+    // The reader takes the scale from an "@2x" name, as addFile does.
+    if (reader.read(&image)) icon.addPixmap(QPixmap::fromImage(image), mode);
+}
+
 QIcon LoadProgramIcon(const QString& name) {
     RegisterPictures();
     if (name.isEmpty() || name.contains('/')) return {};
     const QDir dir(":/icons/" + name);
-    QFileInfoList files = dir.entryInfoList({"*.png"}, QDir::Files);
+    // By their ending rather than a name filter, which would compile a
+    // regular expression (and keep its engine resident) at every start.
+    QFileInfoList files = dir.entryInfoList(QDir::Files);
+    files.removeIf([](const QFileInfo& f) { return f.suffix() != QLatin1String("png"); });
     // Smallest first, so that QIcon picks among them in order.
     std::sort(files.begin(), files.end(), [](const QFileInfo& a, const QFileInfo& b) {
         return a.completeBaseName().toInt() < b.completeBaseName().toInt();
     });
     QIcon icon;
     for (const QFileInfo& f : files)
-        icon.addFile(f.filePath());
+        AddPng(icon, f.filePath());
     return icon;
 }
 
@@ -45,8 +61,8 @@ QIcon LoadGlyph(const QString& name) {
             if (!QFile::exists(file)) return {};
     QIcon icon;
     for (const QString& file : normal)
-        icon.addFile(file, {}, QIcon::Normal);
+        AddPng(icon, file, QIcon::Normal);
     for (const QString& file : disabled)
-        icon.addFile(file, {}, QIcon::Disabled);
+        AddPng(icon, file, QIcon::Disabled);
     return icon;
 }

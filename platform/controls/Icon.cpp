@@ -2,12 +2,30 @@
 
 #include "platform/shell/HandleTable.h"
 #include <QDir>
+#include <QImageReader>
+#include <QPixmap>
 
 #include <QSize>
+
+#include <mutex>
 
 namespace {
 
 using TIconTable = THandleTable<QIcon>;
+
+// The icon resource loaded last. A tray icon is loaded again at every
+// refresh; handing out the same image each time lets whoever shows it see
+// that nothing changed, with no picture decoded again.
+struct TLastLoaded {
+    std::mutex mutex;
+    QString name;
+    QIcon image;
+};
+
+TLastLoaded& LastLoaded() {
+    static TLastLoaded* last = new TLastLoaded;
+    return *last;
+}
 
 // Deliberately never freed: icons may be released during static destruction.
 TIconTable& Table() {
@@ -85,9 +103,29 @@ void TIcon::ReleaseHandle() {
 
 HICON LoadIconA(HINSTANCE instance, const char* name) {
     if (instance != HInstance || !name) return 0;
-    const QDir folder(QStringLiteral(":/icons/") + QString::fromUtf8(name));
+    const QString resource = QString::fromUtf8(name);
+    TLastLoaded& last = LastLoaded();
+    {
+        std::lock_guard lock(last.mutex);
+        if (resource == last.name && !last.image.isNull()) return CreateIconHandle(last.image);
+    }
+    const QDir folder(QStringLiteral(":/icons/") + resource);
     QIcon image;
-    for (const QString& file : folder.entryList({QStringLiteral("*.png")}, QDir::Files))
-        image.addFile(folder.filePath(file));
+    // Picked by their ending rather than a name filter: a filter is a
+    // regular expression, and compiling one brings the expression engine
+    // into memory (some 400 KiB resident) for nothing else in the program.
+    for (const QString& file : folder.entryList(QDir::Files))
+        if (file.endsWith(QLatin1String(".png"))) {
+            // Read as PNG outright: left to guess the format, Qt's reader
+            // would load every image format plug-in to ask it.
+            QImageReader reader(folder.filePath(file), "png");
+            QImage picture;
+            if (reader.read(&picture)) image.addPixmap(QPixmap::fromImage(picture));
+        }
+    {
+        std::lock_guard lock(last.mutex);
+        last.name = resource;
+        last.image = image;
+    }
     return CreateIconHandle(image);
 }

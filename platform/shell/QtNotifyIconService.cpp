@@ -16,6 +16,8 @@ struct TQtNotifyIconService::Entry {
     UINT callbackMessage = 0;
     bool hasCallback = false;
     QSystemTrayIcon* icon = nullptr;
+    // Whether the icon shows the blank picture of a record without an image.
+    bool blank = false;
     TTrayClickTranslator clicks;
 };
 
@@ -124,11 +126,26 @@ void TQtNotifyIconService::Apply(Entry& entry, const NOTIFYICONDATAA& data) {
         entry.callbackMessage = data.uCallbackMessage;
         entry.hasCallback = true;
     }
+    // A record that repeats what the icon shows (the day icon is refreshed
+    // every 30 seconds) changes nothing: setting the same picture again would
+    // have Qt draw it anew in the tray, some milliseconds of processor each
+    // time.
     if (data.uFlags & NIF_ICON) {
         const QIcon image = IconOfHandle(data.hIcon);
-        entry.icon->setIcon(image.isNull() ? BlankIcon() : image);
+        if (image.isNull()) {
+            if (!entry.blank) {
+                entry.icon->setIcon(BlankIcon());
+                entry.blank = true;
+            }
+        } else if (entry.blank || image.cacheKey() != entry.icon->icon().cacheKey()) {
+            entry.icon->setIcon(image);
+            entry.blank = false;
+        }
     }
-    if (data.uFlags & NIF_TIP) entry.icon->setToolTip(TipOf(data));
+    if (data.uFlags & NIF_TIP) {
+        const QString tip = TipOf(data);
+        if (tip != entry.icon->toolTip()) entry.icon->setToolTip(tip);
+    }
 }
 
 void TQtNotifyIconService::Activated(Entry& entry, QSystemTrayIcon::ActivationReason reason) {

@@ -1,6 +1,7 @@
 // The pictures compiled into tesserin_resources, read back through the
 // resource paths the program uses and through LoadProgramIcon / LoadGlyph.
 
+#include "platform/controls/Icon.h"
 #include "resources/Resources.h"
 
 #include "support/QtPrinters.h"
@@ -134,6 +135,28 @@ TEST(DayIcons, ShowTheDayInDarkBlueOnAWhitePage) {
             previous = img;
         }
     }
+}
+
+// The tray loads its day icon again at every refresh: the same name gives the
+// same image (one cache key), so the tray can tell that nothing changed and
+// leave the shown picture alone; another name gives another image.
+TEST(DayIcons, LoadingTheSameDayAgainGivesTheSameImage) {
+    const HICON first = LoadIconA(HInstance, "N5");
+    const HICON again = LoadIconA(HInstance, "N5");
+    const HICON other = LoadIconA(HInstance, "N6");
+    ASSERT_NE(first, 0u);
+    EXPECT_NE(first, again);
+    EXPECT_EQ(IconOfHandle(first).cacheKey(), IconOfHandle(again).cacheKey());
+    EXPECT_NE(IconOfHandle(first).cacheKey(), IconOfHandle(other).cacheKey());
+    EXPECT_NE(IconOfHandle(first).pixmap(32).toImage(), IconOfHandle(other).pixmap(32).toImage());
+    const HICON back = LoadIconA(HInstance, "N5");
+    EXPECT_EQ(IconOfHandle(back).pixmap(32).toImage(), IconOfHandle(first).pixmap(32).toImage());
+    // Each handle is the caller's to free; the image outlives them.
+    for (HICON handle : {first, again, other})
+        EXPECT_EQ(DestroyIcon(handle), 1);
+    EXPECT_FALSE(IconOfHandle(back).isNull());
+    EXPECT_EQ(LoadIconA(HInstance, "N32"), 0u);
+    DestroyIcon(back);
 }
 
 TEST(ProgramIcons, MainIconIsNotADayIcon) {
