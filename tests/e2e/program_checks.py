@@ -673,11 +673,16 @@ def check_midnight(desk, args):
     after = []
 
     def changed():
+        # The first tick also re-shuffles the icon: a picture taken while the
+        # tray host docks it anew may be half drawn, so the new picture counts
+        # once two captures in a row agree.
         try:
-            after[:] = [icon_picture(desk, "icon-after-midnight")]
+            picture = icon_picture(desk, "icon-after-midnight")
         except CheckFailed:  # between the re-shuffle's removal and its return
             return False
-        return after[0] != before
+        settled = bool(after) and picture == after[0]
+        after[:] = [picture]
+        return settled and picture != before
 
     desk.wait_until(changed, 50, "the icon to change after midnight", interval=1.0)
     require(time.monotonic() - started < 45, "the icon changed only after %.0fs" % (
