@@ -16,6 +16,9 @@ packages=(
   strace python3
   # a private session bus with a StatusNotifierWatcher stand-in
   dbus-daemon dbus-bin
+  # installing and packaging: the validators of desktop entries and AppStream
+  # metadata, and what cpack -G DEB uses to find the package's dependencies
+  desktop-file-utils appstream dpkg-dev binutils
 )
 
 missing=()
