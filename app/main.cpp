@@ -1,6 +1,7 @@
 // Tesserin: a tray icon that shows today's day of the month, a small month
 // calendar behind it, and dates put on the clipboard as text.
 
+#include "app/PlatformChoice.h"
 #include "app/SessionEnd.h"
 #include "app/SingleInstance.h"
 #include "app/TesserinOpts.h"
@@ -42,6 +43,7 @@ int main(int argc, char** argv) {
         return 1;
     }
 
+    ApplyQtPlatformChoice(argc, argv);
     const bool styleRequested = StyleRequested(argc, argv);
     TApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tesserin"));
