@@ -13,6 +13,7 @@ CHECK is one of the functions named check_* below (without the prefix), or
 import argparse
 import os
 import re
+import shutil
 import signal
 import subprocess
 import sys
@@ -250,6 +251,40 @@ def check_sni(desk, args):
     require(re.match(r"^3/5/2024 9:1\d:\d\d AM$", text), "Copy Current Date copied %r" % text)
     require(prog.running(), "the program ended")
     require(not desk.tray_panel(), "an XEmbed tray was there after all")
+
+
+# --- the platform on a Wayland desktop ------------------------------------------------------
+
+def check_wayland_session(desk, args):
+    """In a Wayland session with XWayland, and no platform chosen by the
+    user, the program starts on X11, where copies from the tray need no
+    focused window: its icon docks by XEmbed and a double-click copies. The
+    Wayland display is a headless weston, on which Qt starts when asked."""
+    for tool in ("weston",):
+        require(shutil.which(tool), "%s is missing: run scripts/install-deps.sh" % tool)
+    runtime = desk.env()["XDG_RUNTIME_DIR"]
+    socket = "tesserin-wayland"
+    desk._spawn(["weston", "--backend=headless-backend.so", "--socket=" + socket,
+                 "--idle-time=0", "--no-config"], log="weston")
+    desk.wait_until(lambda: os.path.exists(os.path.join(runtime, socket)), 10,
+                    "weston's socket")
+    wayland = {"WAYLAND_DISPLAY": socket, "XDG_SESSION_TYPE": "wayland", "QT_QPA_PLATFORM": ""}
+
+    # Asked for Wayland, it runs there (so Qt can start on this display) and
+    # docks nothing in the X tray: the user's choice wins.
+    chosen = desk.start_program([args.program, "-platform", "wayland"],
+                                env=dict(ENV, **wayland), log="on-wayland")
+    time.sleep(3)
+    require(chosen.running(), "the program did not run on Wayland: %s" % chosen.stderr_tail())
+    require(not desk.docked_icons(WM_CLASS), "asked for Wayland, the program docked by XEmbed")
+    desk.end_program(chosen)
+
+    prog = desk.start_program([args.program], env=dict(ENV, **wayland), faketime=MORNING)
+    icon = desk.find_docked_icon(WM_CLASS, timeout=10)
+    text = copied(desk, lambda: desk.click(icon.center, "double"))
+    # The run on Wayland stored the default format (code 2) when it ended.
+    require(text == "March 5, 2024", "a double-click copied %r" % text)
+    require(prog.running(), "the program ended")
 
 
 # --- the keyboard ------------------------------------------------------------------------
