@@ -56,9 +56,9 @@ QList<TCommandKey> MainFormCommandKeys() {
 }
 
 void AddKeyboardAccess(TMainForm& form) {
-    for (TSpeedButton* button : {form.BtnDownYear, form.BtnDownMonth, form.BtnUpMonth,
-                                 form.BtnUpYear, form.BtnCurrent, form.BtnCopy, form.BtnOptions,
-                                 form.BtnExit, form.BtnToIcon})
+    for (TSpeedButton* button :
+         {form.BtnDownYear, form.BtnDownMonth, form.BtnUpMonth, form.BtnUpYear, form.BtnCurrent,
+          form.BtnCopy, form.BtnOptions, form.BtnExit, form.BtnToIcon})
         button->setAccessibleName(button->Hint().isEmpty() ? button->text() : button->Hint());
     form.Title->setAccessibleName(form.Title->Hint());
     form.Calendar->setAccessibleName(QStringLiteral("Calendar"));

@@ -10,9 +10,9 @@ QString ChooseQtPlatform(const std::function<QString(const char*)>& env,
             argument.startsWith(QLatin1String("--platform=")))
             return {};
     if (!env("QT_QPA_PLATFORM").isEmpty()) return {};
-    const bool wayland = !env("WAYLAND_DISPLAY").isEmpty() ||
-                         env("XDG_SESSION_TYPE").compare(QLatin1String("wayland"),
-                                                         Qt::CaseInsensitive) == 0;
+    const bool wayland =
+        !env("WAYLAND_DISPLAY").isEmpty() ||
+        env("XDG_SESSION_TYPE").compare(QLatin1String("wayland"), Qt::CaseInsensitive) == 0;
     const bool x11 = !env("DISPLAY").isEmpty();
     if (wayland && x11) return QStringLiteral("xcb");
     return {};

@@ -74,8 +74,7 @@ TSingleInstance::~TSingleInstance() {
 
 QString TSingleInstance::DefaultFolder() {
     const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    if (!runtime.isEmpty() && QDir(runtime).exists())
-        return runtime + QStringLiteral("/tesserin");
+    if (!runtime.isEmpty() && QDir(runtime).exists()) return runtime + QStringLiteral("/tesserin");
     return QDir::tempPath() + QStringLiteral("/tesserin-") + QString::number(::getuid());
 }
 

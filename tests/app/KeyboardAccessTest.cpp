@@ -5,9 +5,9 @@
 #include "AppTestSupport.h"
 
 #include "app/KeyboardAccess.h"
-#include "support/EventLoop.h"
 #include "platform/controls/Controls.h"
 #include "platform/runtime/FormatDateTime.h"
+#include "support/EventLoop.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -49,7 +49,8 @@ TEST_F(ProgramTest, EveryControlHasAnAccessibleName) {
     Start();
     // A screen reader says nothing useful of a control without a name: the
     // picture-only speed buttons and the edit boxes beside a label had none.
-    for (QWidget* window : {static_cast<QWidget*>(main.get()), static_cast<QWidget*>(options.get())})
+    for (QWidget* window :
+         {static_cast<QWidget*>(main.get()), static_cast<QWidget*>(options.get())})
         for (QWidget* control : Controls(window))
             EXPECT_FALSE(AccessibleName(control).isEmpty())
                 << control->metaObject()->className() << " in "
@@ -68,9 +69,9 @@ TEST_F(ProgramTest, EachCommandButtonTellsItsShortcutInItsDescriptionNotItsHint)
     QList<TSpeedButton*> buttons;
     for (const TCommandKey& command : commands)
         buttons << (*main).*command.button;
-    for (TSpeedButton* needed : {main->BtnCopy, main->BtnDownMonth, main->BtnUpMonth,
-                                 main->BtnDownYear, main->BtnUpYear, main->BtnCurrent,
-                                 main->BtnToIcon, main->BtnOptions, main->BtnExit})
+    for (TSpeedButton* needed :
+         {main->BtnCopy, main->BtnDownMonth, main->BtnUpMonth, main->BtnDownYear, main->BtnUpYear,
+          main->BtnCurrent, main->BtnToIcon, main->BtnOptions, main->BtnExit})
         EXPECT_TRUE(buttons.contains(needed)) << needed->Hint().toStdString();
     for (const TCommandKey& command : commands) {
         TSpeedButton* button = (*main).*command.button;

@@ -10,8 +10,8 @@
 namespace {
 
 QString Choose(const QHash<QString, QString>& env, const QStringList& arguments = {}) {
-    return ChooseQtPlatform(
-        [&](const char* name) { return env.value(QString::fromLatin1(name)); }, arguments);
+    return ChooseQtPlatform([&](const char* name) { return env.value(QString::fromLatin1(name)); },
+                            arguments);
 }
 
 } // namespace
@@ -24,10 +24,10 @@ TEST(PlatformChoice, WaylandWithXWaylandStartsOnXcb) {
 }
 
 TEST(PlatformChoice, TheUsersChoiceWins) {
-    EXPECT_EQ(Choose({{"WAYLAND_DISPLAY", "wayland-0"},
-                      {"DISPLAY", ":0"},
-                      {"QT_QPA_PLATFORM", "wayland"}}),
-              "");
+    EXPECT_EQ(
+        Choose(
+            {{"WAYLAND_DISPLAY", "wayland-0"}, {"DISPLAY", ":0"}, {"QT_QPA_PLATFORM", "wayland"}}),
+        "");
     for (const QStringList& arguments :
          {QStringList{"-platform", "wayland"}, QStringList{"--platform", "wayland"},
           QStringList{"-platform=wayland"}})

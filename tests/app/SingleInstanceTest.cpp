@@ -65,8 +65,8 @@ TEST_F(SingleInstance, ALaterStartIsHandedToTheRunningOneWhichActivatesOnce) {
     EXPECT_EQ(ClaimBeside(Folder(), 3000), TClaim::Handed);
     EXPECT_EQ(activations, 2);
     // The folder holds the user's socket: nobody else may reach it.
-    EXPECT_EQ(QFile(Folder()).permissions() & (QFile::ReadGroup | QFile::ReadOther |
-                                               QFile::ExeGroup | QFile::ExeOther),
+    EXPECT_EQ(QFile(Folder()).permissions() &
+                  (QFile::ReadGroup | QFile::ReadOther | QFile::ExeGroup | QFile::ExeOther),
               QFile::Permissions());
 }
 
