@@ -90,6 +90,7 @@ TSingleInstance::TClaim TSingleInstance::Claim(int waitMs) {
     const auto deadline = Clock::now() + std::chrono::milliseconds(waitMs);
     for (;;) {
         if (TryLock()) return TClaim::Primary;
+        if (!FolderIsPrivate()) return TClaim::Failed;
         if (AskRunningInstance(std::min(2000, std::max(RemainingMs(deadline), 100))))
             return TClaim::Handed;
         // The holder is starting and does not listen yet, or it is ending
@@ -103,6 +104,7 @@ bool TSingleInstance::TryLock() {
     if (lockFd_ >= 0) return true;
     const QByteArray folder = QFile::encodeName(folder_);
     if (::mkdir(folder.constData(), 0700) != 0 && errno != EEXIST) return false;
+    if (!FolderIsPrivate()) return false;
     const QByteArray path = QFile::encodeName(LockPath());
     const int fd = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
     if (fd < 0) return false;
@@ -115,6 +117,18 @@ bool TSingleInstance::TryLock() {
     if (::ftruncate(fd, 0) == 0) (void)!::write(fd, pid.constData(), pid.size());
     lockFd_ = fd;
     return true;
+}
+
+bool TSingleInstance::FolderIsPrivate() const {
+    // Another user's folder (one made in the shared temporary folder before
+    // us) or a link could hand our lock and socket to someone else. Our own
+    // folder that others may enter is closed to them.
+    struct stat info {};
+    const QByteArray folder = QFile::encodeName(folder_);
+    if (::lstat(folder.constData(), &info) != 0 || !S_ISDIR(info.st_mode) ||
+        info.st_uid != ::getuid())
+        return false;
+    return (info.st_mode & 077) == 0 || ::chmod(folder.constData(), 0700) == 0;
 }
 
 bool TSingleInstance::AskRunningInstance(int timeoutMs) const {

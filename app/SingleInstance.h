@@ -21,7 +21,8 @@ public:
     enum class TClaim {
         Primary, // this process holds the lock: it is the one instance
         Handed,  // another instance runs and has taken the activation
-        Failed,  // another instance holds the lock but did not answer in time
+        Failed,  // another instance holds the lock but did not answer in time,
+                 // or the folder is not the user's own
     };
 
     // folder holds the lock file and the socket; it is made (private to the
@@ -51,6 +52,7 @@ public:
 
 private:
     bool TryLock();
+    bool FolderIsPrivate() const;
     bool AskRunningInstance(int timeoutMs) const;
     void Serve();
 

@@ -160,3 +160,31 @@ TEST_F(SingleInstance, ARequestOtherThanActivationActivatesNothing) {
     stranger.join();
     EXPECT_EQ(activations, 0);
 }
+
+TEST_F(SingleInstance, AFolderThatIsALinkIsNotUsedAndOurOwnIsClosedToOthers) {
+    // A link in the folder's place (as another user could make in the shared
+    // temporary folder) would put our lock and socket where they choose: the
+    // start fails at once instead of waiting or trusting it.
+    const QString elsewhere = dir.path() + QStringLiteral("/elsewhere");
+    ASSERT_TRUE(QDir().mkpath(elsewhere));
+    ASSERT_TRUE(QFile::link(elsewhere, Folder()));
+    QElapsedTimer clock;
+    clock.start();
+    {
+        TSingleInstance start(Folder());
+        EXPECT_EQ(start.Claim(5000), TClaim::Failed);
+    }
+    EXPECT_LT(clock.elapsed(), 1000);
+    EXPECT_TRUE(QDir(elsewhere).isEmpty());
+
+    // Our own folder that others could enter is used, and closed to them.
+    ASSERT_TRUE(QFile::remove(Folder()));
+    ASSERT_TRUE(QDir().mkpath(Folder()));
+    ASSERT_TRUE(QFile::setPermissions(Folder(), QFile::ReadOwner | QFile::WriteOwner |
+                                                    QFile::ExeOwner | QFile::ReadOther |
+                                                    QFile::ExeOther));
+    TSingleInstance start(Folder());
+    EXPECT_EQ(start.Claim(0), TClaim::Primary);
+    EXPECT_EQ(QFile(Folder()).permissions() & (QFile::ReadOther | QFile::ExeOther),
+              QFile::Permissions());
+}
