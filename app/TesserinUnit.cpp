@@ -281,35 +281,35 @@ void TMainForm::TrayIconClick(TComponent*) {
     Parked = false;
 }
 
-void TMainForm::ApplyPlacement() {
-    const int sw = GetSystemMetrics(SM_CXSCREEN);
-    const int sh = GetSystemMetrics(SM_CYSCREEN);
-    const int w = Width();
-    const int h = Height();
-    const int bottom = sh - h - (SmallFonts ? TaskbarRoomSmallFonts : TaskbarRoom);
-    switch (Location) {
+std::optional<QPoint> PlacementOf(std::int32_t location, QSize screen, QSize window,
+                                  bool smallFonts) {
+    const int left = EdgeMargin;
+    const int right = screen.width() - window.width() - EdgeMargin;
+    const int top = EdgeMargin;
+    const int bottom = screen.height() - window.height() -
+                       (smallFonts ? TaskbarRoomSmallFonts : TaskbarRoom);
+    switch (location) {
     case locTopLeft:
-        SetLeft(EdgeMargin);
-        SetTop(EdgeMargin);
-        break;
+        return QPoint(left, top);
     case locTopRight:
-        SetLeft(sw - w - EdgeMargin);
-        SetTop(EdgeMargin);
-        break;
+        return QPoint(right, top);
     case locBottomLeft:
-        SetLeft(EdgeMargin);
-        SetTop(bottom);
-        break;
+        return QPoint(left, bottom);
     case locBottomRight:
-        SetLeft(sw - w - EdgeMargin);
-        SetTop(bottom);
-        break;
+        return QPoint(right, bottom);
     case locCenter:
-        SetLeft((sw - w) / 2);
-        SetTop((sh - h) / 2);
-        break;
+        return QPoint((screen.width() - window.width()) / 2,
+                      (screen.height() - window.height()) / 2);
     default:
-        break;
+        return std::nullopt;
+    }
+}
+
+void TMainForm::ApplyPlacement() {
+    const QSize screen(GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN));
+    if (const auto at = PlacementOf(Location, screen, QSize(Width(), Height()), SmallFonts)) {
+        SetLeft(at->x());
+        SetTop(at->y());
     }
 }
 

@@ -8,8 +8,11 @@
 #include "platform/controls/Forms.h"
 #include "platform/runtime/Events.h"
 
+#include <QPoint>
+#include <QSize>
 #include <QString>
 #include <cstdint>
+#include <optional>
 
 class TDrawCalendar;
 class TEdit;
@@ -34,6 +37,12 @@ enum TLocation : std::int32_t {
     locBottomRight = 4,
     locCenter = 5,
 };
+
+// Where the window's outer frame goes on a screen for a placement code: near
+// a corner (above the taskbar at the bottom) or in the middle; nothing for
+// any other code. Sizes and the result are in screen pixels.
+std::optional<QPoint> PlacementOf(std::int32_t location, QSize screen, QSize window,
+                                  bool smallFonts);
 
 class TMainForm : public TForm {
     Q_OBJECT

@@ -47,6 +47,7 @@ int main(int argc, char** argv) {
     const bool styleRequested = StyleRequested(argc, argv);
     TApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tesserin"));
+    // No display name: Qt would add it to every caption ("Options — Tesserin").
     QApplication::setWindowIcon(LoadProgramIcon(QStringLiteral("MAINICON")));
     // The program ends when its main window closes, not when its last
     // window hides: it lives in the tray.

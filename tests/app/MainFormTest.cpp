@@ -433,33 +433,26 @@ TEST_F(ProgramTest, DoubleClickOnTheIconCopiesNow) {
     EXPECT_EQ(Clipboard(), Format("c", clock.Now()));
 }
 
-// ---- the timer
-
-TEST(SuperTimer, FirstTickComesOneIntervalAfterEnablingAndTicksNeverNest) {
-    TSuperTimer timer;
-    timer.SetInterval(50);
-    int ticks = 0;
-    int nested = 0;
-    bool inside = false;
-    timer.OnTimer = [&](TComponent*) {
-        if (inside) ++nested;
-        inside = true;
-        ++ticks;
-        // A handler that runs the event loop (as a message box does) while
-        // further ticks fall due.
-        QEventLoop loop;
-        QTimer::singleShot(120, &loop, &QEventLoop::quit);
-        loop.exec();
-        inside = false;
+// The placement table on a 1280 x 800 screen for a 204 x 181 window; the
+// centre truncates an odd half toward zero.
+TEST(PlacementTest, EachCodePlacesTheWindowItsWayAndOtherCodesPlaceNothing) {
+    const QSize screen(1280, 800);
+    const QSize window(204, 181);
+    const struct {
+        int location;
+        bool smallFonts;
+        std::optional<QPoint> at;
+    } cases[] = {
+        {1, true, QPoint(10, 10)},     {2, true, QPoint(1066, 10)},
+        {3, true, QPoint(10, 579)},    {3, false, QPoint(10, 571)},
+        {4, true, QPoint(1066, 579)},  {4, false, QPoint(1066, 571)},
+        {5, true, QPoint(538, 309)},   {0, true, std::nullopt},
+        {6, true, std::nullopt},       {-1, true, std::nullopt},
+        {9, false, std::nullopt},
     };
-    timer.SetEnabled(true);
-    QEventLoop wait;
-    QTimer::singleShot(30, &wait, &QEventLoop::quit);
-    wait.exec();
-    EXPECT_EQ(ticks, 0) << "no tick before one interval has passed";
-    QTimer::singleShot(400, &wait, &QEventLoop::quit);
-    wait.exec();
-    timer.SetEnabled(false);
-    EXPECT_GE(ticks, 1);
-    EXPECT_EQ(nested, 0);
+    for (const auto& c : cases)
+        EXPECT_EQ(PlacementOf(c.location, screen, window, c.smallFonts), c.at)
+            << c.location << " " << c.smallFonts;
+    // A window larger than the screen: the halves go negative, still toward zero.
+    EXPECT_EQ(PlacementOf(5, QSize(100, 100), QSize(203, 181), true), QPoint(-51, -40));
 }

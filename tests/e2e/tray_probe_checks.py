@@ -9,14 +9,12 @@ CHECK is one of the functions named check_* below (without the prefix), or
 "all". Screenshots and logs land in DIR/CHECK/.
 """
 
-import argparse
 import os
 import sys
 import time
-import traceback
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "harness"))
-from desktop import CheckFailed, Desktop  # noqa: E402
+from desktop import CheckFailed, Desktop, run_checks  # noqa: E402
 
 TOOLTIP = "Tesserin probe: Monday"
 PROBE_BLUE = (0x20, 0x40, 0xC0)
@@ -273,30 +271,11 @@ CHECKS = {name[len("check_"):]: f for name, f in globals().items() if name.start
 
 
 def main():
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--program", required=True)
-    parser.add_argument("--watcher", help="the StatusNotifierWatcher stand-in (sni_watcher)")
-    parser.add_argument("--artifacts", default=None)
-    parser.add_argument("check", choices=sorted(CHECKS) + ["all"])
-    args = parser.parse_args()
-    args.program = os.path.abspath(args.program)
-    if args.watcher:
-        args.watcher = os.path.abspath(args.watcher)
-    names = sorted(CHECKS) if args.check == "all" else [args.check]
-    failed = 0
-    for name in names:
-        artifacts = os.path.join(args.artifacts, name) if args.artifacts else None
-        started = time.monotonic()
-        try:
-            with Desktop("tray-" + name, artifacts=artifacts) as desk:
-                CHECKS[name](desk, args)
-        except Exception as error:  # a failed check, or a tool that failed under it
-            failed += 1
-            detail = error if isinstance(error, CheckFailed) else traceback.format_exc()
-            print("FAIL %s (%.1fs): %s" % (name, time.monotonic() - started, detail))
-        else:
-            print("ok   %s (%.1fs)" % (name, time.monotonic() - started))
-    return 1 if failed else 0
+    def watcher_argument(parser):
+        parser.add_argument("--watcher", type=os.path.abspath,
+                            help="the StatusNotifierWatcher stand-in (sni_watcher)")
+
+    return run_checks(CHECKS, "", __doc__.splitlines()[0], watcher_argument)
 
 
 if __name__ == "__main__":

@@ -20,6 +20,7 @@ killed, by the kernel (each child gets SIGTERM when its parent dies).
         desk.screenshot("icon", crop=icon.rect(margin=20))
 """
 
+import argparse
 import ctypes
 import os
 import queue
@@ -31,8 +32,9 @@ import subprocess
 import tempfile
 import threading
 import time
+import traceback
 
-__all__ = ["Desktop", "Program", "Window", "CheckFailed"]
+__all__ = ["Desktop", "Program", "Window", "CheckFailed", "run_checks"]
 
 SCREEN = (1280, 800)
 TRAY_HOST = ["trayer", "--edge", "bottom", "--align", "right", "--widthtype", "request",
@@ -147,6 +149,7 @@ class Program:
         self.process = process
         self.log_path = log_path
         self.wm_class = os.path.basename(argv[0])
+        self.wrapped = False     # started under a wrapper such as faketime
         self.lines = []          # every output line so far
         self._read = 0           # lines consumed by expect()
         self._queue = queue.Queue()
@@ -215,6 +218,26 @@ class Program:
 
     def running(self):
         return self.process.poll() is None
+
+    def own_pid(self, timeout=5.0):
+        """The process id of the program itself. Under faketime the started
+        process is faketime, which runs the program as its child and ends
+        with the child's status."""
+        if not self.wrapped:
+            return self.process.pid
+        found = []
+
+        def child():
+            found[:] = [pid for pid, (state, parent) in _group_members(self.process.pid).items()
+                        if parent == self.process.pid and state != "Z"]
+            return bool(found)
+
+        Desktop.wait_until(child, timeout, "the program under faketime to start")
+        return found[0]
+
+    def signal(self, number):
+        """Sends a signal to the program itself (not to a wrapper around it)."""
+        os.kill(self.own_pid(), number)
 
     def wait(self, timeout=5.0):
         return self.process.wait(timeout)
@@ -400,6 +423,7 @@ class Desktop:
         process = self._spawn(command, log=name, env=self.env(env), stdin=subprocess.PIPE,
                               stdout=subprocess.PIPE)
         program = Program(self, list(argv), process, os.path.join(self.artifacts, name + ".log"))
+        program.wrapped = bool(faketime)
         self.programs.append(program)
         return program
 
@@ -432,6 +456,16 @@ class Desktop:
                           % int(timeout * 1000), "--dest=" + destination, path, method]
                          + list(args), timeout=timeout + 5).stdout.decode(errors="replace")
 
+    # --- X resources ----------------------------------------------------------
+
+    def merge_resources(self, text):
+        """Merges X resources into the display's (xrdb -merge); programs
+        started afterwards read them, e.g. "Xft.dpi: 120" for a screen of
+        120 pixels per inch."""
+        if not shutil.which("xrdb"):
+            raise CheckFailed("xrdb is missing: run scripts/install-deps.sh")
+        self._run(["xrdb", "-merge"], input=text.encode("utf-8"))
+
     # --- the tray host -----------------------------------------------------------
 
     def start_tray_host(self):
@@ -457,7 +491,14 @@ class Desktop:
 
     def windows(self):
         """The top-level windows (each with its children), from xwininfo -root -tree."""
-        out = self._run(["xwininfo", "-root", "-tree"]).stdout.decode("utf-8", "replace")
+        # A window that goes while xwininfo walks the tree (a tooltip hiding)
+        # makes it fail with BadWindow or BadDrawable: walk it again.
+        for attempt in range(5):
+            result = self._run(["xwininfo", "-root", "-tree"], check=attempt == 4)
+            if result.returncode == 0:
+                break
+            time.sleep(0.02)
+        out = result.stdout.decode("utf-8", "replace")
         roots, stack = [], []
         for line in out.splitlines():
             match = _TREE_LINE.match(line)
@@ -597,6 +638,18 @@ class Desktop:
         """Presses keys (xdotool names: Down, Return, Escape, ctrl+c)."""
         self._run(["xdotool", "key", "--delay", "30"] + list(keys))
 
+    def type_text(self, text):
+        """Types the text, key by key, into the window that has the focus."""
+        self._run(["xdotool", "type", "--delay", "30", text])
+
+    def press(self, point, button=1):
+        """Moves the pointer to the point and holds a mouse button down."""
+        self.move(point)
+        self._run(["xdotool", "mousedown", str(button)])
+
+    def release(self, button=1):
+        self._run(["xdotool", "mouseup", str(button)])
+
     def pointer(self):
         out = self._run(["xdotool", "getmouselocation", "--shell"]).stdout.decode()
         values = dict(line.split("=", 1) for line in out.split())
@@ -673,3 +726,34 @@ class Desktop:
             if time.monotonic() >= deadline:
                 raise CheckFailed("timed out after %.1fs waiting for %s" % (timeout, what))
             time.sleep(interval)
+
+
+def run_checks(checks, prefix, description, add_arguments=None):
+    """The main of a check script: parses --program (made absolute),
+    --artifacts and the check's name (or "all"), plus what add_arguments adds
+    to the parser; runs each check on a Desktop of its own, its artifacts in
+    <artifacts>/<prefix><name>; prints one line per check and returns the
+    exit status (1 when any failed)."""
+    parser = argparse.ArgumentParser(description=description)
+    parser.add_argument("--program", required=True)
+    parser.add_argument("--artifacts", default=None)
+    if add_arguments:
+        add_arguments(parser)
+    parser.add_argument("check", choices=sorted(checks) + ["all"])
+    args = parser.parse_args()
+    args.program = os.path.abspath(args.program)
+    names = sorted(checks) if args.check == "all" else [args.check]
+    failed = 0
+    for name in names:
+        artifacts = os.path.join(args.artifacts, prefix + name) if args.artifacts else None
+        started = time.monotonic()
+        try:
+            with Desktop((prefix or "check-") + name, artifacts=artifacts) as desk:
+                checks[name](desk, args)
+        except Exception as error:  # a failed check, or a tool that failed under it
+            failed += 1
+            detail = error if isinstance(error, CheckFailed) else traceback.format_exc()
+            print("FAIL %s (%.1fs): %s" % (name, time.monotonic() - started, detail))
+        else:
+            print("ok   %s (%.1fs)" % (name, time.monotonic() - started))
+    return 1 if failed else 0

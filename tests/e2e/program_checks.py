@@ -1,0 +1,709 @@
+#!/usr/bin/env python3
+"""End-to-end checks of Tesserin as a person uses it: the real program on a
+private Xvfb display with trayer as the tray host, driven by real clicks and
+keys, its copies read back from the clipboard, its settings read from the
+hive file it leaves behind.
+
+    program_checks.py --program build/app/tesserin --artifacts DIR CHECK
+
+CHECK is one of the functions named check_* below (without the prefix), or
+"all". Each check starts from a fresh settings folder. Screenshots and logs
+land in DIR/CHECK/.
+
+Most checks run the program under faketime at Tuesday 5 March 2024, a little
+after nine in the morning, so that every copied text is known in advance;
+the clock keeps running from there.
+"""
+
+import os
+import re
+import signal
+import sys
+import time
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "harness"))
+from desktop import CheckFailed, Desktop, run_checks  # noqa: E402
+
+WM_CLASS = "Tesserin"
+MORNING = "2024-03-05 09:15:00"          # a Tuesday
+ENV = {"LANG": "C", "LC_ALL": "C", "LANGUAGE": ""}
+
+# The main window's controls in the pixels of its 120-ppi layout: left, top,
+# width, height. The window is 255 design pixels wide, so its width on the
+# screen gives the scale.
+DESIGN_WIDTH = 255
+CONTROLS = {
+    "DownYear": (5, 5, 31, 31),
+    "DownMonth": (34, 5, 32, 31),
+    "Title": (74, 5, 108, 31),
+    "UpMonth": (190, 5, 30, 31),
+    "UpYear": (219, 5, 31, 31),
+    "Current": (5, 192, 31, 31),
+    "Copy": (34, 192, 32, 31),
+    "Options": (74, 192, 31, 31),
+    "Exit": (113, 192, 31, 31),
+    "ToIcon": (182, 192, 68, 31),
+}
+CALENDAR = (5, 44)      # the grid's top left; cells 33 x 18 with a line of 1
+CELL = (34, 19)
+
+# The options dialog, 591 design pixels wide; controls in group boxes are
+# placed relative to their box.
+DIALOG_WIDTH = 591
+FORMAT_GROUP = (295, 10)
+LOCATION_GROUP = (10, 177)
+FORMAT_RADIOS = {1: (20, 20), 2: (20, 39), 3: (20, 59), 4: (20, 79), 5: (20, 98), 6: (20, 118)}
+LOCATION_RADIOS = {"TopLeft": (10, 20), "TopRight": (180, 20), "Center": (98, 49),
+                   "BottomLeft": (10, 89), "BottomRight": (167, 89)}
+CUSTOM_STRING = (39, 138, 149, 24)
+CUSTOM_PREVIEW = (98, 119, 180, 20)
+DIALOG_OK = (196, 305, 92, 31)
+
+# The tray menu, by keys from a freshly opened menu.
+MENU_KEYS = {
+    "show": ["Down"],
+    "copy": ["Down", "Down"],
+    "options": ["Down"] * 4,
+    "exit": ["Up"],
+}
+# The formats of "Copy With Other Format", in menu order, on 5 March 2024.
+OTHER_FORMATS = ["3/5/24", "March 5, 2024", "Tuesday, March 5, 2024", "5-Mar-24",
+                 "Tuesday, 5 March, 2024"]
+
+HIVE = os.path.join("Tesserin", "registry", "HKEY_LOCAL_MACHINE.reg")
+KEY = r"SOFTWARE\Quorvel\Tesserin\v1.0a"
+
+
+def require(condition, message):
+    if not condition:
+        raise CheckFailed(message)
+
+
+# --- the program ---------------------------------------------------------------------
+
+def start(desk, args, faketime=MORNING, log=None):
+    """Starts Tesserin and waits until its icon is docked; returns both."""
+    prog = desk.start_program([args.program], env=ENV, faketime=faketime, log=log)
+    return prog, desk.find_docked_icon(WM_CLASS)
+
+
+def main_window(desk):
+    """The main window while it is mapped (also when parked off-screen)."""
+    for window in desk.shown_windows(WM_CLASS):
+        if window.name == "Tesserin" and not desk.override_redirect(window):
+            return window
+    return None
+
+
+def on_screen(window):
+    return window is not None and window.x >= 0 and window.y >= 0
+
+
+def wait_shown(desk):
+    found = []
+
+    def shown():
+        found[:] = [main_window(desk)]
+        return on_screen(found[0])
+
+    desk.wait_until(shown, 5, "the main window to show on the screen")
+    return found[0]
+
+
+def wait_hidden(desk):
+    desk.wait_until(lambda: not on_screen(main_window(desk)), 5, "the main window to hide")
+
+
+def at(window, x, y, design_width=DESIGN_WIDTH):
+    """A point of the window given in its design pixels."""
+    scale = window.width / design_width
+    return (window.x + int(round(x * scale)), window.y + int(round(y * scale)))
+
+
+def centre(window, rect, design_width=DESIGN_WIDTH):
+    left, top, width, height = rect
+    return at(window, left + width / 2, top + height / 2, design_width)
+
+
+def control_rect(window, name):
+    left, top, width, height = CONTROLS[name]
+    x, y = at(window, left, top)
+    scale = window.width / DESIGN_WIDTH
+    return (x, y, int(round(width * scale)), int(round(height * scale)))
+
+
+def press_button(desk, window, name):
+    desk.click(centre(window, CONTROLS[name]))
+
+
+def cell_point(window, column, row):
+    return at(window, CALENDAR[0] + column * CELL[0] + CELL[0] // 2,
+              CALENDAR[1] + row * CELL[1] + CELL[1] // 2)
+
+
+def open_menu(desk, icon):
+    desk.click(icon.center, "right")
+    return desk.wait_for_popup(WM_CLASS)
+
+
+def choose(desk, icon, item):
+    """Chooses a tray menu item by keys, as a person using the keyboard does."""
+    open_menu(desk, icon)
+    desk.key(*(MENU_KEYS[item] + ["Return"]))
+    desk.wait_popup_closed(WM_CLASS)
+
+
+def choose_other_format(desk, icon, number):
+    """Chooses the number-th item (from 1) of "Copy With Other Format"."""
+    open_menu(desk, icon)
+    desk.key(*(["Down"] * 3 + ["Right"] + ["Down"] * (number - 1) + ["Return"]))
+    desk.wait_popup_closed(WM_CLASS)
+
+
+_sentinels = [0]
+
+
+def copied(desk, action):
+    """Runs the action and returns the text it put on the clipboard. A
+    sentinel goes there first, so that a copy of the same text as the last
+    one is still seen to happen, and no copy at all fails."""
+    _sentinels[0] += 1
+    sentinel = "nothing copied yet %d" % _sentinels[0]
+    desk.set_clipboard(sentinel)
+    action()
+    got = []
+
+    def changed():
+        got[:] = [desk.read_clipboard()]
+        return got[0] is not None and got[0] != sentinel
+
+    desk.wait_until(changed, 5, "a copy to the clipboard", interval=0.1)
+    return got[0]
+
+
+def double_click_copy(desk, icon):
+    text = copied(desk, lambda: desk.click(icon.center, "double"))
+    time.sleep(0.6)  # past the double-click interval before the next click
+    return text
+
+
+def pixels(desk, name, rect):
+    """Saves a screenshot of the rectangle and returns its pixels (RGB bytes)."""
+    path = desk.screenshot(name, crop=rect)
+    return desk._run(["convert", path, "-depth", "8", "rgb:-"]).stdout
+
+
+def icon_picture(desk, name):
+    icon = desk.find_docked_icon(WM_CLASS)
+    desk.screenshot(name + "-large", crop=icon.rect(margin=4), scale=4)
+    return pixels(desk, name, icon.rect())
+
+
+def colours(picture):
+    return {picture[i:i + 3] for i in range(0, len(picture), 3)}
+
+
+def dialog_window(desk):
+    found = []
+
+    def shown():
+        found[:] = [w for w in desk.shown_windows(WM_CLASS) if w.name.startswith("Options")]
+        return bool(found)
+
+    desk.wait_until(shown, 5, "the options dialog")
+    return found[0]
+
+
+def wait_dialog_closed(desk):
+    desk.wait_until(lambda: not [w for w in desk.shown_windows(WM_CLASS)
+                                 if w.name.startswith("Options")],
+                    5, "the options dialog to close")
+
+
+def in_group(dialog, group, rect_or_point, click_offset=(8, 10)):
+    x, y = rect_or_point[:2]
+    return at(dialog, group[0] + x + click_offset[0], group[1] + y + click_offset[1],
+              DIALOG_WIDTH)
+
+
+def pick_format(desk, dialog, code):
+    desk.click(in_group(dialog, FORMAT_GROUP, FORMAT_RADIOS[code]))
+
+
+def pick_location(desk, dialog, name):
+    desk.click(in_group(dialog, LOCATION_GROUP, LOCATION_RADIOS[name]))
+
+
+def type_custom(desk, dialog, text):
+    left, top, width, height = CUSTOM_STRING
+    desk.click(at(dialog, FORMAT_GROUP[0] + left + width / 2, FORMAT_GROUP[1] + top + height / 2,
+                  DIALOG_WIDTH))
+    desk.key("ctrl+a", "BackSpace")
+    desk.type_text(text)
+
+
+def preview_picture(desk, dialog, name):
+    left, top, width, height = CUSTOM_PREVIEW
+    x, y = at(dialog, FORMAT_GROUP[0] + left, FORMAT_GROUP[1] + top, DIALOG_WIDTH)
+    scale = dialog.width / DIALOG_WIDTH
+    return pixels(desk, name, (x, y, int(width * scale), int(height * scale)))
+
+
+def confirm_dialog(desk, dialog):
+    desk.click(centre(dialog, DIALOG_OK, DIALOG_WIDTH))
+    wait_dialog_closed(desk)
+
+
+def read_hive(desk):
+    """The stored values of the program's key, as {name: text as stored}."""
+    path = os.path.join(desk.env()["XDG_CONFIG_HOME"], HIVE)
+    require(os.path.exists(path), "no hive file at %s" % path)
+    with open(path, encoding="utf-8", errors="replace") as f:
+        text = f.read()
+    with open(os.path.join(desk.artifacts, "hive.reg"), "w", encoding="utf-8") as f:
+        f.write(text)
+    values, inside = {}, False
+    for line in text.splitlines():
+        line = line.strip()
+        if line.startswith("["):
+            inside = line.strip("[]").lower() == ("HKEY_LOCAL_MACHINE\\" + KEY).lower()
+        elif inside and line.startswith('"') and "=" in line:
+            name, value = line.split("=", 1)
+            values[name.strip('"')] = value
+    return values
+
+
+def stored(desk):
+    """The four settings as the program stored them: CUSTOM as text, the
+    others as numbers."""
+    values = read_hive(desk)
+    require(set(values) >= {"CUSTOM", "Location", "Reshuffle", "Date Format"},
+            "the hive holds %r, not the four values" % values)
+    result = {}
+    for name, value in values.items():
+        match = re.match(r'^dword:([0-9a-fA-F]{8})$', value)
+        if match:
+            number = int(match.group(1), 16)
+            result[name] = number - (1 << 32) if number >= 1 << 31 else number
+        else:
+            require(value.startswith('"') and value.endswith('"'),
+                    "%s is stored as %r" % (name, value))
+            result[name] = value[1:-1].replace('\\"', '"').replace("\\\\", "\\")
+    return result
+
+
+def exits_cleanly(desk, prog):
+    """The program ends by itself with status 0 and its icon leaves the tray."""
+    try:
+        status = prog.wait(10)
+    except Exception:
+        raise CheckFailed("the program did not end\n%s" % prog.stderr_tail())
+    require(status == 0, "the program ended with status %r\n%s" % (status, prog.stderr_tail()))
+    desk.wait_no_docked_icon(WM_CLASS)
+
+
+# --- the checks ----------------------------------------------------------------------
+
+def show_and_hide(desk, args, dpi, taskbar_room):
+    if dpi != 96:
+        desk.merge_resources("Xft.dpi: %d\n" % dpi)
+    prog, icon = start(desk, args)
+    # Parked off-screen from the start, so the first click shows it.
+    parked = main_window(desk)
+    require(parked is not None and not on_screen(parked),
+            "before the first click the main window is %r, not parked off-screen" % parked)
+
+    desk.click(icon.center)
+    window = wait_shown(desk)
+    width, height = desk.screen
+    expected_size = int(round(DESIGN_WIDTH * dpi / 120)), int(round(226 * dpi / 120))
+    require(abs(window.width - expected_size[0]) <= 1 and abs(window.height - expected_size[1]) <= 1,
+            "at %d ppi the window is %dx%d, not about %dx%d" % (
+                dpi, window.width, window.height, expected_size[0], expected_size[1]))
+    left, top = width - window.width - 10, height - window.height - taskbar_room
+    require(abs(window.x - left) <= 1 and abs(window.y - top) <= 1,
+            "at %d ppi the window shows at %d,%d, not at the bottom right %d,%d" % (
+                dpi, window.x, window.y, left, top))
+    desk.screenshot("main-window-%d" % dpi, crop=window.rect(margin=10))
+
+    # The menu with its submenu open, for a look at its captions.
+    open_menu(desk, icon)
+    desk.key("Down", "Down", "Down", "Right")
+    time.sleep(0.5)
+    desk.screenshot("tray-menu-%d" % dpi, crop=(width - 720, height - 380, 720, 380))
+    desk.key("Escape", "Escape")
+    desk.wait_popup_closed(WM_CLASS)
+
+    # A second click hides it, a third shows it again at the same place.
+    desk.click(icon.center)
+    wait_hidden(desk)
+    time.sleep(0.6)
+    desk.click(icon.center)
+    again = wait_shown(desk)
+    require((again.x, again.y) == (window.x, window.y),
+            "shown again at %d,%d, not at %d,%d" % (again.x, again.y, window.x, window.y))
+
+    # The window's OK button hides it.
+    press_button(desk, again, "ToIcon")
+    wait_hidden(desk)
+    require(prog.running(), "the program ended on OK\n%s" % prog.stderr_tail())
+    return prog, icon
+
+
+def check_first_run_96(desk, args):
+    """First run at 96 ppi: a click shows the window at SW-W-10, SH-H-40; a
+    second click and the OK button hide it. Guards against the placement
+    using the work area or the larger taskbar room, and against a window
+    that only toggles once."""
+    prog, icon = show_and_hide(desk, args, 96, 40)
+    desk.click(icon.center)
+    window = wait_shown(desk)
+    press_button(desk, window, "Options")
+    dialog = dialog_window(desk)
+    # The caption is the dialog's own, with no application name added.
+    require(dialog.name == "Options", "the dialog is captioned %r" % dialog.name)
+    desk.screenshot("options-96", crop=dialog.rect(margin=10))
+    desk.key("Escape")
+    wait_dialog_closed(desk)
+
+
+def check_first_run_120(desk, args):
+    """The same at 120 ppi, where the window keeps 48 pixels above the
+    screen's bottom and the layout is at its design size."""
+    prog, icon = show_and_hide(desk, args, 120, 48)
+    desk.click(icon.center)
+    window = wait_shown(desk)
+    press_button(desk, window, "Options")
+    dialog = dialog_window(desk)
+    require(abs(dialog.width - DIALOG_WIDTH) <= 1 and abs(dialog.height - 341) <= 1,
+            "at 120 ppi the options dialog is %dx%d, not 591x341" % (dialog.width, dialog.height))
+    desk.screenshot("options-120", crop=dialog.rect(margin=10))
+    desk.key("Escape")
+    wait_dialog_closed(desk)
+
+
+def check_day_icon(desk, args):
+    """The docked icon shows the day: a picture that is not blank, the same
+    for the same day and a different one for another day. Guards against an
+    icon left empty, the program's own icon in the tray, or one picture for
+    every day."""
+    pictures = {}
+    for run, day in enumerate(["2024-03-05 10:00:00", "2024-03-14 10:00:00",
+                               "2024-03-05 18:00:00"]):
+        prog, icon = start(desk, args, faketime=day, log="tesserin-%d" % run)
+        picture = icon_picture(desk, "icon-%d-%s" % (run, day[:10]))
+        found = colours(picture)
+        require(len(found) >= 3, "the icon of %s has only the colours %r" % (day, found))
+        pictures[run] = picture
+        desk.end_program(prog)
+        desk.wait_no_docked_icon(WM_CLASS)
+    require(pictures[0] == pictures[2], "the 5th shows two different pictures in two runs")
+    require(pictures[0] != pictures[1], "the 5th and the 14th show the same picture")
+
+
+def check_copy(desk, args):
+    """With nothing stored, a double-click copies now as short date and long
+    time; "Copy Current Date" the same; the five other formats copy today;
+    a picked day and the copy button copy that day as a short date."""
+    prog, icon = start(desk, args)
+
+    text = double_click_copy(desk, icon)
+    match = re.match(r"^3/5/2024 9:15:(\d\d) AM$", text)
+    require(match and int(match.group(1)) <= 45,
+            "a double-click copied %r, not now as 3/5/2024 9:15:ss AM" % text)
+
+    text = copied(desk, lambda: choose(desk, icon, "copy"))
+    require(re.match(r"^3/5/2024 9:1[5-6]:\d\d AM$", text),
+            "Copy Current Date copied %r" % text)
+
+    for number, expected in enumerate(OTHER_FORMATS, 1):
+        text = copied(desk, lambda: choose_other_format(desk, icon, number))
+        require(text == expected, "other format %d copied %r, not %r" % (number, text, expected))
+
+    # The 12th of March 2024 is a Tuesday in the grid's fourth row (after
+    # the header): the 1st is a Friday.
+    desk.click(icon.center)
+    window = wait_shown(desk)
+    desk.click(cell_point(window, 2, 3))
+    text = copied(desk, lambda: press_button(desk, window, "Copy"))
+    require(text == "3/12/2024", "the picked day and the copy button copied %r" % text)
+    desk.screenshot("picked-12th", crop=window.rect(margin=10))
+
+
+def check_navigation(desk, args):
+    """The step buttons, Return to Current Date and a drag over the title
+    move the calendar (read back through the copy button) and rewrite the
+    title (read back as a picture)."""
+    prog, icon = start(desk, args)
+    desk.click(icon.center)
+    window = wait_shown(desk)
+    title_rect = control_rect(window, "Title")
+
+    def copy_selected():
+        return copied(desk, lambda: press_button(desk, window, "Copy"))
+
+    def title(name):
+        desk.move((window.x + window.width // 2, window.y + window.height + 30))
+        return pixels(desk, "title-" + name, title_rect)
+
+    start_title = title("start")
+    steps = [("DownYear", "3/5/2023"), ("DownMonth", "2/5/2023"), ("UpMonth", "3/5/2023"),
+             ("UpYear", "3/5/2024"), ("UpMonth", "4/5/2024"), ("Current", "3/5/2024")]
+    titles = {}
+    for button, expected in steps:
+        press_button(desk, window, button)
+        got = copy_selected()
+        require(got == expected, "after %s the selected date is %r, not %r" % (
+            button, got, expected))
+        titles[expected] = title("%s-%s" % (button, expected.replace("/", "-")))
+    require(titles["3/5/2024"] == start_title,
+            "after returning to today the title differs from the one at start")
+    require(titles["4/5/2024"] != start_title and titles["3/5/2023"] != start_title
+            and titles["2/5/2023"] != titles["3/5/2023"],
+            "the title did not change with the month shown")
+
+    # A drag: one move 10 pixels right of the press point steps 60 days from
+    # the month's last day (March 31 -> May), keeping the 5th; one move 1
+    # pixel left of a new press point steps back a month.
+    x, y = centre(window, CONTROLS["Title"])
+    desk.press((x, y))
+    desk.move((x + 10, y))
+    desk.release()
+    got = copy_selected()
+    require(got == "5/5/2024", "a drag of 10 pixels right selected %r, not 5/5/2024" % got)
+    require(title("drag-right") not in (start_title, titles["4/5/2024"]),
+            "the title did not follow the drag")
+    desk.press((x, y))
+    desk.move((x - 1, y))
+    desk.release()
+    got = copy_selected()
+    require(got == "4/5/2024", "a drag of 1 pixel left selected %r, not 4/5/2024" % got)
+    require(title("drag-left") == titles["4/5/2024"], "the title after the drag is not April's")
+
+
+def check_calendar_120(desk, args):
+    """At 120 ppi (Qt scales by 1.25 there) a person's clicks still reach
+    the control under the pointer: a picked day, a step button, a drag over
+    the title and the copy button. Guards against input mapped with the
+    wrong scale, which would pick a neighbouring day or miss a button."""
+    desk.merge_resources("Xft.dpi: 120\n")
+    prog, icon = start(desk, args)
+    desk.click(icon.center)
+    window = wait_shown(desk)
+
+    def copy_selected():
+        return copied(desk, lambda: press_button(desk, window, "Copy"))
+
+    desk.click(cell_point(window, 2, 3))
+    require(copy_selected() == "3/12/2024", "picking the 12th selected %r" % desk.read_clipboard())
+    press_button(desk, window, "UpMonth")
+    require(copy_selected() == "4/12/2024", "Next Month selected %r" % desk.read_clipboard())
+    # 10 screen pixels are 8 of the program's: 48 or 60 days past April 30,
+    # June either way.
+    x, y = centre(window, CONTROLS["Title"])
+    desk.press((x, y))
+    desk.move((x + 10, y))
+    desk.release()
+    require(copy_selected() == "6/12/2024", "the drag selected %r" % desk.read_clipboard())
+    press_button(desk, window, "Current")
+    require(copy_selected() == "3/5/2024", "Return to Current Date selected %r"
+            % desk.read_clipboard())
+    desk.screenshot("calendar-120", crop=window.rect(margin=10))
+
+
+def check_options(desk, args):
+    """The options dialog: a format and Top Left confirmed apply to the next
+    copy and the next show; a custom format previews live and copies; Cancel
+    puts the dialog back as it was."""
+    prog, icon = start(desk, args)
+
+    choose(desk, icon, "options")
+    dialog = dialog_window(desk)
+    desk.screenshot("options-opened", crop=dialog.rect(margin=10))
+    pick_format(desk, dialog, 3)
+    pick_location(desk, dialog, "TopLeft")
+    desk.screenshot("options-chosen", crop=dialog.rect(margin=10))
+    confirm_dialog(desk, dialog)
+
+    text = double_click_copy(desk, icon)
+    require(text == "Tuesday, March 5, 2024", "after choosing the long date, copied %r" % text)
+    desk.click(icon.center)
+    window = wait_shown(desk)
+    require((window.x, window.y) == (10, 10), "Top Left shows the window at %d,%d" % (
+        window.x, window.y))
+
+    # A custom format, typed with its preview following each change (with
+    # no custom text stored, the preview starts as date and time).
+    press_button(desk, window, "Options")
+    dialog = dialog_window(desk)
+    first_preview = preview_picture(desk, dialog, "preview-first")
+    type_custom(desk, dialog, "'Day' d")
+    short_preview = preview_picture(desk, dialog, "preview-short")
+    desk.type_text(" 'of' mmmm yyyy")
+    long_preview = preview_picture(desk, dialog, "preview-long")
+    require(len(colours(first_preview)) > 1, "the preview is empty for an empty custom text")
+    require(len({first_preview, short_preview, long_preview}) == 3,
+            "the preview does not follow the typing")
+    pick_format(desk, dialog, 6)
+    desk.screenshot("options-custom", crop=dialog.rect(margin=10))
+    confirm_dialog(desk, dialog)
+    text = double_click_copy(desk, icon)
+    require(text == "Day 5 of March 2024", "the custom format copied %r" % text)
+
+    # Cancel: another format, another place and another custom text are all
+    # undone, by Esc.
+    press_button(desk, window, "Options")
+    dialog = dialog_window(desk)
+    pick_format(desk, dialog, 1)
+    pick_location(desk, dialog, "BottomRight")
+    type_custom(desk, dialog, "yy")
+    desk.key("Escape")
+    wait_dialog_closed(desk)
+    text = double_click_copy(desk, icon)
+    require(text == "Day 5 of March 2024", "after Cancel the copy is %r" % text)
+
+    # Confirming the dialog untouched keeps what it shows: the old choice.
+    press_button(desk, window, "Options")
+    dialog = dialog_window(desk)
+    desk.screenshot("options-after-cancel", crop=dialog.rect(margin=10))
+    desk.key("Return")
+    wait_dialog_closed(desk)
+    text = double_click_copy(desk, icon)
+    require(text == "Day 5 of March 2024",
+            "the dialog reopened after Cancel did not show the old choice: copied %r" % text)
+    desk.click(icon.center)
+    wait_hidden(desk)
+    time.sleep(0.6)
+    desk.click(icon.center)
+    window = wait_shown(desk)
+    require((window.x, window.y) == (10, 10), "after Cancel the window shows at %d,%d" % (
+        window.x, window.y))
+
+    # By keys: an arrow moves the choice within the format group, Enter is
+    # the dialog's OK.
+    press_button(desk, window, "Options")
+    dialog = dialog_window(desk)
+    pick_format(desk, dialog, 1)
+    desk.key("Down")
+    desk.key("Return")
+    wait_dialog_closed(desk)
+    text = double_click_copy(desk, icon)
+    require(text == "March 5, 2024", "m/d/yy then Down and Enter copied %r" % text)
+
+
+def check_exit_menu(desk, args):
+    """Exit from the tray menu ends the program with status 0, takes the icon
+    away and stores the four values (the defaults on a first run); the next
+    run copies in the stored format "mmmm d, yyyy"."""
+    prog, icon = start(desk, args)
+    choose(desk, icon, "exit")
+    exits_cleanly(desk, prog)
+    values = stored(desk)
+    require(values == {"CUSTOM": "", "Location": 4, "Reshuffle": 1, "Date Format": 2},
+            "a first run stored %r" % values)
+
+    prog, icon = start(desk, args, log="tesserin-second")
+    text = double_click_copy(desk, icon)
+    require(text == "March 5, 2024", "the second run copied %r, not in the stored format" % text)
+
+
+def check_exit_button(desk, args):
+    """Options set in one run, ended by the window's exit button, are stored
+    and apply in the next run; SIGTERM stores what changed meanwhile."""
+    prog, icon = start(desk, args)
+    desk.click(icon.center)
+    window = wait_shown(desk)
+    press_button(desk, window, "Options")
+    dialog = dialog_window(desk)
+    pick_format(desk, dialog, 3)
+    pick_location(desk, dialog, "TopLeft")
+    type_custom(desk, dialog, "d.m.yyyy")
+    # Re-shuffle off: a click on the check box.
+    desk.click(at(dialog, 10 + 10 + 8, 118 + 22 + 10, DIALOG_WIDTH))
+    confirm_dialog(desk, dialog)
+    press_button(desk, window, "Exit")
+    exits_cleanly(desk, prog)
+    values = stored(desk)
+    require(values == {"CUSTOM": "d.m.yyyy", "Location": 1, "Reshuffle": 0, "Date Format": 3},
+            "the exit button stored %r" % values)
+
+    prog, icon = start(desk, args, log="tesserin-second")
+    text = double_click_copy(desk, icon)
+    require(text == "Tuesday, March 5, 2024", "the second run copied %r" % text)
+    desk.click(icon.center)
+    window = wait_shown(desk)
+    require((window.x, window.y) == (10, 10), "the second run shows at %d,%d" % (
+        window.x, window.y))
+
+    # The stored custom text is the dialog's: choosing Custom copies with it.
+    press_button(desk, window, "Options")
+    dialog = dialog_window(desk)
+    pick_format(desk, dialog, 6)
+    pick_location(desk, dialog, "Center")
+    confirm_dialog(desk, dialog)
+    text = double_click_copy(desk, icon)
+    require(text == "5.3.2024", "the stored custom text copied %r" % text)
+
+    # As a desktop's log-out does: SIGTERM to the program itself.
+    prog.signal(signal.SIGTERM)
+    try:
+        status = prog.wait(10)
+    except Exception:
+        raise CheckFailed("SIGTERM did not end the program")
+    require(status == 0, "SIGTERM ended the program with status %r" % status)
+    desk.wait_no_docked_icon(WM_CLASS)
+    values = stored(desk)
+    require(values == {"CUSTOM": "d.m.yyyy", "Location": 5, "Reshuffle": 0, "Date Format": 6},
+            "SIGTERM stored %r" % values)
+
+
+def check_midnight(desk, args):
+    """At midnight the icon and its tooltip change to the next day within
+    one 30-second tick, to exactly the picture the next day starts with."""
+    prog, icon = start(desk, args, faketime="2024-03-05 23:59:40")
+    before = icon_picture(desk, "icon-before-midnight")
+    desk.hover(icon.center)
+    tip_before = desk.wait_for_window(WM_CLASS, "TOOLTIP")
+    desk.screenshot("tooltip-before-midnight", crop=tip_before.rect(margin=10))
+    desk.move((200, 200))
+    desk.wait_until(lambda: not [w for w in desk.shown_windows(WM_CLASS)
+                                 if "TOOLTIP" in desk.window_type(w)], 5, "the tooltip to hide")
+
+    started = time.monotonic()
+    after = []
+
+    def changed():
+        try:
+            after[:] = [icon_picture(desk, "icon-after-midnight")]
+        except CheckFailed:  # between the re-shuffle's removal and its return
+            return False
+        return after[0] != before
+
+    desk.wait_until(changed, 50, "the icon to change after midnight", interval=1.0)
+    require(time.monotonic() - started < 45, "the icon changed only after %.0fs" % (
+        time.monotonic() - started))
+    icon = desk.find_docked_icon(WM_CLASS)
+    desk.hover(icon.center)
+    tip_after = desk.wait_for_window(WM_CLASS, "TOOLTIP")
+    desk.screenshot("tooltip-after-midnight", crop=tip_after.rect(margin=10))
+    # "Tuesday" becomes "Wednesday": a wider tooltip.
+    require(tip_after.width > tip_before.width,
+            "the tooltip is %d wide after midnight, %d before" % (tip_after.width,
+                                                                  tip_before.width))
+    desk.end_program(prog)
+    desk.wait_no_docked_icon(WM_CLASS)
+
+    prog, icon = start(desk, args, faketime="2024-03-06 12:00:00", log="tesserin-next-day")
+    next_day = icon_picture(desk, "icon-next-day")
+    require(after[0] == next_day, "after midnight the icon is not the 6th's picture")
+
+
+CHECKS = {name[len("check_"):]: f for name, f in globals().items() if name.startswith("check_")}
+
+
+def main():
+    return run_checks(CHECKS, "program_", __doc__.splitlines()[0])
+
+
+if __name__ == "__main__":
+    sys.exit(main())
