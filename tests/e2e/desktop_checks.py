@@ -7,10 +7,9 @@ program on a private Xvfb display, driven by real input.
         --watcher build/tests/e2e/sni_watcher --artifacts DIR CHECK
 
 CHECK is one of the functions named check_* below (without the prefix), or
-"all". Screenshots and logs land in DIR/CHECK/.
+"all". Screenshots and logs land in DIR/desktop_CHECK/.
 """
 
-import argparse
 import os
 import re
 import shutil
@@ -18,10 +17,9 @@ import signal
 import subprocess
 import sys
 import time
-import traceback
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "harness"))
-from desktop import CheckFailed, Desktop  # noqa: E402
+from desktop import CheckFailed, run_checks  # noqa: E402
 
 WM_CLASS = "Tesserin"
 MORNING = "2024-03-05 09:15:00"          # a Tuesday
@@ -343,31 +341,12 @@ def options_window(desk):
     return None
 
 
+CHECKS = {name[len("check_"):]: f for name, f in globals().items() if name.startswith("check_")}
+
+
 def main():
-    parser = argparse.ArgumentParser()
-    parser.add_argument("--program", required=True)
-    parser.add_argument("--watcher")
-    parser.add_argument("--artifacts", default=None)
-    parser.add_argument("check")
-    args = parser.parse_args()
-    checks = {name[len("check_"):]: fn for name, fn in globals().items()
-              if name.startswith("check_")}
-    names = sorted(checks) if args.check == "all" else [args.check]
-    failed = []
-    for name in names:
-        if name not in checks:
-            print("unknown check %r; one of: %s" % (name, ", ".join(sorted(checks))))
-            return 2
-        artifacts = os.path.join(args.artifacts, name) if args.artifacts else None
-        try:
-            with Desktop(name, artifacts=artifacts) as desk:
-                checks[name](desk, args)
-            print("PASS %s" % name)
-        except Exception:
-            traceback.print_exc()
-            print("FAIL %s" % name)
-            failed.append(name)
-    return 1 if failed else 0
+    return run_checks(CHECKS, "desktop_", __doc__.splitlines()[0],
+                      lambda parser: parser.add_argument("--watcher"))
 
 
 if __name__ == "__main__":
