@@ -1,6 +1,7 @@
 #include "app/TesserinOpts.h"
 
 #include "app/CustomFormatHelp.h"
+#include "app/KeyboardAccess.h"
 #include "app/TesserinUnit.h"
 #include "platform/controls/Controls.h"
 #include "platform/runtime/FormatDateTime.h"
@@ -54,6 +55,7 @@ TOptionsForm::TOptionsForm(TMainForm& mainForm, TComponent* owner)
     : TForm(owner), mainForm_(mainForm) {
     CreateControls();
     OnShow = [this](TComponent* sender) { FormShow(sender); };
+    AddKeyboardAccess(*this);
     FormCreate(this);
 }
 

@@ -1,5 +1,6 @@
 #include "app/TesserinUnit.h"
 
+#include "app/KeyboardAccess.h"
 #include "app/TesserinOpts.h"
 #include "calendar/DrawCalendar.h"
 #include "config/RegAppC.h"
@@ -106,6 +107,7 @@ TMainForm::TMainForm(TComponent* owner) : TForm(owner) {
     RegAppConfig->SetApplicationName(QStringLiteral("Tesserin"));
     RegAppConfig->SetVersion(QStringLiteral("v1.0a"));
 
+    AddKeyboardAccess(*this);
     OnCloseQuery = Handler(this, &TMainForm::FormCloseQuery);
     ErrorReport::Guard([this] { FormCreate(this); });
 }

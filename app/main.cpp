@@ -1,11 +1,16 @@
 // Tesserin: a tray icon that shows today's day of the month, a small month
 // calendar behind it, and dates put on the clipboard as text.
 
+#include "app/PlatformChoice.h"
 #include "app/SessionEnd.h"
+#include "app/SingleInstance.h"
 #include "app/TesserinOpts.h"
 #include "app/TesserinUnit.h"
 #include "platform/controls/Application.h"
+#include "platform/runtime/ErrorReport.h"
 #include "resources/Resources.h"
+
+#include <cstdio>
 
 namespace {
 
@@ -23,6 +28,22 @@ bool StyleRequested(int argc, char** argv) {
 } // namespace
 
 int main(int argc, char** argv) {
+    // One instance per session: a second start hands itself to the running
+    // one (which acts as if its icon were clicked) and ends, before it
+    // touches the display.
+    TSingleInstance instance(TSingleInstance::DefaultFolder());
+    switch (instance.Claim()) {
+    case TSingleInstance::TClaim::Primary:
+        break;
+    case TSingleInstance::TClaim::Handed:
+        return 0;
+    case TSingleInstance::TClaim::Failed:
+        std::fprintf(stderr, "tesserin: another Tesserin holds %s but does not answer\n",
+                     qPrintable(instance.LockPath()));
+        return 1;
+    }
+
+    ApplyQtPlatformChoice(argc, argv);
     const bool styleRequested = StyleRequested(argc, argv);
     TApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tesserin"));
@@ -44,10 +65,16 @@ int main(int argc, char** argv) {
     // The settings are saved when the desktop session ends too.
     TSessionEnd sessionEnd(*mainForm);
 
+    instance.OnActivate = [mainForm] {
+        ErrorReport::Guard([mainForm] { mainForm->TrayIconClick(mainForm); });
+    };
+    instance.Listen();
+
     // Shown from the start, at its parked place off the screen.
     mainForm->Show();
     const int result = application.exec();
 
+    instance.StopListening();
     mainForm->OptionsForm = nullptr;
     delete optionsForm;
     // Takes the tray icon away.

@@ -2,6 +2,7 @@
 
 #include "platform/runtime/ErrorReport.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -194,6 +195,10 @@ TModalResult TForm::ShowModal() {
     if (isVisible() || loop_)
         throw EInvalidOperation(QStringLiteral("Cannot make a visible window modal"));
     modalResult_ = mrNone;
+    // The window that was active gets the keyboard back when the run ends,
+    // as an owner window does: without it, a person using the keyboard is
+    // left with no focused window where no window manager steps in.
+    QPointer<QWidget> previous = QApplication::activeWindow();
     setWindowModality(Qt::ApplicationModal);
     Show();
     BringToFront();
@@ -205,6 +210,7 @@ TModalResult TForm::ShowModal() {
     loop_ = nullptr;
     Hide();
     setWindowModality(Qt::NonModal);
+    if (previous && previous != this && previous->isVisible()) previous->activateWindow();
     return modalResult_;
 }
 

@@ -1,0 +1,28 @@
+#include "app/PlatformChoice.h"
+
+#include <QByteArray>
+
+QString ChooseQtPlatform(const std::function<QString(const char*)>& env,
+                         const QStringList& arguments) {
+    for (const QString& argument : arguments)
+        if (argument == QLatin1String("-platform") || argument == QLatin1String("--platform") ||
+            argument.startsWith(QLatin1String("-platform=")) ||
+            argument.startsWith(QLatin1String("--platform=")))
+            return {};
+    if (!env("QT_QPA_PLATFORM").isEmpty()) return {};
+    const bool wayland =
+        !env("WAYLAND_DISPLAY").isEmpty() ||
+        env("XDG_SESSION_TYPE").compare(QLatin1String("wayland"), Qt::CaseInsensitive) == 0;
+    const bool x11 = !env("DISPLAY").isEmpty();
+    if (wayland && x11) return QStringLiteral("xcb");
+    return {};
+}
+
+void ApplyQtPlatformChoice(int argc, char** argv) {
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    const QString platform =
+        ChooseQtPlatform([](const char* name) { return qEnvironmentVariable(name); }, arguments);
+    if (!platform.isEmpty()) qputenv("QT_QPA_PLATFORM", platform.toLatin1());
+}

@@ -1,0 +1,353 @@
+#!/usr/bin/env python3
+"""End-to-end checks of Tesserin on the desktop: one instance per session,
+the StatusNotifierItem tray path, and use by keyboard alone. The real
+program on a private Xvfb display, driven by real input.
+
+    desktop_checks.py --program build/app/tesserin \
+        --watcher build/tests/e2e/sni_watcher --artifacts DIR CHECK
+
+CHECK is one of the functions named check_* below (without the prefix), or
+"all". Screenshots and logs land in DIR/desktop_CHECK/.
+"""
+
+import os
+import re
+import shutil
+import signal
+import subprocess
+import sys
+import time
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "harness"))
+from desktop import CheckFailed, run_checks  # noqa: E402
+
+WM_CLASS = "Tesserin"
+MORNING = "2024-03-05 09:15:00"          # a Tuesday
+ENV = {"LANG": "C", "LC_ALL": "C", "LANGUAGE": ""}
+SNI = "org.kde.StatusNotifierItem"
+
+
+def require(condition, message):
+    if not condition:
+        raise CheckFailed(message)
+
+
+# --- the program ---------------------------------------------------------------------
+
+def start(desk, args, log=None, faketime=MORNING):
+    return desk.start_program([args.program], env=ENV, faketime=faketime, log=log)
+
+
+def main_window(desk):
+    for window in desk.shown_windows(WM_CLASS):
+        if window.name == "Tesserin" and not desk.override_redirect(window):
+            return window
+    return None
+
+
+def on_screen(window):
+    return window is not None and window.x >= 0 and window.y >= 0
+
+
+def wait_shown(desk, timeout=5):
+    desk.wait_until(lambda: on_screen(main_window(desk)), timeout,
+                    "the main window to show on the screen")
+    return main_window(desk)
+
+
+def wait_hidden(desk, timeout=5):
+    desk.wait_until(lambda: not on_screen(main_window(desk)), timeout,
+                    "the main window to hide")
+
+
+def wait_exit(program, timeout, what):
+    try:
+        return program.wait(timeout)
+    except subprocess.TimeoutExpired:
+        raise CheckFailed("%s still runs after %.1fs" % (what, timeout))
+
+
+def tesserin_icons(desk):
+    return [w for w in desk.docked_icons(WM_CLASS) if w.width > 1 and desk.viewable(w)]
+
+
+_sentinels = [0]
+
+
+def copied(desk, action, timeout=5):
+    """Runs the action and returns what it put on the clipboard; a sentinel
+    goes there first, so that no copy at all fails."""
+    _sentinels[0] += 1
+    sentinel = "nothing copied yet %d" % _sentinels[0]
+    desk.set_clipboard(sentinel)
+    action()
+    got = []
+
+    def changed():
+        got[:] = [desk.read_clipboard()]
+        return got[0] is not None and got[0] != sentinel
+
+    desk.wait_until(changed, timeout, "a copy to the clipboard", interval=0.1)
+    return got[0]
+
+
+def runtime_folder(desk):
+    return os.path.join(desk.env()["XDG_RUNTIME_DIR"], "tesserin")
+
+
+# --- one instance ----------------------------------------------------------------------
+
+def check_second_start(desk, args):
+    """A second start adds no icon, ends at once with status 0, and the
+    running one acts as if its icon were clicked: it shows, then hides."""
+    first = start(desk, args, log="first")
+    desk.find_docked_icon(WM_CLASS)
+
+    began = time.monotonic()
+    second = start(desk, args, log="second")
+    status = wait_exit(second, 5, "the second start")
+    took = time.monotonic() - began
+    require(status == 0, "the second start ended with %r" % status)
+    require(took < 3, "the second start took %.1fs to end" % took)
+    window = wait_shown(desk)
+    desk.screenshot("shown-by-second-start", crop=window.rect(margin=10))
+    time.sleep(1.0)  # room for a second icon to dock, were there one
+    require(len(tesserin_icons(desk)) == 1, "icons docked: %r" % tesserin_icons(desk))
+    require(first.running(), "the first instance ended")
+
+    third = start(desk, args, log="third")
+    require(wait_exit(third, 5, "the third start") == 0, "the third start failed")
+    wait_hidden(desk)
+    require(first.running() and len(tesserin_icons(desk)) == 1,
+            "after the third start: %r" % tesserin_icons(desk))
+
+
+def check_simultaneous_starts(desk, args):
+    """Starts at the same instant give one instance, whichever wins."""
+    for round_ in range(3):
+        # No faketime: its wrapper would stagger the two starts.
+        pair = [start(desk, args, log="round%d-%s" % (round_, name), faketime=None)
+                for name in "ab"]
+        desk.wait_until(lambda: any(not p.running() for p in pair), 10,
+                        "one of two simultaneous starts to end")
+        ended = [p for p in pair if not p.running()]
+        require(len(ended) == 1, "round %d: both starts ended" % round_)
+        require(ended[0].process.returncode == 0,
+                "round %d: the start that gave way ended with %r" % (
+                    round_, ended[0].process.returncode))
+        survivor = [p for p in pair if p.running()][0]
+        desk.find_docked_icon(WM_CLASS)
+        # The start that gave way was taken as a click on the survivor's icon.
+        wait_shown(desk)
+        time.sleep(1.0)
+        require(len(tesserin_icons(desk)) == 1 and survivor.running(),
+                "round %d: icons %r" % (round_, tesserin_icons(desk)))
+        desk.end_program(survivor)
+        desk.wait_no_docked_icon(WM_CLASS)
+
+
+def check_killed_instance(desk, args):
+    """What a killed instance leaves behind never stops a new start: the new
+    one takes over, and later starts reach the new one."""
+    first = start(desk, args, log="first")
+    desk.find_docked_icon(WM_CLASS)
+    folder = runtime_folder(desk)
+    left = sorted(os.listdir(folder))
+    # The program and the faketime that started it.
+    os.killpg(first.process.pid, signal.SIGKILL)
+    first.wait(5)
+    desk.wait_no_docked_icon(WM_CLASS)
+    require(sorted(os.listdir(folder)) == left and left,
+            "the killed instance left %r, then %r" % (left, os.listdir(folder)))
+
+    began = time.monotonic()
+    second = start(desk, args, log="second")
+    desk.find_docked_icon(WM_CLASS, timeout=10)
+    require(time.monotonic() - began < 8, "the new start waited for the killed one")
+    time.sleep(0.5)
+    require(second.running(), "the start after the kill ended: %s" % second.stderr_tail())
+
+    third = start(desk, args, log="third")
+    require(wait_exit(third, 5, "a start beside the new instance") == 0,
+            "the start beside the new instance failed")
+    wait_shown(desk)
+    require(len(tesserin_icons(desk)) == 1, "icons docked: %r" % tesserin_icons(desk))
+
+
+# --- the StatusNotifierItem tray ---------------------------------------------------------
+
+def check_sni(desk, args):
+    """On a StatusNotifierItem host (a watcher on the session bus, no XEmbed
+    tray) the program's icon, tooltip, click, double-click, middle click and
+    menu work as in the XEmbed tray."""
+    require(args.watcher, "--watcher is needed for this check")
+    desk.kill_tray_host()
+    desk.start_session_bus()
+    watcher = desk.start_program([args.watcher])
+    watcher.expect(r"^watcher ready$")
+    prog = start(desk, args)
+    item = watcher.expect(r"^item (\S+)$", timeout=10).group(1)
+
+    def get(name):
+        return desk.dbus_call(item, "/StatusNotifierItem", "org.freedesktop.DBus.Properties.Get",
+                              "string:" + SNI, "string:" + name)
+
+    def call(method, *arguments):
+        desk.dbus_call(item, "/StatusNotifierItem", SNI + "." + method, *arguments)
+
+    tooltip = get("ToolTip")
+    require('"Tuesday"' in tooltip, "the item's tooltip is %r" % tooltip)
+    # The day icon goes as pixels or as the name of a file Qt wrote it to.
+    pixmap, name = get("IconPixmap"), get("IconName")
+    sizes = re.findall(r"int32 (\d+)\s+int32 (\d+)\s+array of bytes", pixmap)
+    icon_file = re.search(r'string "(/[^"]+)"', name)
+    require(sizes or (icon_file and os.path.exists(icon_file.group(1))),
+            "the item shows no icon:\n%s\n%s" % (pixmap, name))
+
+    # Activate is the host's click: show, then hide.
+    call("Activate", "int32:0", "int32:0")
+    window = wait_shown(desk)
+    desk.screenshot("sni-shown", crop=window.rect(margin=10))
+    time.sleep(0.6)  # past the double-click interval
+    call("Activate", "int32:0", "int32:0")
+    wait_hidden(desk)
+    time.sleep(0.6)
+
+    # Two activations within the double-click interval are a double-click:
+    # the current date and time are copied.
+    text = copied(desk, lambda: (call("Activate", "int32:0", "int32:0"),
+                                 call("Activate", "int32:0", "int32:0")))
+    require(re.match(r"^3/5/2024 9:1\d:\d\d AM$", text),
+            "a double activation copied %r, not now as 3/5/2024 9:1m:ss AM" % text)
+    time.sleep(0.6)
+
+    # SecondaryActivate is the middle click: the icon is re-shuffled, so the
+    # item leaves and registers anew.
+    call("SecondaryActivate", "int32:600", "int32:400")
+    item = watcher.expect(r"^item (\S+)$", timeout=5).group(1)
+    require('"Tuesday"' in get("ToolTip"), "the re-shuffled item lost its tooltip")
+
+    # ContextMenu opens the program's own menu at the point; its second item
+    # copies the current date.
+    desk.move((600, 400))
+    call("ContextMenu", "int32:600", "int32:400")
+    desk.wait_for_popup(WM_CLASS)
+    # Its right edge at the point (a menu's window may first map at a
+    # default place before it moves).
+    placed = []
+
+    def at_point():
+        placed[:] = [w for w in desk.shown_windows(WM_CLASS) if desk.override_redirect(w)
+                     and abs(w.x + w.width - 600) <= 2 and w.width < 400]
+        return bool(placed)
+
+    desk.wait_until(at_point, 5, "the menu with its right edge at the point")
+    menu = placed[0]
+    desk.screenshot("sni-menu", crop=(menu.x - 40, menu.y - 40, menu.width + 80,
+                                      menu.height + 80))
+    text = copied(desk, lambda: desk.key("Down", "Down", "Return"))
+    require(re.match(r"^3/5/2024 9:1\d:\d\d AM$", text), "Copy Current Date copied %r" % text)
+    require(prog.running(), "the program ended")
+    require(not desk.tray_panel(), "an XEmbed tray was there after all")
+
+
+# --- the platform on a Wayland desktop ------------------------------------------------------
+
+def check_wayland_session(desk, args):
+    """In a Wayland session with XWayland, and no platform chosen by the
+    user, the program starts on X11, where copies from the tray need no
+    focused window: its icon docks by XEmbed and a double-click copies. The
+    Wayland display is a headless weston, on which Qt starts when asked."""
+    for tool in ("weston",):
+        require(shutil.which(tool), "%s is missing: run scripts/install-deps.sh" % tool)
+    runtime = desk.env()["XDG_RUNTIME_DIR"]
+    socket = "tesserin-wayland"
+    desk._spawn(["weston", "--backend=headless-backend.so", "--socket=" + socket,
+                 "--idle-time=0", "--no-config"], log="weston")
+    desk.wait_until(lambda: os.path.exists(os.path.join(runtime, socket)), 10,
+                    "weston's socket")
+    wayland = {"WAYLAND_DISPLAY": socket, "XDG_SESSION_TYPE": "wayland", "QT_QPA_PLATFORM": ""}
+
+    # Asked for Wayland, it runs there (so Qt can start on this display) and
+    # docks nothing in the X tray: the user's choice wins.
+    chosen = desk.start_program([args.program, "-platform", "wayland"],
+                                env=dict(ENV, **wayland), log="on-wayland")
+    time.sleep(3)
+    require(chosen.running(), "the program did not run on Wayland: %s" % chosen.stderr_tail())
+    require(not desk.docked_icons(WM_CLASS), "asked for Wayland, the program docked by XEmbed")
+    desk.end_program(chosen)
+
+    prog = desk.start_program([args.program], env=dict(ENV, **wayland), faketime=MORNING)
+    icon = desk.find_docked_icon(WM_CLASS, timeout=10)
+    text = copied(desk, lambda: desk.click(icon.center, "double"))
+    # The run on Wayland stored the default format (code 2) when it ended.
+    require(text == "March 5, 2024", "a double-click copied %r" % text)
+    require(prog.running(), "the program ended")
+
+
+# --- the keyboard ------------------------------------------------------------------------
+
+def check_keyboard(desk, args):
+    """Once the window is open, a day is picked and copied without the mouse,
+    the month and year keys step, the options dialog is used by arrows,
+    Space, Enter and Esc, and Esc hides the window."""
+    start(desk, args)
+    icon = desk.find_docked_icon(WM_CLASS)
+    desk.click(icon.center)
+    window = wait_shown(desk)
+    desk.move((200, 200))  # the mouse takes no further part
+
+    # Right: the 6th; Ctrl+C copies it (first run: the short date).
+    desk.key("Right")
+    text = copied(desk, lambda: desk.key("ctrl+c"))
+    require(text == "3/6/2024", "the picked day copied as %r" % text)
+
+    # The options dialog by keys: the focus starts on the first format (none
+    # chosen yet); Down twice and Space choose the long date; Enter confirms.
+    desk.key("ctrl+o")
+    dialog = desk.wait_until(lambda: options_window(desk), 5, "the options dialog") \
+        or options_window(desk)
+    desk.screenshot("options-by-keys", crop=dialog.rect(margin=10))
+    desk.key("Down", "Down", "space", "Return")
+    desk.wait_until(lambda: options_window(desk) is None, 5, "the options dialog to close")
+    text = copied(desk, lambda: desk.key("ctrl+c"))
+    require(text == "Wednesday, March 6, 2024", "after choosing the long date: %r" % text)
+
+    # Esc leaves the dialog without taking its change.
+    desk.key("ctrl+o")
+    desk.wait_until(lambda: options_window(desk), 5, "the options dialog")
+    desk.key("Up", "Escape")
+    desk.wait_until(lambda: options_window(desk) is None, 5, "the options dialog to close")
+
+    desk.key("ctrl+Next")
+    text = copied(desk, lambda: desk.key("ctrl+c"))
+    require(text == "Saturday, April 6, 2024", "a month on: %r" % text)
+    desk.key("ctrl+shift+Prior")
+    text = copied(desk, lambda: desk.key("ctrl+c"))
+    require(text == "Thursday, April 6, 2023", "a year back: %r" % text)
+    desk.key("ctrl+Home", "Left")
+    text = copied(desk, lambda: desk.key("ctrl+c"))
+    require(text == "Monday, March 4, 2024", "today, then a day back: %r" % text)
+    desk.screenshot("keyboard-window", crop=window.rect(margin=10))
+
+    desk.key("Escape")
+    wait_hidden(desk)
+
+
+def options_window(desk):
+    for window in desk.shown_windows(WM_CLASS):
+        if window.name.startswith("Options") and not desk.override_redirect(window):
+            return window
+    return None
+
+
+CHECKS = {name[len("check_"):]: f for name, f in globals().items() if name.startswith("check_")}
+
+
+def main():
+    return run_checks(CHECKS, "desktop_", __doc__.splitlines()[0],
+                      lambda parser: parser.add_argument("--watcher"))
+
+
+if __name__ == "__main__":
+    sys.exit(main())
