@@ -20,45 +20,14 @@ import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "harness"))
 from desktop import CheckFailed, run_checks  # noqa: E402
+from tesserin import (ENV, MORNING, WM_CLASS, copied, require, start,  # noqa: E402
+                      wait_hidden, wait_shown)
 
-WM_CLASS = "Tesserin"
-MORNING = "2024-03-05 09:15:00"          # a Tuesday
-ENV = {"LANG": "C", "LC_ALL": "C", "LANGUAGE": ""}
 SNI = "org.kde.StatusNotifierItem"
 
 
-def require(condition, message):
-    if not condition:
-        raise CheckFailed(message)
-
 
 # --- the program ---------------------------------------------------------------------
-
-def start(desk, args, log=None, faketime=MORNING):
-    return desk.start_program([args.program], env=ENV, faketime=faketime, log=log)
-
-
-def main_window(desk):
-    for window in desk.shown_windows(WM_CLASS):
-        if window.name == "Tesserin" and not desk.override_redirect(window):
-            return window
-    return None
-
-
-def on_screen(window):
-    return window is not None and window.x >= 0 and window.y >= 0
-
-
-def wait_shown(desk, timeout=5):
-    desk.wait_until(lambda: on_screen(main_window(desk)), timeout,
-                    "the main window to show on the screen")
-    return main_window(desk)
-
-
-def wait_hidden(desk, timeout=5):
-    desk.wait_until(lambda: not on_screen(main_window(desk)), timeout,
-                    "the main window to hide")
-
 
 def wait_exit(program, timeout, what):
     try:
@@ -69,26 +38,6 @@ def wait_exit(program, timeout, what):
 
 def tesserin_icons(desk):
     return [w for w in desk.docked_icons(WM_CLASS) if w.width > 1 and desk.viewable(w)]
-
-
-_sentinels = [0]
-
-
-def copied(desk, action, timeout=5):
-    """Runs the action and returns what it put on the clipboard; a sentinel
-    goes there first, so that no copy at all fails."""
-    _sentinels[0] += 1
-    sentinel = "nothing copied yet %d" % _sentinels[0]
-    desk.set_clipboard(sentinel)
-    action()
-    got = []
-
-    def changed():
-        got[:] = [desk.read_clipboard()]
-        return got[0] is not None and got[0] != sentinel
-
-    desk.wait_until(changed, timeout, "a copy to the clipboard", interval=0.1)
-    return got[0]
 
 
 def runtime_folder(desk):

@@ -22,11 +22,10 @@ import sys
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "harness"))
-from desktop import CheckFailed, Desktop, run_checks  # noqa: E402
+from desktop import CheckFailed, run_checks  # noqa: E402
+from tesserin import (WM_CLASS, copied, main_window, on_screen, require,  # noqa: E402
+                      start_docked, wait_hidden, wait_shown)
 
-WM_CLASS = "Tesserin"
-MORNING = "2024-03-05 09:15:00"          # a Tuesday
-ENV = {"LANG": "C", "LC_ALL": "C", "LANGUAGE": ""}
 
 # The main window's controls in the pixels of its 120-ppi layout: left, top,
 # width, height. The window is 255 design pixels wide, so its width on the
@@ -74,45 +73,8 @@ HIVE = os.path.join("Tesserin", "registry", "HKEY_LOCAL_MACHINE.reg")
 KEY = r"SOFTWARE\Quorvel\Tesserin\v1.0a"
 
 
-def require(condition, message):
-    if not condition:
-        raise CheckFailed(message)
-
 
 # --- the program ---------------------------------------------------------------------
-
-def start(desk, args, faketime=MORNING, log=None):
-    """Starts Tesserin and waits until its icon is docked; returns both."""
-    prog = desk.start_program([args.program], env=ENV, faketime=faketime, log=log)
-    return prog, desk.find_docked_icon(WM_CLASS)
-
-
-def main_window(desk):
-    """The main window while it is mapped (also when parked off-screen)."""
-    for window in desk.shown_windows(WM_CLASS):
-        if window.name == "Tesserin" and not desk.override_redirect(window):
-            return window
-    return None
-
-
-def on_screen(window):
-    return window is not None and window.x >= 0 and window.y >= 0
-
-
-def wait_shown(desk):
-    found = []
-
-    def shown():
-        found[:] = [main_window(desk)]
-        return on_screen(found[0])
-
-    desk.wait_until(shown, 5, "the main window to show on the screen")
-    return found[0]
-
-
-def wait_hidden(desk):
-    desk.wait_until(lambda: not on_screen(main_window(desk)), 5, "the main window to hide")
-
 
 def at(window, x, y, design_width=DESIGN_WIDTH):
     """A point of the window given in its design pixels."""
@@ -158,27 +120,6 @@ def choose_other_format(desk, icon, number):
     open_menu(desk, icon)
     desk.key(*(["Down"] * 3 + ["Right"] + ["Down"] * (number - 1) + ["Return"]))
     desk.wait_popup_closed(WM_CLASS)
-
-
-_sentinels = [0]
-
-
-def copied(desk, action):
-    """Runs the action and returns the text it put on the clipboard. A
-    sentinel goes there first, so that a copy of the same text as the last
-    one is still seen to happen, and no copy at all fails."""
-    _sentinels[0] += 1
-    sentinel = "nothing copied yet %d" % _sentinels[0]
-    desk.set_clipboard(sentinel)
-    action()
-    got = []
-
-    def changed():
-        got[:] = [desk.read_clipboard()]
-        return got[0] is not None and got[0] != sentinel
-
-    desk.wait_until(changed, 5, "a copy to the clipboard", interval=0.1)
-    return got[0]
 
 
 def double_click_copy(desk, icon):
@@ -307,7 +248,7 @@ def exits_cleanly(desk, prog):
 def show_and_hide(desk, args, dpi, taskbar_room):
     if dpi != 96:
         desk.merge_resources("Xft.dpi: %d\n" % dpi)
-    prog, icon = start(desk, args)
+    prog, icon = start_docked(desk, args)
     # Parked off-screen from the start, so the first click shows it.
     parked = main_window(desk)
     require(parked is not None and not on_screen(parked),
@@ -390,7 +331,7 @@ def check_day_icon(desk, args):
     pictures = {}
     for run, day in enumerate(["2024-03-05 10:00:00", "2024-03-14 10:00:00",
                                "2024-03-05 18:00:00"]):
-        prog, icon = start(desk, args, faketime=day, log="tesserin-%d" % run)
+        prog, icon = start_docked(desk, args, faketime=day, log="tesserin-%d" % run)
         picture = icon_picture(desk, "icon-%d-%s" % (run, day[:10]))
         found = colours(picture)
         require(len(found) >= 3, "the icon of %s has only the colours %r" % (day, found))
@@ -405,7 +346,7 @@ def check_copy(desk, args):
     """With nothing stored, a double-click copies now as short date and long
     time; "Copy Current Date" the same; the five other formats copy today;
     a picked day and the copy button copy that day as a short date."""
-    prog, icon = start(desk, args)
+    prog, icon = start_docked(desk, args)
 
     text = double_click_copy(desk, icon)
     match = re.match(r"^3/5/2024 9:15:(\d\d) AM$", text)
@@ -434,7 +375,7 @@ def check_navigation(desk, args):
     """The step buttons, Return to Current Date and a drag over the title
     move the calendar (read back through the copy button) and rewrite the
     title (read back as a picture)."""
-    prog, icon = start(desk, args)
+    prog, icon = start_docked(desk, args)
     desk.click(icon.center)
     window = wait_shown(desk)
     title_rect = control_rect(window, "Title")
@@ -487,7 +428,7 @@ def check_calendar_120(desk, args):
     the title and the copy button. Guards against input mapped with the
     wrong scale, which would pick a neighbouring day or miss a button."""
     desk.merge_resources("Xft.dpi: 120\n")
-    prog, icon = start(desk, args)
+    prog, icon = start_docked(desk, args)
     desk.click(icon.center)
     window = wait_shown(desk)
 
@@ -515,7 +456,7 @@ def check_options(desk, args):
     """The options dialog: a format and Top Left confirmed apply to the next
     copy and the next show; a custom format previews live and copies; Cancel
     puts the dialog back as it was."""
-    prog, icon = start(desk, args)
+    prog, icon = start_docked(desk, args)
 
     choose(desk, icon, "options")
     dialog = dialog_window(desk)
@@ -595,14 +536,14 @@ def check_exit_menu(desk, args):
     """Exit from the tray menu ends the program with status 0, takes the icon
     away and stores the four values (the defaults on a first run); the next
     run copies in the stored format "mmmm d, yyyy"."""
-    prog, icon = start(desk, args)
+    prog, icon = start_docked(desk, args)
     choose(desk, icon, "exit")
     exits_cleanly(desk, prog)
     values = stored(desk)
     require(values == {"CUSTOM": "", "Location": 4, "Reshuffle": 1, "Date Format": 2},
             "a first run stored %r" % values)
 
-    prog, icon = start(desk, args, log="tesserin-second")
+    prog, icon = start_docked(desk, args, log="tesserin-second")
     text = double_click_copy(desk, icon)
     require(text == "March 5, 2024", "the second run copied %r, not in the stored format" % text)
 
@@ -610,7 +551,7 @@ def check_exit_menu(desk, args):
 def check_exit_button(desk, args):
     """Options set in one run, ended by the window's exit button, are stored
     and apply in the next run; SIGTERM stores what changed meanwhile."""
-    prog, icon = start(desk, args)
+    prog, icon = start_docked(desk, args)
     desk.click(icon.center)
     window = wait_shown(desk)
     press_button(desk, window, "Options")
@@ -627,7 +568,7 @@ def check_exit_button(desk, args):
     require(values == {"CUSTOM": "d.m.yyyy", "Location": 1, "Reshuffle": 0, "Date Format": 3},
             "the exit button stored %r" % values)
 
-    prog, icon = start(desk, args, log="tesserin-second")
+    prog, icon = start_docked(desk, args, log="tesserin-second")
     text = double_click_copy(desk, icon)
     require(text == "Tuesday, March 5, 2024", "the second run copied %r" % text)
     desk.click(icon.center)
@@ -660,7 +601,7 @@ def check_exit_button(desk, args):
 def check_midnight(desk, args):
     """At midnight the icon and its tooltip change to the next day within
     one 30-second tick, to exactly the picture the next day starts with."""
-    prog, icon = start(desk, args, faketime="2024-03-05 23:59:40")
+    prog, icon = start_docked(desk, args, faketime="2024-03-05 23:59:40")
     before = icon_picture(desk, "icon-before-midnight")
     desk.hover(icon.center)
     tip_before = desk.wait_for_window(WM_CLASS, "TOOLTIP")
@@ -698,7 +639,7 @@ def check_midnight(desk, args):
     desk.end_program(prog)
     desk.wait_no_docked_icon(WM_CLASS)
 
-    prog, icon = start(desk, args, faketime="2024-03-06 12:00:00", log="tesserin-next-day")
+    prog, icon = start_docked(desk, args, faketime="2024-03-06 12:00:00", log="tesserin-next-day")
     next_day = icon_picture(desk, "icon-next-day")
     require(after[0] == next_day, "after midnight the icon is not the 6th's picture")
 
