@@ -204,6 +204,33 @@ def check_disk_full(desk, args):
     del mark
 
 
+def icon_picture(desk, icon, name):
+    """The icon's pixels, as ImageMagick's text listing of a screenshot."""
+    path = desk.screenshot(name, crop=icon.rect())
+    return desk._run(["convert", path, "-depth", "8", "txt:-"]).stdout
+
+
+def check_tray_restart(desk, args):
+    """The tray host killed and restarted while the program runs: the icon
+    is back within 2 s, with the same picture (today's number) and a
+    tooltip."""
+    program = desk.start_program([args.program])
+    icon = expect_no_message(desk, program, quiet=0.5)
+    before = icon_picture(desk, icon, "before")
+    desk.kill_tray_host()
+    require(program.running(), "the program ended with the tray host")
+    desk.start_tray_host()
+    started = time.monotonic()
+    again = desk.find_docked_icon(WM_CLASS, timeout=2.0, settle=0)
+    print("docked again %.2f s after the tray host started" % (time.monotonic() - started))
+    time.sleep(0.3)
+    require(icon_picture(desk, again, "after") == before, "the icon shows another picture")
+    desk.hover(again.center)
+    desk.wait_for_window(WM_CLASS, "TOOLTIP")
+    desk.screenshot("tooltip")
+    end(desk, program)
+
+
 CHECKS = {name[len("check_"):]: function for name, function in globals().items()
           if name.startswith("check_")}
 
