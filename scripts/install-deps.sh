@@ -16,6 +16,9 @@ packages=(
   strace python3
   # a private session bus with a StatusNotifierWatcher stand-in
   dbus-daemon dbus-bin
+  # the sanitizer build and the fuzz targets: clang with its sanitizer and
+  # libFuzzer run-times
+  clang-14 libclang-rt-14-dev
 )
 
 missing=()
