@@ -231,6 +231,54 @@ def check_tray_restart(desk, args):
     end(desk, program)
 
 
+def check_clock_jumps(desk, args):
+    """The clock jumps two days forward (as after a suspend), then back
+    across midnight to the first day: icon and tooltip follow within one
+    tick (30 s)."""
+    offset_file = os.path.join(desk.root, "faketime-offset")
+    started = time.time()
+    local = time.localtime(started)
+    # The real time at which the faked clock passes its next midnight.
+    midnight = started + 600 + 86400 - (local.tm_hour * 3600 + local.tm_min * 60 + local.tm_sec)
+
+    def set_clock(before_midnight, days=0):
+        """Sets the faked clock to that many seconds before the coming
+        midnight, plus whole days."""
+        offset = midnight - 600 - before_midnight + days * 86400 - time.time()
+        with open(offset_file, "w") as f:
+            f.write("%+ds\n" % round(offset))
+
+    set_clock(600)
+    env = {"LD_PRELOAD": "/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1",
+           "FAKETIME_TIMESTAMP_FILE": offset_file, "FAKETIME_NO_CACHE": "1",
+           # Timers run on the real monotonic clock, as across a suspend.
+           "FAKETIME_DONT_FAKE_MONOTONIC": "1"}
+    program = desk.start_program([args.program], env=env)
+    expect_no_message(desk, program, quiet=0.3)
+    first = icon_picture(desk, desk.find_docked_icon(WM_CLASS, settle=0), "first-day")
+
+    def follow(name, condition):
+        since = time.monotonic()
+        pictures = []
+
+        def followed():
+            pictures[:] = [icon_picture(desk, desk.find_docked_icon(WM_CLASS, settle=0), name)]
+            return condition(pictures[0])
+
+        desk.wait_until(followed, 36, "the icon to follow the clock (%s)" % name, interval=1.0)
+        print("%s: the icon followed after %.1f s" % (name, time.monotonic() - since))
+        return pictures[0]
+
+    set_clock(600, days=2)
+    later = follow("two days forward", lambda picture: picture != first)
+    set_clock(60)  # back across midnight, a minute before the first day ends
+    follow("back to the first day", lambda picture: picture == first)
+    desk.hover(desk.find_docked_icon(WM_CLASS, settle=0).center)
+    desk.wait_for_window(WM_CLASS, "TOOLTIP")
+    require(later != first, "two days later shows the first day's picture")
+    end(desk, program)
+
+
 CHECKS = {name[len("check_"):]: function for name, function in globals().items()
           if name.startswith("check_")}
 
