@@ -19,6 +19,19 @@
 
 namespace {
 
+// Sanitizers slow reading several times and keep freed memory a while.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int Slowdown = 5;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr int Slowdown = 5;
+#else
+constexpr int Slowdown = 1;
+#endif
+#else
+constexpr int Slowdown = 1;
+#endif
+
 const QByteArray Header = "Windows Registry Editor Version 5.00\n\n";
 const QString Root = QStringLiteral("HKEY_CURRENT_USER");
 
@@ -161,7 +174,7 @@ TEST(RegistryLimits, FullSizeHiveIsReadAndWrittenBackInLinearTime) {
         std::optional<THive> hive = Read(row.text, &error, &ms);
         ASSERT_TRUE(hive) << error.toStdString();
         PrintFigure(row.what, row.text.size(), ms);
-        EXPECT_LT(ms, 10000); // hours for the quadratic lookup
+        EXPECT_LT(ms, 10000 * Slowdown); // hours for the quadratic lookup
 
         QElapsedTimer timer;
         timer.start();
@@ -225,7 +238,7 @@ TEST(RegistryLimits, ReadingAFullSizeFileTakesMemoryInProportion) {
     std::printf("[ figure   ] reading a 16 MiB file of empty lines: %lld KiB more at peak\n",
                 reading - idle);
     // The bytes, the text decoded (twice the bytes) and little more.
-    EXPECT_LT(reading - idle, 8 * THive::MaxTextSize / 1024);
+    EXPECT_LT(reading - idle, 8 * Slowdown * THive::MaxTextSize / 1024);
 }
 
 } // namespace
