@@ -211,7 +211,9 @@ TEST(RegistryLimits, GrowthWhenWrittenBackIsCountedExactly) {
         QString error;
         std::optional<THive> hive = Read(text, &error);
         EXPECT_EQ(hive.has_value(), over == 0) << error.toStdString();
-        if (hive) EXPECT_EQ(hive->ToText().size(), THive::MaxTextSize);
+        if (hive) {
+            EXPECT_EQ(hive->ToText().size(), THive::MaxTextSize);
+        }
     }
 }
 
