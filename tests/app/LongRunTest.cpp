@@ -17,6 +17,20 @@
 
 namespace {
 
+// AddressSanitizer keeps freed memory in quarantine, so resident memory grows
+// there whatever the program does; LeakSanitizer checks that build instead.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool Sanitized = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool Sanitized = true;
+#else
+constexpr bool Sanitized = false;
+#endif
+#else
+constexpr bool Sanitized = false;
+#endif
+
 // Resident memory now, in KiB.
 long long ResidentKiB() {
     QFile status(QStringLiteral("/proc/self/status"));
@@ -53,7 +67,9 @@ TEST_F(ProgramTest, TenThousandClicksMenusDialogsAndTicksKeepMemoryFlat) {
                 before, after);
     ASSERT_GT(before, 0);
     // A leak of even 1 KiB a round would be 10 MiB.
-    EXPECT_LT(after - before, 4096);
+    if (!Sanitized) {
+        EXPECT_LT(after - before, 4096);
+    }
     EXPECT_EQ(errors.Texts(), QStringList());
 }
 
