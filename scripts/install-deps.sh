@@ -24,6 +24,9 @@ packages=(
   # a headless Wayland display, and Qt's Wayland platform, for the check that
   # Tesserin starts on XWayland in a Wayland session
   weston qt6-wayland
+  # the sanitizer build and the fuzz targets: clang with its sanitizer and
+  # libFuzzer run-times
+  clang-14 libclang-rt-14-dev
 )
 
 missing=()

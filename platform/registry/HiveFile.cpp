@@ -292,6 +292,8 @@ bool THiveFile::Modify(const std::function<TEdit(THive&)>& edit) {
 
 bool THiveFile::Store(const THive& hive) {
     const QByteArray text = hive.ToText();
+    // A file the next start would refuse as too large is never written.
+    if (text.size() > MaxFileSize) return false;
     // Only the holder of the lock writes, so one temporary name suffices; a
     // file left there by a writer that died is simply overwritten.
     const QString temp = folder_ + QStringLiteral("/.") + hiveName_ + QStringLiteral(".reg.tmp");

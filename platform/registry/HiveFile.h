@@ -44,8 +44,9 @@ public:
     // its result, if any, is safely on disk.
     bool Modify(const std::function<TEdit(THive&)>& edit);
 
-    // Files larger than this are not taken for a hive.
-    static constexpr qint64 MaxFileSize = 16 * 1024 * 1024;
+    // Files larger than this are not taken for a hive, and a hive whose text
+    // would be larger is not stored: the change is refused instead.
+    static constexpr qint64 MaxFileSize = THive::MaxTextSize;
 
 private:
     enum class TRead { Ok, Missing, Damaged, TooLarge, Failed };

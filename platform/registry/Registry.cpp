@@ -147,7 +147,7 @@ THiveFile* TRegistry::OpenKeyHive() {
 
 void TRegistry::PutValue(const QString& name, std::uint32_t type, const QByteArray& data) {
     THiveFile* hive = Hive();
-    bool ok = keyOpen_ && hive && THive::IsValidName(name);
+    bool ok = keyOpen_ && hive && THive::IsValidValueName(name);
     if (ok) {
         const QStringList levels = CurrentLevels();
         // A key deleted since it was opened takes no values, as with an open
@@ -198,7 +198,7 @@ QStringList TRegistry::CurrentKeyNames(bool subKeys) {
         for (const TRegKey* sub : key->SubKeys())
             names.append(sub->Name);
     else
-        for (const TRegValue& value : key->Values)
+        for (const TRegValue& value : key->Values())
             names.append(value.Name);
     return names;
 }

@@ -22,8 +22,17 @@
 // line break or another control character, a dword of other than 4 bytes)
 // is written as hex(N) with its
 // type number, which reads back to the same type and bytes.
+//
+// The registry's own limits hold, in memory and in the text: a key path at
+// most 512 levels deep, key names at most 255 characters, value names at most
+// 16,383, and a text form (so any one value too) within 16 MiB. A text that
+// breaks one is not taken for a hive, so whatever is read can be written back
+// into a file that reads again. Reading, writing and freeing take time and
+// memory in proportion to the text, and no recursion deeper than a constant,
+// whatever the text holds.
 
 #include <QByteArray>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
@@ -54,12 +63,17 @@ struct TRegValue {
 class TRegKey {
 public:
     explicit TRegKey(QString name = {}) : Name(std::move(name)) {}
+    // Frees the keys below one by one: a tree thousands of levels deep must
+    // not take as many nested destructor calls.
+    ~TRegKey();
+    TRegKey(const TRegKey&) = delete;
+    TRegKey& operator=(const TRegKey&) = delete;
 
     TRegValue* FindValue(const QString& name);
     const TRegValue* FindValue(const QString& name) const;
     // Replaces the data and type of a value of that name (keeping the name's
-    // case), or adds a new value.
-    void SetValue(const QString& name, std::uint32_t type, const QByteArray& data);
+    // case), or adds a new value; returns the value.
+    TRegValue& SetValue(const QString& name, std::uint32_t type, const QByteArray& data);
     bool DeleteValue(const QString& name);
 
     TRegKey* FindSubKey(const QString& name) const;
@@ -68,10 +82,16 @@ public:
     // Subkeys in the order they are written: by name, without regard to case.
     std::vector<const TRegKey*> SubKeys() const;
 
+    // In the order they were added.
+    const std::vector<TRegValue>& Values() const { return values_; }
+
     QString Name;
-    std::vector<TRegValue> Values; // in the order they were added
 
 private:
+    std::vector<TRegValue> values_;
+    // Where each value is in values_, by case-folded name, so that a key of
+    // many values is filled in linear time.
+    QHash<QString, std::size_t> valueIndex_;
     std::map<QString, std::unique_ptr<TRegKey>> subKeys_; // by case-folded name
 };
 
@@ -86,10 +106,13 @@ public:
     // Whether the text form can hold a key or value of that name: one
     // without control characters.
     static bool IsValidName(const QString& name);
+    // Whether a value may have that name: valid and not too long.
+    static bool IsValidValueName(const QString& name);
 
     // Splits a key path relative to the root into its levels. An empty path
     // is the root itself. False when a level is empty, longer than the
-    // registry allows, or not a valid name.
+    // registry allows, or not a valid name, or when there are more levels
+    // than the registry allows.
     static bool SplitPath(const QString& path, QStringList* levels);
 
     TRegKey* FindKey(const QStringList& levels) const;
@@ -97,15 +120,22 @@ public:
     // whether anything was added.
     TRegKey& CreateKey(const QStringList& levels, bool* created = nullptr);
 
-    // The text form (see above), ending in a line break.
+    // The text form (see above), ending in a line break. It may be longer
+    // than MaxTextSize when the hive was built in memory: a file layer must
+    // not store such a text.
     QByteArray ToText() const;
     // Reads the text form; nullopt with a reason in plain words when the
-    // bytes are not that form.
+    // bytes are not that form or break a limit, among them a text that
+    // written back would be longer than MaxTextSize (say, one section naming
+    // a key hundreds of levels deep adds a section for every level above).
     static std::optional<THive> FromText(const QString& rootName, const QByteArray& text,
                                          QString* error);
 
     static const char* const Header;
     static constexpr int MaxKeyNameLength = 255;
+    static constexpr int MaxKeyDepth = 512;
+    static constexpr int MaxValueNameLength = 16383;
+    static constexpr qsizetype MaxTextSize = 16 * 1024 * 1024;
 
 private:
     QString rootName_;

@@ -55,6 +55,13 @@ public:
         while (n > 0)
             Append(tmp[--n]);
     }
+    int Size() const { return size_; }
+    // Appends again what the result holds from `from` for `n` units.
+    void Repeat(int from, int n) {
+        n = std::min(n, Capacity - size_);
+        std::copy_n(buf_ + from, n, buf_ + size_); // never overlaps: from + n <= the old size
+        size_ += n;
+    }
     QString Take() const {
         const QStringView text(buf_, size_);
         return text.left(UnitsOfFirstCharacters(text, MaxFormatResultLength)).toString();
@@ -159,8 +166,37 @@ private:
         return false;
     }
 
-    void Nested(const QString& format, int level) {
-        if (level < MaxNesting) Format(format, level + 1);
+    // The four locale formats a code may name.
+    enum TNested { ShortDate, LongDate, ShortTime, LongTime, NestedCount };
+
+    const QString& NestedFormat(TNested which) const {
+        switch (which) {
+        case ShortDate:
+            return settings_.ShortDateFormat;
+        case LongDate:
+            return settings_.LongDateFormat;
+        case ShortTime:
+            return settings_.ShortTimeFormat;
+        default:
+            return settings_.LongTimeFormat;
+        }
+    }
+
+    // A locale format is expanded once per level; later uses at that level
+    // copy what it gave. A locale format naming t and T hundreds of times
+    // ("tT" x 200 as its own time format) was expanded once per use at
+    // every level, in time cubic in its length.
+    void Nested(TNested which, int level) {
+        if (level >= MaxNesting) return;
+        TExpansion& done = expanded_[level][which];
+        if (done.known) {
+            out_.Repeat(done.from, done.size);
+            return;
+        }
+        done.from = out_.Size();
+        Format(NestedFormat(which), level + 1);
+        done.size = out_.Size() - done.from;
+        done.known = true;
     }
 
     void Code(char16_t code, int run, char16_t lastLetter, const QChar* after, const QChar* end,
@@ -189,7 +225,7 @@ private:
                     out_.Append(run == 3 ? settings_.ShortDayNames[dayOfWeek_ - 1]
                                          : settings_.LongDayNames[dayOfWeek_ - 1]);
             } else
-                Nested(run == 5 ? settings_.ShortDateFormat : settings_.LongDateFormat, level);
+                Nested(run == 5 ? ShortDate : LongDate, level);
             return;
         case u'h': {
             int hour = time_.Hour;
@@ -207,13 +243,13 @@ private:
             out_.AppendNumber(time_.Sec, run == 1 ? 1 : 2);
             return;
         case u't':
-            Nested(run == 1 ? settings_.ShortTimeFormat : settings_.LongTimeFormat, level);
+            Nested(run == 1 ? ShortTime : LongTime, level);
             return;
         case u'c':
-            Nested(settings_.ShortDateFormat, level);
+            Nested(ShortDate, level);
             if (level < MaxNesting && (time_.Hour != 0 || time_.Min != 0 || time_.Sec != 0)) {
                 out_.Append(u' ');
-                Nested(settings_.LongTimeFormat, level);
+                Nested(LongTime, level);
             }
             return;
         default: // a letter that is no code stands for itself
@@ -227,6 +263,14 @@ private:
     TTimeParts time_;
     int dayOfWeek_ = 0;
     TResult out_;
+    // Where in the result a locale format's expansion at a level was put
+    // first (cut short if the result filled up meanwhile).
+    struct TExpansion {
+        bool known = false;
+        int from = 0;
+        int size = 0;
+    };
+    TExpansion expanded_[MaxNesting][NestedCount];
 };
 
 // ---------------------------------------------------------------------------

@@ -320,12 +320,14 @@ TEST_F(RegAppTest, EveryOperationThatRaisesLeavesTheComponentActive) {
         {[&](TRegApp& a) { a.WriteFloat(refused, 1.0); }, "Failed to set data for 'a\nb'"},
         {[&](TRegApp& a) { a.WriteString(refused, "x"); }, "Failed to set data for 'a\nb'"},
     };
-    for (const auto& [operation, message] : rows) {
+    for (const auto& row : rows) {
+        const auto& [operation, message] = row;
         SCOPED_TRACE(message.toStdString());
         TRegApp app;
         app.WriteInteger("Number", 1);
         ASSERT_FALSE(app.Active());
-        EXPECT_EQ(RegistryErrorOf([&] { operation(app); }), message);
+        // Through row: clang 14 cannot capture a structured binding.
+        EXPECT_EQ(RegistryErrorOf([&] { row.first(app); }), message);
         EXPECT_TRUE(app.Active());
         EXPECT_TRUE(app.Registry().HasCurrentKey());
     }

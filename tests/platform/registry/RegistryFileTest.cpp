@@ -357,6 +357,12 @@ TEST_F(RegistryFileTest, DamagedFilesAreMovedAsideAndTheUserToldOnce) {
         {"wrong header", "REGEDIT4\n\n[HKEY_LOCAL_MACHINE\\SOFTWARE]\n"},
         {"not UTF-8", "Windows Registry Editor Version 5.00\n\n[HKEY_LOCAL_MACHINE\\\xff]\n"},
         {"empty", QByteArray()},
+        // Beyond the registry's limits: refused while reading, kept aside.
+        {"key 100,000 levels deep", "Windows Registry Editor Version 5.00\n\n[HKEY_LOCAL_MACHINE" +
+                                        QByteArray("\\k").repeated(100000) + "]\n"},
+        {"value name of 16,384 characters", "Windows Registry Editor Version 5.00\n\n"
+                                            "[HKEY_LOCAL_MACHINE\\K]\n\"" +
+                                                QByteArray(16384, 'n') + "\"=\"\"\n"},
     };
     const QRegularExpression asideName(
         R"(^HKEY_LOCAL_MACHINE\.reg\.damaged-\d{4}-\d\d-\d\d_\d\d-\d\d-\d\d$)");

@@ -11,6 +11,7 @@
 //     exists NAME       true | false
 //     many PREFIX N     writes PREFIX0..PREFIX<N-1> = 0..N-1, printing
 //                       "ok <i>" as soon as each write has returned
+//     peak              peak <resident memory at its peak so far, KiB>
 //
 // Reports to the user come out as "report: <text>". --nobody drops root's
 // rights first, so that folder and file permissions apply.
@@ -18,6 +19,7 @@
 #include "platform/registry/Registry.h"
 #include "platform/runtime/ErrorReport.h"
 
+#include <QFile>
 #include <cstdio>
 #include <grp.h>
 #include <unistd.h>
@@ -90,6 +92,15 @@ int main(int argc, char** argv) {
                 registry.WriteInteger(prefix + QString::number(n), n);
                 Print(QStringLiteral("ok %1").arg(n));
             }
+        } else if (command == "peak") {
+            // VmHWM, not getrusage: that counts the test process it was forked from.
+            QFile status(QStringLiteral("/proc/self/status"));
+            QString peak = QStringLiteral("unknown");
+            if (status.open(QIODevice::ReadOnly))
+                for (const QByteArray& line : status.readAll().split('\n'))
+                    if (line.startsWith("VmHWM:"))
+                        peak = QString::fromLatin1(line.mid(6).trimmed().split(' ').value(0));
+            Print(QStringLiteral("peak ") + peak);
         } else {
             Print(QStringLiteral("unknown command ") + QString::fromLatin1(command));
             return 2;

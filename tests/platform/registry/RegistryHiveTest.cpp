@@ -87,12 +87,12 @@ TEST(RegistryHiveText, EveryFormReadsBackToTheSameTypeAndBytes) {
     const TRegKey* a = original.FindKey(levels);
     const TRegKey* b = back.FindKey(levels);
     ASSERT_TRUE(b);
-    ASSERT_EQ(a->Values.size(), b->Values.size());
-    for (size_t i = 0; i < a->Values.size(); ++i) {
-        SCOPED_TRACE(a->Values[i].Name.toStdString());
-        EXPECT_EQ(b->Values[i].Name, a->Values[i].Name);
-        EXPECT_EQ(b->Values[i].Type, a->Values[i].Type);
-        EXPECT_EQ(b->Values[i].Data, a->Values[i].Data);
+    ASSERT_EQ(a->Values().size(), b->Values().size());
+    for (size_t i = 0; i < a->Values().size(); ++i) {
+        SCOPED_TRACE(a->Values()[i].Name.toStdString());
+        EXPECT_EQ(b->Values()[i].Name, a->Values()[i].Name);
+        EXPECT_EQ(b->Values()[i].Type, a->Values()[i].Type);
+        EXPECT_EQ(b->Values()[i].Data, a->Values()[i].Data);
     }
     EXPECT_EQ(back.ToText(), original.ToText());
     EXPECT_TRUE(back.FindKey({"Console"}));
@@ -184,9 +184,9 @@ TEST(RegistryHiveText, NamesCompareWithoutCaseAndKeepTheirFirstCase) {
     EXPECT_EQ(key.Name, "Quorvel");
     key.SetValue("Location", REG_DWORD, QByteArray(4, '\0'));
     key.SetValue("LOCATION", REG_SZ, Bytes("x"));
-    ASSERT_EQ(key.Values.size(), 1u);
-    EXPECT_EQ(key.Values[0].Name, "Location");
-    EXPECT_EQ(key.Values[0].Type, REG_SZ);
+    ASSERT_EQ(key.Values().size(), 1u);
+    EXPECT_EQ(key.Values()[0].Name, "Location");
+    EXPECT_EQ(key.Values()[0].Type, REG_SZ);
     // Beyond ASCII too.
     hive.CreateKey({"Einstellungen", "ÄNDERUNG"});
     EXPECT_TRUE(hive.FindKey({"einstellungen", "änderung"}));

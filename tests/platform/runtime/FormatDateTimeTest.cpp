@@ -4,6 +4,8 @@
 
 #include "support/QtPrinters.h"
 
+#include <QElapsedTimer>
+#include <cstdio>
 #include <gtest/gtest.h>
 
 namespace {
@@ -168,6 +170,37 @@ TEST(FormatDateTime, LocaleFormatsThatNameThemselvesTerminate) {
     s.ShortDateFormat = QStringLiteral("d/m");
     s.LongDateFormat = QStringLiteral("'<'ddddd'>'");
     EXPECT_EQ(FormatDateTime(QStringLiteral("dddddd"), March5, s), QStringLiteral("<5/3>"));
+}
+
+// A locale format is expanded once per level and its text reused: the reuse
+// must give what a fresh expansion at that level gives, which differs from
+// level to level (deeper, the nested codes give nothing).
+TEST(FormatDateTime, NestedFormatsGiveTheSameTextEachTimeAtEachLevel) {
+    TFormatSettings s = TFormatSettings::English();
+    s.ShortTimeFormat = QStringLiteral("[h t]");
+    s.LongTimeFormat = QStringLiteral("(n tt)");
+    s.ShortDateFormat = QStringLiteral("<d t>");
+    EXPECT_EQ(FormatDateTime(QStringLiteral("t t tt"), At(13, 7, 9), s),
+              QStringLiteral("[13 [13 ]] [13 [13 ]] (7 (7 ))"));
+    EXPECT_EQ(FormatDateTime(QStringLiteral("t ddddd t"), At(13, 7, 9), s),
+              QStringLiteral("[13 [13 ]] <5 [13 ]> [13 [13 ]]"));
+}
+
+// "tT" x 200 as the locale's time formats took 0.3 s, x 2000 minutes: every
+// use of t or T at every level expanded the whole format again (cubic time).
+TEST(FormatDateTime, LocaleFormatsThatNameTimeFormatsOftenTakeLinearTime) {
+    TFormatSettings s = TFormatSettings::English();
+    const QString nested = QStringLiteral("tT").repeated(20000);
+    s.ShortTimeFormat = nested; // t and T alike name it
+    s.LongTimeFormat = QStringLiteral("x") + nested;
+    QElapsedTimer timer;
+    timer.start();
+    EXPECT_EQ(FormatDateTime(nested, At(13, 7, 9), s), QString());
+    s.ShortTimeFormat = QStringLiteral("x") + nested; // now each level adds text
+    EXPECT_EQ(FormatDateTime(nested, At(13, 7, 9), s), QString(256, u'x'));
+    const qint64 ms = timer.elapsed();
+    std::printf("[ figure   ] \"tT\" x 20000 nested: %lld ms\n", static_cast<long long>(ms));
+    EXPECT_LT(ms, 10000); // years when cubic
 }
 
 TEST(FormatDateTime, ValueOutsideTheRangeFormatsAsZeros) {

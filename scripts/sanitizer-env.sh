@@ -1,0 +1,7 @@
+# Sourced before running programs of the sanitizer build: any report fails
+# the program (exit code 23), leaks included; Qt's known leaks are listed in
+# tests/sanitizers/lsan.supp.
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+export ASAN_OPTIONS=detect_leaks=1:exitcode=23:abort_on_error=0:detect_stack_use_after_return=0
+export LSAN_OPTIONS=suppressions=$root/tests/sanitizers/lsan.supp:print_suppressions=0:exitcode=23
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1:exitcode=23

@@ -1,0 +1,289 @@
+#!/usr/bin/env python3
+"""End-to-end checks of what a desktop session and a damaged settings file
+may do to the real program: killed while it saves, a full disk, a settings
+file replaced by junk between runs.
+
+    reliability_checks.py --program build/app/tesserin --artifacts DIR [--long] CHECK
+
+CHECK is one of the functions named check_* below (without the prefix), or
+"all". --long runs the long variants (more kills). Screenshots and logs land
+in DIR/CHECK/.
+"""
+
+import os
+import random
+import re
+import shutil
+import signal
+import sys
+import time
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "harness"))
+from desktop import CheckFailed, run_checks  # noqa: E402
+from tesserin import WM_CLASS, require  # noqa: E402
+
+HIVE = "HKEY_LOCAL_MACHINE.reg"
+HEADER = "Windows Registry Editor Version 5.00"
+KEY = r"HKEY_LOCAL_MACHINE\SOFTWARE\Quorvel\Tesserin\v1.0a"
+# What the program writes at exit when it started with no settings.
+DEFAULTS = {"CUSTOM": '""', "Location": "dword:00000004", "Reshuffle": "dword:00000001",
+            "Date Format": "dword:00000002"}
+
+
+def registry_folder(desk):
+    return os.path.join(desk.env()["XDG_CONFIG_HOME"], "Tesserin", "registry")
+
+
+def read_settings(path):
+    """The values of the program's key in a hive file, as written (e.g.
+    "dword:00000004"); fails the check when the file is not a whole hive."""
+    with open(path, encoding="utf-8") as f:
+        text = f.read()
+    lines = text.replace("\r\n", "\n").split("\n")
+    require(lines[0] == HEADER, "the settings file does not begin with the header: %r" % text[:80])
+    require(text.endswith("\n"), "the settings file is cut short: %r" % text[-80:])
+    values, section = {}, None
+    for line in lines[1:]:
+        if line.startswith("["):
+            require(line.endswith("]"), "a cut section line: %r" % line)
+            section = line[1:-1]
+        elif line and section == KEY:
+            match = re.match(r'^"((?:[^"\\]|\\.)*)"=(.*)$', line)
+            require(match is not None, "a broken value line: %r" % line)
+            values[match.group(1)] = match.group(2)
+    return values
+
+
+def dialogs(desk):
+    """The program's message boxes (a dialog titled Tesserin) shown now."""
+    return [w for w in desk.shown_windows(WM_CLASS) if w.name == "Tesserin"
+            and "_NET_WM_WINDOW_TYPE_DIALOG" in desk.window_type(w)]
+
+
+def expect_one_message(desk, what, timeout=10.0):
+    """Waits for one message box, closes it, and checks that no other
+    follows."""
+    desk.wait_until(lambda: dialogs(desk), timeout, "a message about " + what)
+    desk.screenshot("message-" + re.sub(r"\W+", "-", what))
+    desk.key("Return")
+    desk.wait_until(lambda: not dialogs(desk), 5, "the message about %s to close" % what)
+    time.sleep(1.0)
+    require(not dialogs(desk), "a second message after the one about " + what)
+
+
+def expect_no_message(desk, program, quiet=1.5):
+    icon = desk.find_docked_icon(WM_CLASS, timeout=10)
+    time.sleep(quiet)
+    require(not dialogs(desk), "a message box at start-up")
+    return icon
+
+
+def end(desk, program):
+    status = desk.end_program(program, timeout=10)
+    require(status == 0, "the program ended with status %r" % status)
+
+
+def check_damaged_file(desk, args):
+    """A settings file replaced between runs by junk, emptied, unreadable, or
+    holding a key 100,000 levels deep: start-up says so once, keeps the file
+    aside as it was, runs with the defaults and saves a good file at exit."""
+    folder = registry_folder(desk)
+    deep = HEADER + "\n\n[HKEY_LOCAL_MACHINE" + "\\k" * 100000 + "]\n"
+    cases = [("junk", b"\x7fELF\x02\x01\x01junk\n"), ("empty", b""),
+             ("deep key", deep.encode()), ("unreadable", None)]
+    for name, content in cases:
+        shutil.rmtree(folder, ignore_errors=True)
+        os.makedirs(folder)
+        path = os.path.join(folder, HIVE)
+        if content is None:
+            if os.geteuid() == 0:
+                os.mkdir(path)  # root reads any file: a folder in its place cannot be read
+            else:
+                with open(path, "w") as f:
+                    f.write(HEADER + "\n")
+                os.chmod(path, 0)
+        else:
+            with open(path, "wb") as f:
+                f.write(content)
+        program = desk.start_program([args.program], log="tesserin-" + name.replace(" ", "-"))
+        expect_one_message(desk, "the %s settings file" % name)
+        desk.find_docked_icon(WM_CLASS, timeout=10)
+        aside = [n for n in os.listdir(folder) if n.startswith(HIVE + ".damaged-")]
+        require(len(aside) == 1, "%s: files kept aside: %r" % (name, aside))
+        kept = os.path.join(folder, aside[0])
+        if content is not None:
+            with open(kept, "rb") as f:
+                require(f.read() == content, "%s: the file kept aside was changed" % name)
+        end(desk, program)
+        require(read_settings(path) == DEFAULTS,
+                "%s: saved at exit: %r" % (name, read_settings(path)))
+        if content is None and os.geteuid() != 0:
+            os.chmod(kept, 0o600)
+
+
+def check_killed_while_saving(desk, args):
+    """Killed (SIGKILL) at random instants while it saves at exit, many
+    times: each value in the file is the old or the new one, never a broken
+    file, and the next start says nothing."""
+    folder = registry_folder(desk)
+    os.makedirs(folder)
+    path = os.path.join(folder, HIVE)
+    # "Date Format" 0 is taken for none and saved as 2 at exit; the layout
+    # by hand is written back in the program's own.
+    old = {"CUSTOM": '"old"', "Location": "dword:00000001", "Reshuffle": "dword:00000000",
+           "Date Format": "dword:00000000"}
+    with open(path, "w") as f:
+        f.write(HEADER + "\r\n\r\n[" + KEY + "]\r\n"
+                + "".join('"%s"=%s\r\n' % item for item in old.items()))
+    new = dict(old, **{"Date Format": "dword:00000002"})
+    seed = random.randrange(1 << 30)
+    rng = random.Random(seed)
+    print("seed %d" % seed)
+    rounds = 200 if args.long else 25
+    seen = {"old": 0, "new": 0}
+    for n in range(rounds):
+        program = desk.start_program([args.program], log="tesserin-kill")
+        desk.find_docked_icon(WM_CLASS, timeout=10, settle=0)
+        program.process.send_signal(signal.SIGTERM)
+        time.sleep(rng.uniform(0, 0.03))
+        program.process.send_signal(signal.SIGKILL)
+        program.process.wait(10)
+        values = read_settings(path)
+        for name, value in values.items():
+            require(value in (old.get(name), new.get(name)),
+                    "round %d: %s holds %r" % (n, name, value))
+        require(set(values) == set(old), "round %d: values %r" % (n, sorted(values)))
+        seen["new" if values == new else "old"] += 1
+        aside = [name for name in os.listdir(folder) if ".damaged-" in name]
+        require(not aside, "round %d: a file was taken for damaged: %r" % (n, aside))
+        # Back to the old values, so that the next kill may land anywhere.
+        with open(path, "w") as f:
+            f.write(HEADER + "\n\n[" + KEY + "]\n"
+                    + "".join('"%s"=%s\n' % item for item in old.items()))
+    print("%d kills: %d left the old file, %d the new" % (rounds, seen["old"], seen["new"]))
+    program = desk.start_program([args.program], log="tesserin-after")
+    expect_no_message(desk, program)
+    end(desk, program)
+    require(read_settings(path) == new, "saved at the last exit: %r" % read_settings(path))
+
+
+def check_disk_full(desk, args):
+    """No file can grow (a file-size limit, as on a full disk): start-up and
+    exit each report it in one message, and the program works meanwhile and
+    exits when asked."""
+    # Ignored, the limit's signal leaves the write failing with EFBIG, as a
+    # full disk fails it with ENOSPC.
+    command = ["sh", "-c", 'trap "" XFSZ; exec prlimit --fsize=64 -- "$0"', args.program]
+    program = desk.start_program(command, log="tesserin-full")
+    expect_one_message(desk, "the settings that cannot be stored")
+    icon = desk.find_docked_icon(WM_CLASS, timeout=10)
+    desk.click(icon.center, "right")
+    desk.wait_for_popup(WM_CLASS)
+    desk.screenshot("menu-with-full-disk")
+    desk.key("Escape")
+    desk.wait_popup_closed(WM_CLASS)
+    mark = program.mark()
+    end(desk, program)
+    with open(program.log_path, errors="replace") as f:
+        errors = [line for line in f.read().splitlines() if "Failed to" in line]
+    # Start-up's report went to the message box; the exit's, as the session
+    # ends, to standard error: one report, naming what could not be stored.
+    require(len(errors) >= 1, "no report at exit: %r" % errors)
+    require(all("set data" in line or "create key" in line for line in errors),
+            "odd report at exit: %r" % errors)
+    folder = registry_folder(desk)
+    require(not os.path.exists(os.path.join(folder, HIVE)) or
+            os.path.getsize(os.path.join(folder, HIVE)) <= 64, "a file grew past the limit")
+    del mark
+
+
+def icon_picture(desk, icon, name):
+    """The icon's pixels, as ImageMagick's text listing of a screenshot."""
+    path = desk.screenshot(name, crop=icon.rect())
+    return desk._run(["convert", path, "-depth", "8", "txt:-"]).stdout
+
+
+def check_tray_restart(desk, args):
+    """The tray host killed and restarted while the program runs: the icon
+    is back within 2 s, with the same picture (today's number) and a
+    tooltip."""
+    program = desk.start_program([args.program])
+    icon = expect_no_message(desk, program, quiet=0.5)
+    before = icon_picture(desk, icon, "before")
+    desk.kill_tray_host()
+    require(program.running(), "the program ended with the tray host")
+    desk.start_tray_host()
+    started = time.monotonic()
+    again = desk.find_docked_icon(WM_CLASS, timeout=2.0, settle=0)
+    print("docked again %.2f s after the tray host started" % (time.monotonic() - started))
+    time.sleep(0.3)
+    require(icon_picture(desk, again, "after") == before, "the icon shows another picture")
+    desk.hover(again.center)
+    desk.wait_for_window(WM_CLASS, "TOOLTIP")
+    desk.screenshot("tooltip")
+    end(desk, program)
+
+
+def check_clock_jumps(desk, args):
+    """The clock jumps two days forward (as after a suspend), then back
+    across midnight to the first day: icon and tooltip follow within one
+    tick (30 s)."""
+    offset_file = os.path.join(desk.root, "faketime-offset")
+    started = time.time()
+    local = time.localtime(started)
+    # The real time at which the faked clock passes its next midnight.
+    midnight = started + 600 + 86400 - (local.tm_hour * 3600 + local.tm_min * 60 + local.tm_sec)
+
+    def set_clock(before_midnight, days=0):
+        """Sets the faked clock to that many seconds before the coming
+        midnight, plus whole days."""
+        offset = midnight - 600 - before_midnight + days * 86400 - time.time()
+        with open(offset_file, "w") as f:
+            f.write("%+ds\n" % round(offset))
+
+    set_clock(600)
+    env = {"LD_PRELOAD": "/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1",
+           "FAKETIME_TIMESTAMP_FILE": offset_file, "FAKETIME_NO_CACHE": "1",
+           # Timers run on the real monotonic clock, as across a suspend.
+           "FAKETIME_DONT_FAKE_MONOTONIC": "1"}
+    program = desk.start_program([args.program], env=env)
+    expect_no_message(desk, program, quiet=0.3)
+    first = icon_picture(desk, desk.find_docked_icon(WM_CLASS, settle=0), "first-day")
+
+    def follow(name, condition):
+        since = time.monotonic()
+        pictures = []
+
+        def followed():
+            pictures[:] = [icon_picture(desk, desk.find_docked_icon(WM_CLASS, settle=0), name)]
+            return condition(pictures[0])
+
+        desk.wait_until(followed, 36, "the icon to follow the clock (%s)" % name, interval=1.0)
+        print("%s: the icon followed after %.1f s" % (name, time.monotonic() - since))
+        return pictures[0]
+
+    set_clock(600, days=2)
+    later = follow("two days forward", lambda picture: picture != first)
+    set_clock(60)  # back across midnight, a minute before the first day ends
+    follow("back to the first day", lambda picture: picture == first)
+    desk.hover(desk.find_docked_icon(WM_CLASS, settle=0).center)
+    desk.wait_for_window(WM_CLASS, "TOOLTIP")
+    require(later != first, "two days later shows the first day's picture")
+    end(desk, program)
+
+
+CHECKS = {name[len("check_"):]: function for name, function in globals().items()
+          if name.startswith("check_")}
+
+
+def main():
+    def long_variants(parser):
+        parser.add_argument("--long", action="store_true",
+                            default=os.environ.get("TESSERIN_LONG_CHECKS") == "1",
+                            help="the long variants")
+
+    return run_checks(CHECKS, "reliability_", __doc__.splitlines()[0], long_variants)
+
+
+if __name__ == "__main__":
+    sys.exit(main())
