@@ -19,7 +19,7 @@ import sys
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "harness"))
-from desktop import CheckFailed, run_checks  # noqa: E402
+from desktop import run_checks  # noqa: E402
 from tesserin import WM_CLASS, require  # noqa: E402
 
 HIVE = "HKEY_LOCAL_MACHINE.reg"
