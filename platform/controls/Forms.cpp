@@ -57,8 +57,7 @@ int TScreen::Height() const {
 }
 
 int ScaleFromDesign(int designPixels) {
-    return static_cast<int>(
-        std::lround(static_cast<double>(designPixels) * ScreenPixelsPerInch() / DesignPixelsPerInch));
+    return MulDiv(designPixels, ScreenPixelsPerInch(), DesignPixelsPerInch);
 }
 
 void SetDesignBounds(QWidget* control, int left, int top, int width, int height) {

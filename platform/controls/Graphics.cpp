@@ -78,11 +78,11 @@ void InstallFontSubstitutes() {
     });
 }
 
+} // namespace
+
 int MulDiv(int number, int numerator, int denominator) {
     return static_cast<int>(std::lround(static_cast<double>(number) * numerator / denominator));
 }
-
-} // namespace
 
 QColor ColorToQColor(TColor color, const QPalette& palette) {
     if (color == clNone) return QColor(0, 0, 0, 0);

@@ -90,6 +90,9 @@ enum TFontStyle : unsigned {
 };
 using TFontStyles = unsigned;
 
+// number * numerator / denominator, rounded to the nearest whole number.
+int MulDiv(int number, int numerator, int denominator);
+
 // The pixel density that font sizes in points are converted with: the primary
 // screen's logical density, 96 where there is no screen.
 int ScreenPixelsPerInch();
