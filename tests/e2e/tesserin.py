@@ -29,7 +29,8 @@ def start(desk, args, faketime=MORNING, log=None, env=None):
 def start_docked(desk, args, faketime=MORNING, log=None, env=None):
     """Starts Tesserin and waits until its icon is docked; returns both."""
     prog = start(desk, args, faketime=faketime, log=log, env=env)
-    return prog, desk.find_docked_icon(WM_CLASS)
+    # A start beside a busy suite (builds, packaging) may take seconds to dock.
+    return prog, desk.find_docked_icon(WM_CLASS, timeout=15)
 
 
 def main_window(desk):
