@@ -3,8 +3,7 @@
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
-#include <QLocalServer>
-#include <QLocalSocket>
+#include <QSocketNotifier>
 #include <QTimer>
 
 #include <cerrno>
@@ -59,6 +58,59 @@ QByteArray ReadLine(int fd, Clock::time_point deadline) {
     }
     return line;
 }
+
+bool SocketAddress(const QByteArray& path, sockaddr_un& address) {
+    address = {};
+    address.sun_family = AF_UNIX;
+    if (path.size() >= static_cast<qsizetype>(sizeof address.sun_path)) return false;
+    std::memcpy(address.sun_path, path.constData(), path.size());
+    return true;
+}
+
+// A later start on the line, until it has made its request, gone quiet for
+// too long, or said something else. Its socket is its own.
+class TPeer : public QObject {
+public:
+    TPeer(int fd, QObject* parent, std::function<void()> activate)
+        : QObject(parent), fd_(fd), activate_(std::move(activate)) {
+        auto* notifier = new QSocketNotifier(fd, QSocketNotifier::Read, this);
+        QObject::connect(notifier, &QSocketNotifier::activated, this, [this, notifier] {
+            if (Read() == TOutcome::Waiting) return;
+            notifier->setEnabled(false);
+            deleteLater();
+        });
+        // A peer that says nothing is dropped after a while.
+        QTimer::singleShot(5000, this, [this, notifier] {
+            notifier->setEnabled(false);
+            deleteLater();
+        });
+    }
+    ~TPeer() override { ::close(fd_); }
+
+private:
+    enum class TOutcome { Waiting, Done };
+
+    TOutcome Read() {
+        char buffer[64];
+        for (;;) {
+            const ssize_t n = ::read(fd_, buffer, sizeof buffer);
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0 && errno == EAGAIN) return TOutcome::Waiting;
+            if (n <= 0) return TOutcome::Done; // gone, or broken
+            said_.append(buffer, n);
+            if (!Request.startsWith(said_)) return TOutcome::Done;
+            if (said_ == Request) break;
+        }
+        // Three bytes fit in any fresh socket's buffer: no waiting.
+        (void)!::send(fd_, Reply.constData(), Reply.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+        if (activate_) activate_();
+        return TOutcome::Done;
+    }
+
+    int fd_;
+    QByteArray said_;
+    std::function<void()> activate_;
+};
 
 } // namespace
 
@@ -133,11 +185,8 @@ bool TSingleInstance::FolderIsPrivate() const {
 
 bool TSingleInstance::AskRunningInstance(int timeoutMs) const {
     const auto deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
-    const QByteArray path = QFile::encodeName(SocketPath());
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    if (path.size() >= static_cast<qsizetype>(sizeof address.sun_path)) return false;
-    std::memcpy(address.sun_path, path.constData(), path.size());
+    sockaddr_un address;
+    if (!SocketAddress(QFile::encodeName(SocketPath()), address)) return false;
     const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (fd < 0) return false;
     bool handed = false;
@@ -150,42 +199,49 @@ bool TSingleInstance::AskRunningInstance(int timeoutMs) const {
 
 bool TSingleInstance::Listen() {
     if (lockFd_ < 0) return false;
-    if (server_) return server_->isListening();
-    server_ = new QLocalServer(this);
-    server_->setSocketOptions(QLocalServer::UserAccessOption);
+    if (listener_) return true;
+    const QByteArray path = QFile::encodeName(SocketPath());
+    sockaddr_un address;
+    if (!SocketAddress(path, address)) return false;
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    if (fd < 0) return false;
     // Only the holder of the lock gets here, so a socket file found now is
     // a leftover of an instance that was killed.
-    QLocalServer::removeServer(SocketPath());
-    connect(server_, &QLocalServer::newConnection, this, &TSingleInstance::Serve);
-    return server_->listen(SocketPath());
+    ::unlink(path.constData());
+    // The folder is the user's alone already; the socket is too.
+    if (::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
+        ::chmod(path.constData(), 0600) != 0 || ::listen(fd, 8) != 0) {
+        ::close(fd);
+        return false;
+    }
+    listenFd_ = fd;
+    listener_ = new QSocketNotifier(fd, QSocketNotifier::Read, this);
+    connect(listener_, &QSocketNotifier::activated, this, &TSingleInstance::Serve);
+    return true;
 }
 
 void TSingleInstance::StopListening() {
-    if (!server_) return;
-    server_->close();
-    delete server_;
-    server_ = nullptr;
+    if (!listener_) return;
+    delete listener_;
+    listener_ = nullptr;
+    ::close(listenFd_);
+    listenFd_ = -1;
+    // A later start then waits for the lock instead of asking an instance
+    // that no longer answers.
+    ::unlink(QFile::encodeName(SocketPath()).constData());
+    // The children left are the later starts still on the line.
+    const QObjectList peers = children();
+    qDeleteAll(peers);
 }
 
 void TSingleInstance::Serve() {
-    while (QLocalSocket* peer = server_->nextPendingConnection()) {
-        connect(peer, &QLocalSocket::disconnected, peer, &QObject::deleteLater);
-        // A peer that says nothing is dropped after a while.
-        QTimer::singleShot(5000, peer, [peer] { peer->abort(); });
-        auto answer = [this, peer] {
-            if (!peer->canReadLine()) return;
-            const QByteArray line = peer->readLine();
-            if (line != Request) {
-                peer->abort();
-                return;
-            }
-            peer->write(Reply);
-            peer->flush();
-            peer->disconnectFromServer();
+    for (;;) {
+        const int fd = ::accept4(listenFd_, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
+        if (fd < 0 && errno == EINTR) continue;
+        if (fd < 0) return; // every waiting start taken
+        // Called through the member, so a handler set after Listen is used.
+        new TPeer(fd, this, [this] {
             if (OnActivate) OnActivate();
-        };
-        connect(peer, &QLocalSocket::readyRead, this, answer);
-        // The request may have come with the connection.
-        QTimer::singleShot(0, peer, answer);
+        });
     }
 }

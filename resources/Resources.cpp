@@ -1,9 +1,10 @@
 #include "Resources.h"
 
+#include "platform/controls/Icon.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QImageReader>
 #include <QPixmap>
 #include <algorithm>
 
@@ -20,15 +21,11 @@ static void RegisterPictures() {
     (void)registered;
 }
 
-// Adds a compiled-in picture to the icon, read as PNG outright. QIcon::addFile
-// would leave the reader to guess the format, and the guess asks every image
-// format plug-in about the file, loading them all (some 200 KiB resident and
-// a few milliseconds of every start) for pictures that are all PNG.
+// Adds a compiled-in picture to the icon. ReadPng keeps the "@2x" of a
+// name as the picture's scale, as QIcon::addFile does.
 static void AddPng(QIcon& icon, const QString& file, QIcon::Mode mode = QIcon::Normal) {
-    QImageReader reader(file, "png");
-    QImage image;
-    // The reader takes the scale from an "@2x" name, as addFile does.
-    if (reader.read(&image)) icon.addPixmap(QPixmap::fromImage(image), mode);
+    const QImage image = ReadPng(file);
+    if (!image.isNull()) icon.addPixmap(QPixmap::fromImage(image), mode);
 }
 
 QIcon LoadProgramIcon(const QString& name) {

@@ -101,6 +101,14 @@ void TIcon::ReleaseHandle() {
     handle_ = 0;
 }
 
+QImage ReadPng(const QString& file) {
+    QImageReader reader(file, "png");
+    reader.setAutoDetectImageFormat(false);
+    QImage picture;
+    reader.read(&picture);
+    return picture;
+}
+
 HICON LoadIconA(HINSTANCE instance, const char* name) {
     if (instance != HInstance || !name) return 0;
     const QString resource = QString::fromUtf8(name);
@@ -116,11 +124,8 @@ HICON LoadIconA(HINSTANCE instance, const char* name) {
     // into memory (some 400 KiB resident) for nothing else in the program.
     for (const QString& file : folder.entryList(QDir::Files))
         if (file.endsWith(QLatin1String(".png"))) {
-            // Read as PNG outright: left to guess the format, Qt's reader
-            // would load every image format plug-in to ask it.
-            QImageReader reader(folder.filePath(file), "png");
-            QImage picture;
-            if (reader.read(&picture)) image.addPixmap(QPixmap::fromImage(picture));
+            const QImage picture = ReadPng(folder.filePath(file));
+            if (!picture.isNull()) image.addPixmap(QPixmap::fromImage(picture));
         }
     {
         std::lock_guard lock(last.mutex);

@@ -5,6 +5,7 @@
 #include "platform/shell/WinTypes.h"
 
 #include <QIcon>
+#include <QImage>
 #include <QString>
 
 // Enters the image in the icon table and returns its new handle; 0 for a null image.
@@ -17,6 +18,13 @@ inline constexpr HINSTANCE HInstance = 1;
 // (resources ":/icons/<name>/<size>.png"), entered in the icon table; 0 when
 // the module has no icon of that name. Free the handle with DestroyIcon.
 HICON LoadIconA(HINSTANCE instance, const char* name);
+
+// Reads a PNG picture (a file or a resource) as PNG outright; a null image
+// when it cannot. Left to guess the format, Qt's reader asks every image
+// format plug-in about the file, loading them all (some 300 KiB resident and
+// a few milliseconds of every start) for pictures that are all PNG; naming
+// the format is not enough, the guess is made unless it is switched off.
+QImage ReadPng(const QString& file);
 
 // Removes the handle from the table; false when it was not there.
 BOOL DestroyIcon(HICON icon);

@@ -161,6 +161,27 @@ TEST_F(SingleInstance, ARequestOtherThanActivationActivatesNothing) {
     EXPECT_EQ(activations, 0);
 }
 
+// A connection that says nothing (a hung start, a stranger) must not hold
+// up the running instance's answer to the next start.
+TEST_F(SingleInstance, APeerThatSaysNothingDoesNotHoldUpTheNextStart) {
+    TSingleInstance first(Folder());
+    ASSERT_EQ(first.Claim(0), TClaim::Primary);
+    int activations = 0;
+    first.OnActivate = [&] { ++activations; };
+    ASSERT_TRUE(first.Listen());
+    const QByteArray path = QFile::encodeName(first.SocketPath());
+    const int silent = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::memcpy(address.sun_path, path.constData(), path.size());
+    ASSERT_EQ(::connect(silent, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    (void)!::write(silent, "activ", 5); // half a request, then nothing
+
+    EXPECT_EQ(ClaimBeside(Folder(), 3000), TClaim::Handed);
+    EXPECT_EQ(activations, 1);
+    ::close(silent);
+}
+
 TEST_F(SingleInstance, AFolderThatIsALinkIsNotUsedAndOurOwnIsClosedToOthers) {
     // A link in the folder's place (as another user could make in the shared
     // temporary folder) would put our lock and socket where they choose: the
