@@ -10,7 +10,10 @@
 #include "platform/runtime/ErrorReport.h"
 #include "resources/Resources.h"
 
+#include <QTimer>
+
 #include <cstdio>
+#include <malloc.h>
 
 namespace {
 
@@ -72,6 +75,11 @@ int main(int argc, char** argv) {
 
     // Shown from the start, at its parked place off the screen.
     mainForm->Show();
+    // Start-up reads the font configuration, the pictures and the layouts
+    // through many passing allocations, and the C library keeps the pages
+    // they leave free (about 1 MiB). The program then idles for days: hand
+    // those pages back once start-up is done.
+    QTimer::singleShot(0, [] { malloc_trim(0); });
     const int result = application.exec();
 
     instance.StopListening();

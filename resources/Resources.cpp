@@ -31,19 +31,7 @@ static void AddPng(QIcon& icon, const QString& file, QIcon::Mode mode = QIcon::N
 QIcon LoadProgramIcon(const QString& name) {
     RegisterPictures();
     if (name.isEmpty() || name.contains('/')) return {};
-    const QDir dir(":/icons/" + name);
-    // By their ending rather than a name filter, which would compile a
-    // regular expression (and keep its engine resident) at every start.
-    QFileInfoList files = dir.entryInfoList(QDir::Files);
-    files.removeIf([](const QFileInfo& f) { return f.suffix() != QLatin1String("png"); });
-    // Smallest first, so that QIcon picks among them in order.
-    std::sort(files.begin(), files.end(), [](const QFileInfo& a, const QFileInfo& b) {
-        return a.completeBaseName().toInt() < b.completeBaseName().toInt();
-    });
-    QIcon icon;
-    for (const QFileInfo& f : files)
-        AddPng(icon, f.filePath());
-    return icon;
+    return LoadPngIcon(":/icons/" + name);
 }
 
 QIcon LoadGlyph(const QString& name) {

@@ -2,14 +2,86 @@
 
 #include "platform/shell/HandleTable.h"
 #include <QDir>
+#include <QIconEngine>
 #include <QImageReader>
+#include <QPainter>
 #include <QPixmap>
-
 #include <QSize>
 
+#include <algorithm>
 #include <mutex>
 
 namespace {
+
+// An icon whose sizes are PNG pictures, each read when it is first drawn. A
+// tray or window icon is drawn at one or two of its sizes; every size held
+// decoded would keep some 400 KiB for the program icon alone. The picture
+// drawn last is kept, as the tray draws its icon again at every repaint.
+class TPngIconEngine : public QIconEngine {
+public:
+    struct TPicture {
+        QString file;
+        QSize size;
+    };
+
+    explicit TPngIconEngine(QList<TPicture> pictures) : pictures_(std::move(pictures)) {
+        std::sort(pictures_.begin(), pictures_.end(), [](const TPicture& a, const TPicture& b) {
+            return a.size.width() < b.size.width();
+        });
+    }
+
+    // Every mode draws the same picture: these icons stand in the tray and
+    // on windows, never on a control that could be disabled.
+    QPixmap pixmap(const QSize& size, QIcon::Mode, QIcon::State) override {
+        const TPicture* best = BestFor(size);
+        if (!best) return {};
+        if (best->file != lastFile_) {
+            lastFile_ = best->file;
+            last_ = QPixmap::fromImage(ReadPng(best->file));
+        }
+        if (last_.isNull() || (last_.width() <= size.width() && last_.height() <= size.height()))
+            return last_;
+        return last_.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    }
+
+    QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override {
+        const TPicture* best = BestFor(size);
+        return best ? best->size.scaled(best->size.boundedTo(size), Qt::KeepAspectRatio) : QSize();
+    }
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
+        const qreal ratio = painter->device() ? painter->device()->devicePixelRatio() : 1.0;
+        QPixmap picture = pixmap(rect.size() * ratio, mode, state);
+        picture.setDevicePixelRatio(ratio);
+        const QSize shown = picture.deviceIndependentSize().toSize();
+        const QPoint at(rect.x() + (rect.width() - shown.width()) / 2,
+                        rect.y() + (rect.height() - shown.height()) / 2);
+        painter->drawPixmap(QRect(at, shown), picture);
+    }
+
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
+        QList<QSize> sizes;
+        for (const TPicture& p : pictures_)
+            sizes.append(p.size);
+        return sizes;
+    }
+
+    bool isNull() override { return pictures_.isEmpty(); }
+    QString key() const override { return QStringLiteral("TPngIconEngine"); }
+    QIconEngine* clone() const override { return new TPngIconEngine(pictures_); }
+
+private:
+    // The smallest picture that fills the size, or else the largest.
+    const TPicture* BestFor(const QSize& size) const {
+        for (const TPicture& p : pictures_)
+            if (p.size.width() >= size.width() && p.size.height() >= size.height()) return &p;
+        return pictures_.isEmpty() ? nullptr : &pictures_.back();
+    }
+
+    QList<TPicture> pictures_;
+    QString lastFile_;
+    QPixmap last_;
+};
 
 using TIconTable = THandleTable<QIcon>;
 
@@ -109,6 +181,24 @@ QImage ReadPng(const QString& file) {
     return picture;
 }
 
+QIcon LoadPngIcon(const QString& folder) {
+    QList<TPngIconEngine::TPicture> pictures;
+    const QDir dir(folder);
+    // Picked by their ending rather than a name filter: a filter is a
+    // regular expression, and compiling one brings the expression engine
+    // into memory (some 400 KiB resident) for nothing else in the program.
+    for (const QString& file : dir.entryList(QDir::Files)) {
+        if (!file.endsWith(QLatin1String(".png"))) continue;
+        QImageReader reader(dir.filePath(file), "png");
+        reader.setAutoDetectImageFormat(false);
+        // Only the header is read here.
+        const QSize size = reader.size();
+        if (size.isValid() && !size.isEmpty()) pictures.append({dir.filePath(file), size});
+    }
+    if (pictures.isEmpty()) return {};
+    return QIcon(new TPngIconEngine(std::move(pictures)));
+}
+
 HICON LoadIconA(HINSTANCE instance, const char* name) {
     if (instance != HInstance || !name) return 0;
     const QString resource = QString::fromUtf8(name);
@@ -117,16 +207,7 @@ HICON LoadIconA(HINSTANCE instance, const char* name) {
         std::lock_guard lock(last.mutex);
         if (resource == last.name && !last.image.isNull()) return CreateIconHandle(last.image);
     }
-    const QDir folder(QStringLiteral(":/icons/") + resource);
-    QIcon image;
-    // Picked by their ending rather than a name filter: a filter is a
-    // regular expression, and compiling one brings the expression engine
-    // into memory (some 400 KiB resident) for nothing else in the program.
-    for (const QString& file : folder.entryList(QDir::Files))
-        if (file.endsWith(QLatin1String(".png"))) {
-            const QImage picture = ReadPng(folder.filePath(file));
-            if (!picture.isNull()) image.addPixmap(QPixmap::fromImage(picture));
-        }
+    const QIcon image = LoadPngIcon(QStringLiteral(":/icons/") + resource);
     {
         std::lock_guard lock(last.mutex);
         last.name = resource;

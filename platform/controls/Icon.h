@@ -26,6 +26,11 @@ HICON LoadIconA(HINSTANCE instance, const char* name);
 // the format is not enough, the guess is made unless it is switched off.
 QImage ReadPng(const QString& file);
 
+// The PNG pictures of a folder (a file folder or a resource folder such as
+// ":/icons/N5") as one icon with each picture's size; a null icon when it
+// holds none. A picture is read when its size is first drawn.
+QIcon LoadPngIcon(const QString& folder);
+
 // Removes the handle from the table; false when it was not there.
 BOOL DestroyIcon(HICON icon);
 
