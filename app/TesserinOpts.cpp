@@ -52,11 +52,26 @@ TRadioButton* MakeRadio(QWidget* parent, int left, int top, int width, int heigh
 } // namespace
 
 TOptionsForm::TOptionsForm(TMainForm& mainForm, TComponent* owner)
-    : TForm(owner), mainForm_(mainForm) {
-    CreateControls();
+    : TForm(owner), mainForm_(mainForm), createdLocation_(mainForm.Location),
+      createdCustomFormat_(mainForm.CustomFormat), createdDate_(Date()) {
     OnShow = [this](TComponent* sender) { FormShow(sender); };
+}
+
+void TOptionsForm::HandleNeeded() {
+    if (made_) return;
+    made_ = true;
+    CreateControls();
     AddKeyboardAccess(*this);
     FormCreate(this);
+}
+
+void TOptionsForm::setVisible(bool visible) {
+    if (visible) HandleNeeded();
+    TForm::setVisible(visible);
+}
+
+QString TOptionsForm::CustomText() const {
+    return made_ ? CustomString->Text() : createdCustomFormat_;
 }
 
 TOptionsForm::~TOptionsForm() = default;
@@ -160,10 +175,10 @@ int TOptionsForm::CheckedFormatCode() const {
 }
 
 void TOptionsForm::FormCreate(TComponent*) {
-    CheckLocationButton(mainForm_.Location);
-    CustomString->SetText(mainForm_.CustomFormat);
+    CheckLocationButton(createdLocation_);
+    CustomString->SetText(createdCustomFormat_);
     // The fixed formats show the day the program started in each format.
-    const TDateTime today = Date();
+    const TDateTime today = createdDate_;
     for (int code = 1; code <= FixedFormatCount; ++code)
         FormatButton(code)->SetCaption(
             FormatDateTime(QString::fromLatin1(FixedDateFormats[code - 1]), today));

@@ -3,11 +3,12 @@
 // copy format (five fixed formats or a custom format with a live preview and
 // a key to its codes) and whether the tray icon is re-shuffled after
 // start-up, and shows what the program is. It is made once at start-up,
-// after the main window has loaded the settings, and keeps its controls'
-// state between openings; the main window runs it and applies or reverts
+// after the main window has loaded the settings (its controls when first
+// needed), and keeps its controls' state between openings; the main window runs it and applies or reverts
 // its state (TMainForm::BtnOptionsClick).
 
 #include "platform/controls/Forms.h"
+#include "platform/runtime/DateTime.h"
 
 class TMainForm;
 class TBitBtn;
@@ -23,9 +24,20 @@ class TOptionsForm : public TForm {
     Q_OBJECT
 public:
     // Reads Location and CustomFormat of the main window, which must have
-    // loaded its settings.
+    // loaded its settings, and today's date; the controls are made from
+    // them when the dialog is first needed.
     explicit TOptionsForm(TMainForm& mainForm, TComponent* owner = nullptr);
     ~TOptionsForm() override;
+
+    // Makes the controls, once: on the first show, or before the dialog's
+    // state is first read. Most runs never open the dialog, and its widgets
+    // would otherwise hold about 1 MiB for the whole run.
+    void HandleNeeded();
+    bool HandleAllocated() const { return made_; }
+
+    // The custom-format text the dialog holds: its edit box's once made,
+    // until then the text read at creation.
+    QString CustomText() const;
 
     // ---- controls
     TImage* ImageIcon;
@@ -70,8 +82,16 @@ public:
     void FormShow(TComponent* Sender);
     void CustomStringChange(TComponent* Sender);
 
+protected:
+    void setVisible(bool visible) override;
+
 private:
     void CreateControls();
 
     TMainForm& mainForm_;
+    // What creation read, for the controls made later.
+    int createdLocation_;
+    QString createdCustomFormat_;
+    TDateTime createdDate_;
+    bool made_ = false;
 };

@@ -359,7 +359,7 @@ void TMainForm::LoadSettings() {
 void TMainForm::SaveSettings() {
     // Every value is attempted, whatever failed before it.
     TFailureList failures;
-    const QString custom = OptionsForm ? OptionsForm->CustomString->Text() : CustomFormat;
+    const QString custom = OptionsForm ? OptionsForm->CustomText() : CustomFormat;
     failures.Attempt([&] { RegAppConfig->WriteString(ValueCustom, custom); });
     failures.Attempt([this] { RegAppConfig->WriteInteger(ValueLocation, Location); });
     failures.Attempt([this] { RegAppConfig->WriteInteger(ValueReshuffle, Reshuffle); });
@@ -498,6 +498,8 @@ void TMainForm::IconMenuPopup(TComponent*) {
 void TMainForm::BtnOptionsClick(TComponent*) {
     if (!OptionsForm) return;
     TOptionsForm& dialog = *OptionsForm;
+    // Its state is read before it shows.
+    dialog.HandleNeeded();
     const int formatSnapshot = dialog.CheckedFormatCode();
     const QString customSnapshot = CustomFormat;
     const std::int32_t reshuffleSnapshot = Reshuffle;

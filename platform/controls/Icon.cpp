@@ -189,10 +189,16 @@ QIcon LoadPngIcon(const QString& folder) {
     // into memory (some 400 KiB resident) for nothing else in the program.
     for (const QString& file : dir.entryList(QDir::Files)) {
         if (!file.endsWith(QLatin1String(".png"))) continue;
-        QImageReader reader(dir.filePath(file), "png");
-        reader.setAutoDetectImageFormat(false);
-        // Only the header is read here.
-        const QSize size = reader.size();
+        // A picture named by its size ("24.png") is not opened until drawn;
+        // any other is asked for its size, which reads its header.
+        bool named = false;
+        const int side = QStringView(file).chopped(4).toInt(&named);
+        QSize size(side, side);
+        if (!named) {
+            QImageReader reader(dir.filePath(file), "png");
+            reader.setAutoDetectImageFormat(false);
+            size = reader.size();
+        }
         if (size.isValid() && !size.isEmpty()) pictures.append({dir.filePath(file), size});
     }
     if (pictures.isEmpty()) return {};

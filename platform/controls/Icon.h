@@ -28,7 +28,8 @@ QImage ReadPng(const QString& file);
 
 // The PNG pictures of a folder (a file folder or a resource folder such as
 // ":/icons/N5") as one icon with each picture's size; a null icon when it
-// holds none. A picture is read when its size is first drawn.
+// holds none. A picture is read when its size is first drawn; one named by
+// its side ("24.png") is taken to be that size without being opened.
 QIcon LoadPngIcon(const QString& folder);
 
 // Removes the handle from the table; false when it was not there.

@@ -56,6 +56,13 @@ protected:
     static QString Clipboard() { return QGuiApplication::clipboard()->text(); }
     static void SetClipboard(const QString& text) { QGuiApplication::clipboard()->setText(text); }
 
+    // The options dialog with its controls made, as its first opening or
+    // the first reading of its state makes them.
+    TOptionsForm& Dialog() {
+        options->HandleNeeded();
+        return *options;
+    }
+
     // Runs the options dialog, doing `inside` once it shows; returns its result.
     template <class Inside> TModalResult RunOptions(Inside inside) {
         QTimer::singleShot(0, [&] { inside(*options); });

@@ -50,7 +50,7 @@ TEST_F(ProgramTest, EveryControlHasAnAccessibleName) {
     // A screen reader says nothing useful of a control without a name: the
     // picture-only speed buttons and the edit boxes beside a label had none.
     for (QWidget* window :
-         {static_cast<QWidget*>(main.get()), static_cast<QWidget*>(options.get())})
+         {static_cast<QWidget*>(main.get()), static_cast<QWidget*>(&Dialog())})
         for (QWidget* control : Controls(window))
             EXPECT_FALSE(AccessibleName(control).isEmpty())
                 << control->metaObject()->className() << " in "
@@ -58,8 +58,8 @@ TEST_F(ProgramTest, EveryControlHasAnAccessibleName) {
     // Names are the hints (or captions), the words the mouse shows.
     EXPECT_EQ(AccessibleName(main->BtnCopy), "Copy Selected Date to Clipboard");
     EXPECT_EQ(AccessibleName(main->BtnToIcon), "Hide Calendar");
-    EXPECT_EQ(AccessibleName(options->LabelHP), "Web");
-    EXPECT_EQ(AccessibleName(options->BtnOK), "OK");
+    EXPECT_EQ(AccessibleName(Dialog().LabelHP), "Web");
+    EXPECT_EQ(AccessibleName(Dialog().BtnOK), "OK");
 }
 
 TEST_F(ProgramTest, EachCommandButtonTellsItsShortcutInItsDescriptionNotItsHint) {
@@ -153,7 +153,7 @@ TEST_F(ProgramTest, OptionsDialogOpensOnTheChosenFormatAndTakesArrowsEnterAndEsc
     EXPECT_TRUE(focusedChosen);
     EXPECT_EQ(result, mrCancel);
     EXPECT_EQ(main->CopyFormat, "dddd, mmmm d, yyyy");
-    EXPECT_TRUE(options->BtnLongDate->Checked());
+    EXPECT_TRUE(Dialog().BtnLongDate->Checked());
 
     // The custom format by keys alone: down to "Custom:", Tab into its text,
     // type, Enter from inside the edit box confirms the dialog.

@@ -30,15 +30,43 @@ TEST_F(ProgramTest, DialogShowsTheStartDateInEachFixedFormatAndTheStoredChoices)
     Start();
     const TDateTime start = EncodeDate(2024, 3, 5);
     for (int code = 1; code <= 5; ++code)
-        EXPECT_EQ(options->FormatButton(code)->Caption(), Format(FixedDateFormats[code - 1], start));
-    EXPECT_EQ(options->BtnCustomDate->Caption(), QStringLiteral("Custom:"));
-    EXPECT_TRUE(options->RadioTopRight->Checked());
-    EXPECT_EQ(options->Memo1->Text(), CustomFormatHelpText());
+        EXPECT_EQ(Dialog().FormatButton(code)->Caption(), Format(FixedDateFormats[code - 1], start));
+    EXPECT_EQ(Dialog().BtnCustomDate->Caption(), QStringLiteral("Custom:"));
+    EXPECT_TRUE(Dialog().RadioTopRight->Checked());
+    EXPECT_EQ(Dialog().Memo1->Text(), CustomFormatHelpText());
 
     // Days later the captions still show the start date.
     clock.Set(2024, 3, 9, 10, 0, 0);
     RunOptions([](TOptionsForm& dialog) { dialog.BtnCancel->click(); });
-    EXPECT_EQ(options->BtnShortDate->Caption(), Format("m/d/yy", start));
+    EXPECT_EQ(Dialog().BtnShortDate->Caption(), Format("m/d/yy", start));
+}
+
+// The dialog's controls are made when it is first needed, which may be days
+// after start-up: they must still show what start-up read, and a run that
+// never opens the dialog must save the custom format it loaded.
+TEST_F(ProgramTest, ADialogFirstNeededLaterShowsWhatStartUpRead) {
+    Store()->WriteInteger(QStringLiteral("Location"), 2);
+    Store()->WriteString(QStringLiteral("CUSTOM"), QStringLiteral("d.m."));
+    Start();
+    EXPECT_FALSE(options->HandleAllocated()) << "made at start-up";
+    const TDateTime start = EncodeDate(2024, 3, 5);
+    clock.Set(2024, 3, 9, 10, 0, 0);
+    main->Location = 4; // as if set meanwhile
+
+    RunOptions([&](TOptionsForm& dialog) {
+        EXPECT_EQ(dialog.BtnShortDate->Caption(), Format("m/d/yy", start));
+        EXPECT_TRUE(dialog.RadioTopRight->Checked());
+        EXPECT_EQ(dialog.CustomString->Text(), QStringLiteral("d.m."));
+        dialog.BtnCancel->click();
+    });
+}
+
+TEST_F(ProgramTest, ARunThatNeverOpensTheDialogSavesTheCustomFormatItLoaded) {
+    Store()->WriteString(QStringLiteral("CUSTOM"), QStringLiteral("d.m."));
+    Start();
+    main->ItemExitClick(nullptr);
+    EXPECT_FALSE(options->HandleAllocated());
+    EXPECT_EQ(Store()->ReadString(QStringLiteral("CUSTOM")), QStringLiteral("d.m."));
 }
 
 TEST_F(ProgramTest, DialogOpensWithNoFormatCheckedWhenNoneIsStored) {
@@ -106,7 +134,7 @@ TEST_F(ProgramTest, TextTypedWhileAnotherFormatIsConfirmedIsSavedButNotUsed) {
     });
     EXPECT_EQ(main->CustomFormat, QString());
     EXPECT_EQ(main->CopyFormat, QStringLiteral("dddd, mmmm d, yyyy"));
-    EXPECT_EQ(options->CustomString->Text(), QStringLiteral("yyyy"));
+    EXPECT_EQ(Dialog().CustomString->Text(), QStringLiteral("yyyy"));
     main->ItemExitClick(nullptr);
     EXPECT_EQ(Store()->ReadString(QStringLiteral("CUSTOM")), QStringLiteral("yyyy"));
     EXPECT_EQ(Store()->ReadInteger(QStringLiteral("Date Format")), 3);
@@ -131,12 +159,12 @@ TEST_F(ProgramTest, CancelRestoresTheDialogAndLeavesTheWindowAlone) {
     EXPECT_EQ(main->Location, 3);
     EXPECT_EQ(main->Reshuffle, 1);
     EXPECT_EQ(main->CopyFormat, QStringLiteral("d-mmm-yy"));
-    EXPECT_TRUE(options->RadioBottomLeft->Checked());
-    EXPECT_FALSE(options->RadioCenter->Checked());
-    EXPECT_FALSE(options->BtnCustomDate->Checked());
-    EXPECT_EQ(options->CustomString->Text(), QStringLiteral("d/m"));
-    EXPECT_EQ(options->CustomPreview->Caption(), Format("d/m", clock.Now()));
-    EXPECT_TRUE(options->CheckReshuffle->Checked());
+    EXPECT_TRUE(Dialog().RadioBottomLeft->Checked());
+    EXPECT_FALSE(Dialog().RadioCenter->Checked());
+    EXPECT_FALSE(Dialog().BtnCustomDate->Checked());
+    EXPECT_EQ(Dialog().CustomString->Text(), QStringLiteral("d/m"));
+    EXPECT_EQ(Dialog().CustomPreview->Caption(), Format("d/m", clock.Now()));
+    EXPECT_TRUE(Dialog().CheckReshuffle->Checked());
     // The next opening shows the format in use again.
     int shown = 0;
     RunOptions([&](TOptionsForm& dialog) {
@@ -160,7 +188,7 @@ TEST_F(ProgramTest, EnterConfirmsAndEscAndTheCloseBoxCancel) {
             if (how == "close") dialog.close();
         });
         EXPECT_EQ(result, c.expected) << how;
-        EXPECT_FALSE(options->Visible()) << how;
+        EXPECT_FALSE(Dialog().Visible()) << how;
     }
 }
 
@@ -189,25 +217,25 @@ TEST_F(ProgramTest, ASecondModalRunIsRefusedAndChangesNothing) {
     // The refusal reaches the error report; the open dialog went on.
     ASSERT_EQ(errors.Texts().size(), 1);
     EXPECT_EQ(errors.Texts()[0], QStringLiteral("Cannot make a visible window modal"));
-    EXPECT_EQ(options->ModalResult(), mrCancel);
+    EXPECT_EQ(Dialog().ModalResult(), mrCancel);
 }
 
 TEST_F(ProgramTest, PreviewFollowsEveryChangeOfTheCustomText) {
     Start();
     // "mmm d" is the design text: setting it again fires no change.
-    EXPECT_EQ(options->CustomString->Text(), QString());
-    EXPECT_EQ(options->CustomPreview->Caption(), Format("c", clock.Now()));
-    options->CustomString->SetText(QStringLiteral("yyyy"));
-    EXPECT_EQ(options->CustomPreview->Caption(), QStringLiteral("2024"));
+    EXPECT_EQ(Dialog().CustomString->Text(), QString());
+    EXPECT_EQ(Dialog().CustomPreview->Caption(), Format("c", clock.Now()));
+    Dialog().CustomString->SetText(QStringLiteral("yyyy"));
+    EXPECT_EQ(Dialog().CustomPreview->Caption(), QStringLiteral("2024"));
     clock.Set(2025, 1, 1, 0, 0, 0);
-    options->CustomString->SetText(QStringLiteral("yyyy"));
-    EXPECT_EQ(options->CustomPreview->Caption(), QStringLiteral("2024"))
+    Dialog().CustomString->SetText(QStringLiteral("yyyy"));
+    EXPECT_EQ(Dialog().CustomPreview->Caption(), QStringLiteral("2024"))
         << "the same text again is no change";
 }
 
 TEST_F(ProgramTest, PreviewStaysEmptyWhenTheStoredCustomTextIsTheDesignText) {
     Store()->WriteString(QStringLiteral("CUSTOM"), QStringLiteral("mmm d"));
     Start();
-    EXPECT_EQ(options->CustomString->Text(), QStringLiteral("mmm d"));
-    EXPECT_EQ(options->CustomPreview->Caption(), QString());
+    EXPECT_EQ(Dialog().CustomString->Text(), QStringLiteral("mmm d"));
+    EXPECT_EQ(Dialog().CustomPreview->Caption(), QString());
 }

@@ -53,7 +53,7 @@ TEST(IconTest, APictureFolderDrawsEachSizeFromItsBestPicture) {
     small.fill(Qt::red);
     large.fill(Qt::blue);
     ASSERT_TRUE(small.save(dir.filePath("16.png")));
-    ASSERT_TRUE(large.save(dir.filePath("32.png")));
+    ASSERT_TRUE(large.save(dir.filePath("large.png"))); // its size read from the file
     QFile notes(dir.filePath("notes.txt"));
     ASSERT_TRUE(notes.open(QIODevice::WriteOnly));
     notes.write("not a picture");
