@@ -19,8 +19,8 @@ import sys
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "harness"))
-from desktop import run_checks  # noqa: E402
-from tesserin import WM_CLASS, require  # noqa: E402
+from desktop import run_checks, without_tray_host  # noqa: E402
+from tesserin import WM_CLASS, main_window, require  # noqa: E402
 
 HIVE = "HKEY_LOCAL_MACHINE.reg"
 HEADER = "Windows Registry Editor Version 5.00"
@@ -222,6 +222,55 @@ def check_tray_restart(desk, args):
     desk.wait_for_window(WM_CLASS, "TOOLTIP")
     desk.screenshot("tooltip")
     end(desk, program)
+
+
+def write_settings(desk, values):
+    """Writes the program's key with these values as the settings file."""
+    folder = registry_folder(desk)
+    os.makedirs(folder, exist_ok=True)
+    with open(os.path.join(folder, HIVE), "w") as f:
+        f.write(HEADER + "\n\n[" + KEY + "]\n"
+                + "".join('"%s"=%s\n' % item for item in values.items()))
+
+
+@without_tray_host
+def check_late_tray(desk, args):
+    """No tray host when the program starts, one a little later: the icon
+    docks within 2 s of it, with the picture of an icon docked at start-up
+    and its tooltip; also with the re-shuffle 30 s after start-up turned
+    off, which would otherwise add the icon again by itself."""
+    pictures = {}
+    for reshuffle in ("dword:00000001", "dword:00000000"):
+        name = "reshuffle-" + reshuffle[-1]
+        write_settings(desk, dict(DEFAULTS, Reshuffle=reshuffle))
+        program = desk.start_program([args.program], log="tesserin-" + name)
+        desk.wait_until(lambda: main_window(desk) is not None, 15, "the program to start")
+        time.sleep(2.0)
+        require(program.running(), "%s: the program ended without a tray" % name)
+        require(not dialogs(desk), "%s: a message box without a tray" % name)
+        desk.start_tray_host()
+        started = time.monotonic()
+        icon = desk.find_docked_icon(WM_CLASS, timeout=2.0, settle=0)
+        print("%s: docked %.2f s after the tray host started"
+              % (name, time.monotonic() - started))
+        # Away from the icon, so that no tooltip of an earlier round covers it.
+        desk.move((20, 20))
+        time.sleep(0.3)
+        pictures[name] = icon_picture(desk, icon, name)
+        desk.hover(icon.center)
+        desk.wait_for_window(WM_CLASS, "TOOLTIP")
+        desk.screenshot("tooltip-" + name)
+        end(desk, program)
+        require(read_settings(os.path.join(registry_folder(desk), HIVE))["Reshuffle"] == reshuffle,
+                "%s: the re-shuffle setting was not kept" % name)
+        desk.kill_tray_host()
+    # The picture of an icon docked at start-up, the tray host there already.
+    desk.start_tray_host()
+    program = desk.start_program([args.program], log="tesserin-tray-first")
+    usual = icon_picture(desk, expect_no_message(desk, program, quiet=0.3), "tray-first")
+    end(desk, program)
+    for name, picture in pictures.items():
+        require(picture == usual, "%s: the late icon shows another picture" % name)
 
 
 def check_clock_jumps(desk, args):
