@@ -372,7 +372,8 @@ def check_late_tray(desk, args):
         program = desk.start_program([args.program], log="tesserin-" + name)
         desk.wait_until(lambda: main_window(desk) is not None, 15, "the program to start")
         time.sleep(2.0)
-        require(program.running(), "%s: the program ended without a tray" % name)
+        require(program.running(), "%s: the program ended without a tray (status %r)\n%s"
+                % (name, program.process.returncode, program.stderr_tail()))
         require(not dialogs(desk), "%s: a message box without a tray" % name)
         desk.start_tray_host()
         started = time.monotonic()
