@@ -43,6 +43,19 @@ TTrayActivation ActivationOf(QSystemTrayIcon::ActivationReason reason) {
     }
 }
 
+// Whether an added icon can reach a tray, now or later. On X11 a tray may
+// start after the program (a panel that loads late): its manager announces
+// itself on the root window, and Qt then docks every QSystemTrayIcon that is
+// shown, with its picture and tooltip. That is an event, so waiting for a
+// tray costs the idle program nothing. Qt never docks an icon that was not
+// shown, though: the add is kept rather than refused, since a refused icon
+// would stay away until the program happened to add it again. Where Qt has
+// no tray and cannot learn of one (the offscreen platform), it is refused.
+bool TrayCanShowIcons() {
+    return QSystemTrayIcon::isSystemTrayAvailable() ||
+           QGuiApplication::platformName() == QLatin1String("xcb");
+}
+
 std::int64_t MonotonicMs() {
     static QElapsedTimer clock = [] {
         QElapsedTimer started;
@@ -85,7 +98,7 @@ bool TQtNotifyIconService::NotifyIcon(DWORD operation, const NOTIFYICONDATAA& da
     auto it = entries_.find(key);
     switch (operation) {
     case NIM_ADD: {
-        if (it != entries_.end() || !QSystemTrayIcon::isSystemTrayAvailable()) return false;
+        if (it != entries_.end() || !TrayCanShowIcons()) return false;
         auto entry = std::make_unique<Entry>();
         entry->window = data.hWnd;
         entry->id = data.uID;

@@ -24,8 +24,10 @@ public:
     explicit TQtNotifyIconService(QObject* parent = nullptr);
     ~TQtNotifyIconService() override;
 
-    // Fails for an add while no tray is available or the icon exists already,
-    // and for a modify or delete of an icon that does not exist.
+    // Fails for an add of an icon that exists already, or while no tray is
+    // available where none can come later (on X11 an added icon is kept and
+    // docks when a tray appears), and for a modify or delete of an icon that
+    // does not exist.
     bool NotifyIcon(DWORD operation, const NOTIFYICONDATAA& data) override;
 
     // The service of the running application (a child of it), made on first

@@ -11,6 +11,7 @@ in DIR/CHECK/.
 """
 
 import os
+import pwd
 import random
 import re
 import shutil
@@ -19,8 +20,8 @@ import sys
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "harness"))
-from desktop import run_checks  # noqa: E402
-from tesserin import WM_CLASS, require  # noqa: E402
+from desktop import run_checks, without_tray_host  # noqa: E402
+from tesserin import ENV, WM_CLASS, copied, main_window, require  # noqa: E402
 
 HIVE = "HKEY_LOCAL_MACHINE.reg"
 HEADER = "Windows Registry Editor Version 5.00"
@@ -197,6 +198,131 @@ def check_disk_full(desk, args):
     del mark
 
 
+def as_unprivileged_user(desk, folder):
+    """Readies the desktop for the program to run as a user for whom the
+    settings folder is read-only, and returns the command prefix that runs
+    it so. Root writes wherever it likes, so as root the program runs as
+    nobody, owning its home and runtime folders but not the settings folder;
+    another user runs it as itself, the folder's write permission taken."""
+    if os.geteuid() != 0:
+        return []
+    user = pwd.getpwnam("nobody")
+    # The desktop's own folder is root's and private: nobody must pass it.
+    os.chmod(desk.root, 0o711)
+    for top in ("home", "runtime"):
+        for base, subfolders, files in os.walk(os.path.join(desk.root, top)):
+            for name in [base] + [os.path.join(base, f) for f in files]:
+                os.chown(name, user.pw_uid, user.pw_gid)
+    for base, subfolders, files in os.walk(folder):
+        for name in [base] + [os.path.join(base, f) for f in files]:
+            os.chown(name, 0, 0)
+    return ["setpriv", "--reuid=%d" % user.pw_uid, "--regid=%d" % user.pw_gid,
+            "--clear-groups", "--"]
+
+
+def make_read_only(folder):
+    for name in os.listdir(folder):
+        os.chmod(os.path.join(folder, name), 0o444)
+    os.chmod(folder, 0o555)
+
+
+def days_now():
+    """Today's date, and tomorrow's should midnight pass meanwhile, as
+    struct_time."""
+    now = time.time()
+    return [time.localtime(t) for t in (now, now + 60)]
+
+
+def exit_report(program):
+    """The reports the program wrote to standard error, each a list of lines."""
+    with open(program.log_path, errors="replace") as f:
+        lines = f.read().splitlines()
+    reports = []
+    for line in lines:
+        if line.startswith("Tesserin: "):
+            reports.append([line[len("Tesserin: "):]])
+        elif reports and line.startswith("Failed to"):
+            reports[-1].append(line)
+    return reports
+
+
+def check_read_only_folder(desk, args):
+    """The settings folder and its file read-only to the program's user.
+    With no settings stored yet, start-up says once that they cannot be
+    stored; the program works meanwhile (its menu opens, a copy reaches the
+    clipboard), Exit from its menu says it once more and the program ends.
+    With settings stored earlier, it starts quietly with them, and an end by
+    the session reports once, on standard error, what could not be stored.
+    The file stays as it was."""
+    folder = registry_folder(desk)
+    os.makedirs(folder)
+    path = os.path.join(folder, HIVE)
+    stored = dict(DEFAULTS, **{"Date Format": "dword:00000003"})
+    cases = [("nothing stored", HEADER + "\n"),
+             ("stored earlier", HEADER + "\n\n[" + KEY + "]\n"
+              + "".join('"%s"=%s\n' % item for item in stored.items()))]
+    try:
+        for name, content in cases:
+            log = "tesserin-" + name.replace(" ", "-")
+            if os.path.exists(folder):
+                os.chmod(folder, 0o755)
+                shutil.rmtree(folder)
+            os.makedirs(folder)
+            with open(path, "w") as f:
+                f.write(content)
+            prefix = as_unprivileged_user(desk, folder)
+            make_read_only(folder)
+            program = desk.start_program(prefix + [args.program], env=ENV, log=log)
+            if name == "nothing stored":
+                expect_one_message(desk, "the settings that cannot be stored")
+                icon = desk.find_docked_icon(WM_CLASS, timeout=10)
+            else:
+                icon = expect_no_message(desk, program)
+            if prefix:
+                owner = os.stat("/proc/%d" % program.process.pid).st_uid
+                require(owner != 0, "the program runs as root, which writes anywhere")
+            desk.click(icon.center, "right")
+            desk.wait_for_popup(WM_CLASS)
+            desk.screenshot("menu-" + log)
+            desk.key("Escape")
+            desk.wait_popup_closed(WM_CLASS)
+            text = copied(desk, lambda: desk.click(icon.center, "double"))
+            if name == "nothing stored":
+                # With no format stored, the date and the time, as on a first run.
+                match = re.match(r"^(\d+/\d+/\d{4}) \d+:\d\d:\d\d [AP]M$", text)
+                ok = match and match.group(1) in ["%d/%d/%d" % (day.tm_mon, day.tm_mday,
+                                                                day.tm_year) for day in days_now()]
+            else:
+                # The format stored earlier (code 3), read from the read-only file.
+                ok = text in [time.strftime("%A, %B ", day) + "%d, %d" % (day.tm_mday, day.tm_year)
+                              for day in days_now()]
+            require(ok, "%s: a double-click copied %r" % (name, text))
+            if name == "nothing stored":
+                desk.click(icon.center, "right")
+                desk.wait_for_popup(WM_CLASS)
+                desk.key("Up", "Return")
+                expect_one_message(desk, "the settings that cannot be stored at exit")
+                desk.wait_until(lambda: not program.running(), 10, "the program to end")
+                require(program.process.returncode == 0,
+                        "Exit ended the program with status %r" % program.process.returncode)
+                reports = exit_report(program)
+                require(not reports, "%s: reports on standard error: %r" % (name, reports))
+            else:
+                end(desk, program)
+                reports = exit_report(program)
+                require(len(reports) == 1, "%s: reports at the end: %r" % (name, reports))
+                require(all(line.startswith("Failed to set data for '") for line in reports[0])
+                        and len(reports[0]) == len(stored),
+                        "%s: the report at the end: %r" % (name, reports[0]))
+            with open(path) as f:
+                require(f.read() == content, "%s: the read-only file was changed" % name)
+            require(os.listdir(folder) == [HIVE], "%s: the folder now holds %r"
+                    % (name, os.listdir(folder)))
+    finally:
+        if os.path.exists(folder):
+            os.chmod(folder, 0o755)
+
+
 def icon_picture(desk, icon, name):
     """The icon's pixels, as ImageMagick's text listing of a screenshot."""
     path = desk.screenshot(name, crop=icon.rect())
@@ -222,6 +348,56 @@ def check_tray_restart(desk, args):
     desk.wait_for_window(WM_CLASS, "TOOLTIP")
     desk.screenshot("tooltip")
     end(desk, program)
+
+
+def write_settings(desk, values):
+    """Writes the program's key with these values as the settings file."""
+    folder = registry_folder(desk)
+    os.makedirs(folder, exist_ok=True)
+    with open(os.path.join(folder, HIVE), "w") as f:
+        f.write(HEADER + "\n\n[" + KEY + "]\n"
+                + "".join('"%s"=%s\n' % item for item in values.items()))
+
+
+@without_tray_host
+def check_late_tray(desk, args):
+    """No tray host when the program starts, one a little later: the icon
+    docks within 2 s of it, with the picture of an icon docked at start-up
+    and its tooltip; also with the re-shuffle 30 s after start-up turned
+    off, which would otherwise add the icon again by itself."""
+    pictures = {}
+    for reshuffle in ("dword:00000001", "dword:00000000"):
+        name = "reshuffle-" + reshuffle[-1]
+        write_settings(desk, dict(DEFAULTS, Reshuffle=reshuffle))
+        program = desk.start_program([args.program], log="tesserin-" + name)
+        desk.wait_until(lambda: main_window(desk) is not None, 15, "the program to start")
+        time.sleep(2.0)
+        require(program.running(), "%s: the program ended without a tray (status %r)\n%s"
+                % (name, program.process.returncode, program.stderr_tail()))
+        require(not dialogs(desk), "%s: a message box without a tray" % name)
+        desk.start_tray_host()
+        started = time.monotonic()
+        icon = desk.find_docked_icon(WM_CLASS, timeout=2.0, settle=0)
+        print("%s: docked %.2f s after the tray host started"
+              % (name, time.monotonic() - started))
+        # Away from the icon, so that no tooltip of an earlier round covers it.
+        desk.move((20, 20))
+        time.sleep(0.3)
+        pictures[name] = icon_picture(desk, icon, name)
+        desk.hover(icon.center)
+        desk.wait_for_window(WM_CLASS, "TOOLTIP")
+        desk.screenshot("tooltip-" + name)
+        end(desk, program)
+        require(read_settings(os.path.join(registry_folder(desk), HIVE))["Reshuffle"] == reshuffle,
+                "%s: the re-shuffle setting was not kept" % name)
+        desk.kill_tray_host()
+    # The picture of an icon docked at start-up, the tray host there already.
+    desk.start_tray_host()
+    program = desk.start_program([args.program], log="tesserin-tray-first")
+    usual = icon_picture(desk, expect_no_message(desk, program, quiet=0.3), "tray-first")
+    end(desk, program)
+    for name, picture in pictures.items():
+        require(picture == usual, "%s: the late icon shows another picture" % name)
 
 
 def check_clock_jumps(desk, args):

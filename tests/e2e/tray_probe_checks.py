@@ -14,7 +14,7 @@ import sys
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "harness"))
-from desktop import CheckFailed, Desktop, run_checks  # noqa: E402
+from desktop import CheckFailed, Desktop, run_checks, without_tray_host  # noqa: E402
 
 TOOLTIP = "Tesserin probe: Monday"
 PROBE_BLUE = (0x20, 0x40, 0xC0)
@@ -163,23 +163,41 @@ def check_tray_restart(desk, args):
     require(got == ["click"], "click after re-docking gave %r" % got)
 
 
+@without_tray_host
 def check_no_tray(desk, args):
-    """Without a tray the add fails and nothing retries when a tray appears
-    later; Active false and then true adds the icon."""
-    desk.kill_tray_host()
-    probe = desk.start_program([args.program, "--tooltip", TOOLTIP])
+    """Without a tray the add is kept: the service holds the icon, a change
+    made meanwhile is kept too, and the icon docks, with its picture and
+    tooltip, as soon as a tray host appears, without a new add. Active false
+    then takes it away, and Active true brings it back."""
+    probe = desk.start_program([args.program, "--tooltip", "before any tray"])
     probe.expect(r"^ready$")
     probe.send("in-tray?")
-    require(probe.expect(r"^in-tray ").string == "in-tray 0", "an icon without a tray")
-    desk.start_tray_host()
+    require(probe.expect(r"^in-tray ").string == "in-tray 1",
+            "the service holds no icon added without a tray")
+    probe.send("tooltip " + TOOLTIP)
+    probe.expect(r"^tooltip ")
     time.sleep(0.5)
-    require(not desk.docked_icons(probe.wm_class), "the icon docked without a new add")
+    desk.start_tray_host()
+    icon = desk.find_docked_icon(probe.wm_class, timeout=2.0, settle=0)
+    desk.move((20, 20))
+    time.sleep(0.3)
+    desk.screenshot("docked-late", crop=icon.rect(margin=24), scale=4)
+    colour = desk.pixel((icon.center[0], icon.y + 4))
+    require(all(abs(a - b) <= 8 for a, b in zip(colour, PROBE_BLUE)),
+            "the icon shows %r, not the probe's blue" % (colour,))
+    desk.hover(icon.center)
+    desk.wait_for_window(probe.wm_class, "TOOLTIP")
+    probe.send("tooltip?")
+    require(probe.expect(r"^tooltip-shown ").string == "tooltip-shown 1 " + TOOLTIP,
+            "the tooltip shows %r" % probe.lines[-1])
     probe.send("active 0")
+    probe.expect(r"^active 0$")
+    desk.wait_no_docked_icon(probe.wm_class)
+    probe.send("in-tray?")
+    require(probe.expect(r"^in-tray ").string == "in-tray 0", "the service still holds an icon")
     probe.send("active 1")
     probe.expect(r"^active 1$")
     desk.find_docked_icon(probe.wm_class)
-    probe.send("in-tray?")
-    require(probe.expect(r"^in-tray ").string == "in-tray 1", "the service holds no icon")
 
 
 def check_sni_clicks(desk, args):

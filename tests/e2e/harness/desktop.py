@@ -34,7 +34,7 @@ import threading
 import time
 import traceback
 
-__all__ = ["Desktop", "Program", "Window", "CheckFailed", "run_checks"]
+__all__ = ["Desktop", "Program", "Window", "CheckFailed", "run_checks", "without_tray_host"]
 
 SCREEN = (1280, 800)
 TRAY_HOST = ["trayer", "--edge", "bottom", "--align", "right", "--widthtype", "request",
@@ -280,8 +280,6 @@ class Desktop:
         for tool in ("Xvfb", "xdpyinfo", "xwininfo", "xdotool", "xclip", "import", "convert"):
             if not shutil.which(tool):
                 raise CheckFailed("%s is missing: run scripts/install-deps.sh" % tool)
-        if self.want_tray_host and not shutil.which(TRAY_HOST[0]):
-            raise CheckFailed("trayer is missing: run scripts/install-deps.sh")
         shutil.rmtree(self.artifacts, ignore_errors=True)
         os.makedirs(self.artifacts, exist_ok=True)
         self.root = tempfile.mkdtemp(prefix="tesserin-e2e-%s-" % self.name)
@@ -469,6 +467,8 @@ class Desktop:
     # --- the tray host -----------------------------------------------------------
 
     def start_tray_host(self):
+        if not shutil.which(TRAY_HOST[0]):
+            raise CheckFailed("trayer is missing: run scripts/install-deps.sh")
         self.tray_host = self._spawn(TRAY_HOST, log="trayer")
         self._wait_until(lambda: self.tray_panel() is not None, 10, "the tray host's panel")
 
@@ -728,6 +728,13 @@ class Desktop:
             time.sleep(interval)
 
 
+def without_tray_host(check):
+    """Marks a check whose desktop starts with no tray host: the check starts
+    one (start_tray_host) when it wants it."""
+    check.tray_host = False
+    return check
+
+
 def run_checks(checks, prefix, description, add_arguments=None):
     """The main of a check script: parses --program (made absolute),
     --artifacts and the check's name (or "all"), plus what add_arguments adds
@@ -748,7 +755,8 @@ def run_checks(checks, prefix, description, add_arguments=None):
         artifacts = os.path.join(args.artifacts, prefix + name) if args.artifacts else None
         started = time.monotonic()
         try:
-            with Desktop((prefix or "check-") + name, artifacts=artifacts) as desk:
+            with Desktop((prefix or "check-") + name, artifacts=artifacts,
+                         tray_host=getattr(checks[name], "tray_host", True)) as desk:
                 checks[name](desk, args)
         except Exception as error:  # a failed check, or a tool that failed under it
             failed += 1
