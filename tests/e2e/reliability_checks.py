@@ -15,6 +15,7 @@ import pwd
 import random
 import re
 import shutil
+import subprocess
 import signal
 import sys
 import time
@@ -220,6 +221,44 @@ def as_unprivileged_user(desk, folder):
             "--clear-groups", "--"]
 
 
+def reachable_by(desk, prefix, program):
+    """The program's command and environment for the user the prefix runs
+    it as. A checkout in a folder private to root (as a CI machine may keep
+    it) is out of that user's reach: the program, and the sanitizers'
+    suppression files its environment names, are then copied to the
+    desktop's folder, which that user can pass."""
+    env = dict(ENV)
+    if not prefix:
+        return [program], env
+
+    def reachable(path):
+        test = ["test", "-r", path] + (["-a", "-x", path] if path == program else [])
+        return subprocess.run(prefix + test).returncode == 0
+
+    def copy(path):
+        folder = os.path.join(desk.root, "for-the-user")
+        os.makedirs(folder, mode=0o755, exist_ok=True)
+        os.chmod(folder, 0o755)
+        target = os.path.join(folder, os.path.basename(path))
+        shutil.copy2(path, target)
+        os.chmod(target, 0o755)
+        return target
+
+    if not reachable(program):
+        program = copy(program)
+    for name in ("ASAN_OPTIONS", "LSAN_OPTIONS", "UBSAN_OPTIONS"):
+        options = os.environ.get(name)
+        if not options:
+            continue
+        parts = options.split(":")
+        for i, part in enumerate(parts):
+            key, _, value = part.partition("=")
+            if key == "suppressions" and value and not reachable(value):
+                parts[i] = "suppressions=" + copy(value)
+        env[name] = ":".join(parts)
+    return [program], env
+
+
 def make_read_only(folder):
     for name in os.listdir(folder):
         os.chmod(os.path.join(folder, name), 0o444)
@@ -272,7 +311,8 @@ def check_read_only_folder(desk, args):
                 f.write(content)
             prefix = as_unprivileged_user(desk, folder)
             make_read_only(folder)
-            program = desk.start_program(prefix + [args.program], env=ENV, log=log)
+            command, env = reachable_by(desk, prefix, args.program)
+            program = desk.start_program(prefix + command, env=env, log=log)
             if name == "nothing stored":
                 expect_one_message(desk, "the settings that cannot be stored")
                 icon = desk.find_docked_icon(WM_CLASS, timeout=10)
