@@ -371,8 +371,11 @@ void TMainForm::SaveSettings() {
 // ---- the day icon and the tick
 
 void TMainForm::UpdateDayIcon() {
-    TrayIcon->SetToolTip(FormatDateTime(QStringLiteral("dddd"), Date()));
-    const QString name = QStringLiteral("N") + FormatDateTime(QStringLiteral("d"), Date());
+    // One reading of the clock: two could fall on either side of midnight
+    // and pair one day's name with the next day's number.
+    const TDateTime today = Date();
+    TrayIcon->SetToolTip(FormatDateTime(QStringLiteral("dddd"), today));
+    const QString name = QStringLiteral("N") + FormatDateTime(QStringLiteral("d"), today);
     TIcon icon;
     icon.SetHandle(LoadIconA(HInstance, name.toLatin1().constData()));
     TrayIcon->SetIcon(&icon);
