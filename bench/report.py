@@ -577,17 +577,22 @@ class Bench:
     def ticks(self):
         count = 4 if self.args.quick else 20
         path = os.path.join(self.build, "bench", "tick_bench")
-        with self.desktop("ticks") as desk:
-            core = str(os.cpu_count() - 1)
-            prog = desk.start_program(["taskset", "-c", core, path, str(count)], log="tick_bench")
-            figures = []
-            for _ in range(count):
-                match = prog.expect(r'^\{"handler_ms": ([0-9.]+), "cycle_ms": ([0-9.]+)\}$',
-                                    timeout=count + 30)
-                figures.append((float(match.group(1)), float(match.group(2))))
-            desk.end_program(prog)
-        self.results["tick_handler_ms"] = {"tesserin": summary([f[0] for f in figures])}
-        self.results["tick_cycle_ms"] = {"tesserin": summary([f[1] for f in figures])}
+        core = str(os.cpu_count() - 1)
+        for which, extra in (("tesserin", []), ("floor", ["empty"])):
+            with self.desktop("ticks-" + which) as desk:
+                prog = desk.start_program(["taskset", "-c", core, path, str(count)] + extra,
+                                          log="tick_bench-" + which)
+                figures = []
+                for _ in range(count):
+                    match = prog.expect(
+                        r'^\{"handler_ms": ([0-9.]+), "cycle_ms": ([0-9.]+)\}$',
+                        timeout=count + 30)
+                    figures.append((float(match.group(1)), float(match.group(2))))
+                desk.end_program(prog)
+            self.results.setdefault("tick_handler_ms", {})[which] = summary(
+                [f[0] for f in figures])
+            self.results.setdefault("tick_cycle_ms", {})[which] = summary(
+                [f[1] for f in figures])
 
     def run(self):
         os.makedirs(self.artifacts, exist_ok=True)
@@ -665,8 +670,8 @@ def table(r, quick):
         "idle_lone_wakeup_cpu_ms", "-", lambda t, f, q: None, 3)
     row("One tick on its own: the handler, processor ms", "tick_handler_ms", "<= 0.5 ms",
         lambda t, f, q: t["median"] <= 0.5, 3, floor=False)
-    row("One tick on its own: wake-up to sleep, processor ms", "tick_cycle_ms", "<= 0.5 ms",
-        lambda t, f, q: t["median"] <= 0.5, 3, floor=False)
+    row("One tick each second, wake-up to sleep (floor: an empty tick), processor ms",
+        "tick_cycle_ms", "-", lambda t, f, q: None, 3)
     row("Double-click to text on clipboard, ms", "copy_ms", "<= 30 ms",
         lambda t, f, q: t["median"] <= 30, 1, floor=False)
     row("Click to window viewable, ms", "show_ms", "<= 50 ms",

@@ -7,7 +7,9 @@
 //   cycle_ms    the processor time of the whole process from one tick to
 //               the next: the handler, the way back to sleep, the wake-up
 //               and Qt's dispatch, with nothing else happening between.
-// Usage: tick_bench [ticks] (default 20; the first two are left out).
+// With "empty" after the count, the same timer ticks with an empty handler:
+// the floor of a tick, what the wake-up and Qt's dispatch cost alone.
+// Usage: tick_bench [ticks [empty]] (default 20; the first two are left out).
 
 #include "app/TesserinOpts.h"
 #include "app/TesserinUnit.h"
@@ -19,6 +21,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <vector>
 
@@ -34,6 +37,7 @@ double CpuMs(clockid_t clock) {
 
 int main(int argc, char** argv) {
     const int ticks = argc > 1 ? std::atoi(argv[1]) : 20;
+    const bool empty = argc > 2 && std::strcmp(argv[2], "empty") == 0;
     TApplication application(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setStyle(QStringLiteral("windows"));
@@ -52,7 +56,8 @@ int main(int argc, char** argv) {
     std::vector<TFigures> figures;
     int seen = 0;
     double lastEntry = 0;
-    const TNotifyEvent handler = mainForm->Timer->OnTimer;
+    const TNotifyEvent handler =
+        empty ? TNotifyEvent([](TComponent*) {}) : mainForm->Timer->OnTimer;
     mainForm->Timer->OnTimer = [&](TComponent* sender) {
         const double entry = CpuMs(CLOCK_PROCESS_CPUTIME_ID);
         const double begin = CpuMs(CLOCK_THREAD_CPUTIME_ID);
