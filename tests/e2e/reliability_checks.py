@@ -499,10 +499,10 @@ FAKETIME_LIBRARY = "/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1"
 # 30-second tick comes each second, so a run of minutes holds hundreds.
 SPEED = 30
 TICK_SECONDS = 30
-# A minute before midnight of 5 March 2024 on the faked clock: the 6th comes
-# in the first seconds of the run, at a tick.
+# Five faked minutes before midnight of 5 March 2024: the 6th comes at a tick
+# ten seconds into the run.
 FIRST_DAY = (2024, 3, 5)
-BEFORE_MIDNIGHT = "2024-03-05 23:59:00"
+BEFORE_MIDNIGHT = "2024-03-05 23:55:00"
 # Resident memory may move by a few pages from one checkpoint to the next
 # (heap pages touched or returned, X replies); a leak of 512 bytes in each
 # round of the long run (2,000 rounds) would pass this, one of a kilobyte not.
@@ -651,45 +651,25 @@ def check_many_actions(desk, args):
     and hides the window by left clicks, opens the tray menu by a right
     click and closes it by Escape, opens the options dialog from the menu
     and closes it by Escape. The clock runs 30 times as fast, so the 30-second
-    tick comes each second and midnight passes at one. Resident memory, read
-    after a warm-up and at checkpoints, stays within noise; at the end the
-    icon shows the day the faked clock has reached, Exit from the menu ends
-    the program with status 0 and no sanitizer report. About 300 actions,
-    10,000 in the long variant."""
+    tick comes each second, and midnight passes at one early in the run; at
+    the end the icon must show the day reached, as a program started on that
+    day shows it (not the first day's picture). Resident memory, read after
+    a warm-up and at checkpoints, stays within noise; Exit from the menu
+    ends the program with status 0 and no sanitizer report. About 300
+    actions, 10,000 in the long variant."""
     target = 10000 if args.long else 300
     rounds = -(-target // ACTIONS_PER_ROUND)
     warm_up = 10
     checkpoints = 10 if args.long else 5
     marks = {warm_up + (rounds - warm_up) * n // checkpoints for n in range(checkpoints + 1)}
+    # The first tick takes the icon out of the tray and adds it again (the
+    # re-shuffle), which would take it away under a click: off here.
+    write_settings(desk, dict(DEFAULTS, Reshuffle="dword:00000000"))
     env = {"LD_PRELOAD": FAKETIME_LIBRARY, "FAKETIME": "@%s x%d" % (BEFORE_MIDNIGHT, SPEED)}
     program = desk.start_program([args.program], env=dict(ENV, **env))
     started = time.monotonic()
-    first = desk.find_docked_icon(WM_CLASS, timeout=15)
-    pid = program.process.pid
-    # The first tick takes the icon away and adds it again; midnight's tick
-    # gives it the 6th's picture.
-    desk.move((20, 20))
-    first_picture = icon_picture(desk, first, "icon-before-midnight")
-    settled = []
-
-    def next_day():
-        icons = [w for w in desk.docked_icons(WM_CLASS) if w.width > 1 and desk.viewable(w)]
-        if not icons:
-            return False
-        try:
-            picture = icon_picture(desk, icons[0], "icon-after-midnight")
-        except CheckFailed:  # between the re-shuffle's removal and its return
-            return False
-        # A picture taken while the tray host docks the icon anew may be half
-        # drawn: it counts once two in a row agree.
-        agreed = bool(settled) and settled[0] == picture
-        settled[:] = [picture]
-        return agreed and picture != first_picture
-
-    desk.wait_until(next_day, 90, "the icon to change at the faked midnight", interval=0.2)
-    print("midnight's tick changed the icon %.1f s after the start (at %d times the speed, "
-          "60 faked seconds take %.1f s)" % (time.monotonic() - started, SPEED, 60.0 / SPEED))
     icon = desk.find_docked_icon(WM_CLASS, timeout=15)
+    pid = program.process.pid
 
     rss = []
     run_started = time.monotonic()
@@ -733,8 +713,10 @@ def check_many_actions(desk, args):
         # minutes of one the icon may show either day.
         desk.move((20, 20))
         picture = icon_picture(desk, desk.find_docked_icon(WM_CLASS, timeout=15), "icon-after")
-        after_midnight = (time.monotonic() - started) * SPEED - 60
+        after_midnight = (time.monotonic() - started) * SPEED - 300
         days = sorted({1 + int((after_midnight + slack) // 86400) for slack in (-120, 120)})
+        require(0 not in days, "the run ended %.0f faked seconds after its first midnight, too "
+                "early to tell the tick's day" % after_midnight)
         actions.open_menu()
         x.key("Up", "Return")
     desk.wait_until(lambda: not program.running(), 60, "the program to end after Exit")
@@ -745,10 +727,10 @@ def check_many_actions(desk, args):
     require(not reports, "sanitizer reports:\n  %s" % "\n  ".join(reports[:40]))
     desk.wait_no_docked_icon(WM_CLASS, timeout=15)
 
-    # The pictures of the days it may have reached, from the program started
-    # at noon of each.
+    # The pictures of the first day and of the days it may have reached,
+    # from the program started at noon of each.
     pictures = []
-    for day in days:
+    for day in [0] + days:
         date = time.strftime("%Y-%m-%d", time.gmtime(
             calendar.timegm(FIRST_DAY + (12, 0, 0)) + day * 86400))
         again = desk.start_program([args.program], log="tesserin-%s" % date, env=dict(
@@ -758,9 +740,13 @@ def check_many_actions(desk, args):
         pictures.append((date, icon_picture(desk, reference, "icon-" + date)))
         desk.end_program(again, timeout=10)
         desk.wait_no_docked_icon(WM_CLASS, timeout=15)
-    require(any(picture == p for _, p in pictures),
+    require(pictures[0][1] != picture, "after the run the icon still shows the first day, %s"
+            % pictures[0][0])
+    require(any(picture == p for _, p in pictures[1:]),
             "after the run the icon shows none of the days %s"
-            % ", ".join(date for date, _ in pictures))
+            % ", ".join(date for date, _ in pictures[1:]))
+    print("the icon shows the day reached (%s), not the first day (%s)"
+          % (" or ".join(date for date, p in pictures[1:] if p == picture), pictures[0][0]))
 
 
 CHECKS = {name[len("check_"):]: function for name, function in globals().items()
