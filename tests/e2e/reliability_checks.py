@@ -504,8 +504,11 @@ TICK_SECONDS = 30
 FIRST_DAY = (2024, 3, 5)
 BEFORE_MIDNIGHT = "2024-03-05 23:55:00"
 # Resident memory may move by a few pages from one checkpoint to the next
-# (heap pages touched or returned, X replies); a leak of 512 bytes in each
-# round of the long run (2,000 rounds) would pass this, one of a kilobyte not.
+# (heap pages touched or returned, X replies): its spread over a run was seen
+# at 40 to 150 KiB in 300 actions and 208 KiB in 10,000, so 1 MiB is five
+# times the widest. After the warm-up the short run's 50 rounds exceed it
+# with a leak of 21 KiB a round (a picture or a window each time), the long
+# run's 1,990 with one of 530 bytes.
 RSS_NOISE_KIB = 1024
 # What a round does, counted as in the long run's 10,000: two clicks on the
 # icon (show, hide), two openings of the menu and one of the dialog.
