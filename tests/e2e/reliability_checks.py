@@ -1,15 +1,18 @@
 #!/usr/bin/env python3
 """End-to-end checks of what a desktop session and a damaged settings file
 may do to the real program: killed while it saves, a full disk, a settings
-file replaced by junk between runs.
+file replaced by junk between runs, thousands of clicks, menus and dialogs.
 
-    reliability_checks.py --program build/app/tesserin --artifacts DIR [--long] CHECK
+    reliability_checks.py --program build/app/tesserin --artifacts DIR [--long]
+                          [--sanitized] CHECK
 
 CHECK is one of the functions named check_* below (without the prefix), or
-"all". --long runs the long variants (more kills). Screenshots and logs land
-in DIR/CHECK/.
+"all". --long runs the long variants (more kills, more actions); --sanitized
+says the program is of the sanitizer build. Screenshots and logs land in
+DIR/CHECK/.
 """
 
+import calendar
 import os
 import pwd
 import random
@@ -21,8 +24,9 @@ import sys
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "harness"))
-from desktop import run_checks, without_tray_host  # noqa: E402
+from desktop import CheckFailed, run_checks, without_tray_host  # noqa: E402
 from tesserin import ENV, WM_CLASS, copied, main_window, require  # noqa: E402
+from xfast import XConnection  # noqa: E402
 
 HIVE = "HKEY_LOCAL_MACHINE.reg"
 HEADER = "Windows Registry Editor Version 5.00"
@@ -488,6 +492,266 @@ def check_clock_jumps(desk, args):
     end(desk, program)
 
 
+# --- many actions ---------------------------------------------------------------
+
+FAKETIME_LIBRARY = "/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1"
+# The faked clock runs this many times as fast as the real one: the program's
+# 30-second tick comes each second, so a run of minutes holds hundreds.
+SPEED = 30
+TICK_SECONDS = 30
+# Five faked minutes before midnight of 5 March 2024: the 6th comes at a tick
+# ten seconds into the run.
+FIRST_DAY = (2024, 3, 5)
+BEFORE_MIDNIGHT = "2024-03-05 23:55:00"
+# Resident memory may move by a few pages from one checkpoint to the next
+# (heap pages touched or returned, X replies): its spread over a run was seen
+# at 40 to 150 KiB in 300 actions and 208 KiB in 10,000, so 1 MiB is five
+# times the widest. After the warm-up the short run's 50 rounds exceed it
+# with a leak of 21 KiB a round (a picture or a window each time), the long
+# run's 1,990 with one of 530 bytes.
+RSS_NOISE_KIB = 1024
+# What a round does, counted as in the long run's 10,000: two clicks on the
+# icon (show, hide), two openings of the menu and one of the dialog.
+ACTIONS_PER_ROUND = 5
+# After a pop-up menu closes, a Qt program here takes no press on its tray
+# icon for about 200 ms (see Desktop.wait_popup_closed); nothing tells when
+# that time is over (none was lost at 250 ms).
+AFTER_MENU = 0.3
+# The program pairs two left clicks on its icon into a double-click (a copy)
+# within the double-click time (400 ms) of its own clock, which runs 30 times
+# as fast here: 50 ms between the show's press and the hide's is 1.5 s to it.
+BETWEEN_LEFT_PRESSES = 0.05
+# Under the sped-up clock a right press that came at once after a left press
+# on the icon was often lost (the menu never opened: about half the time at
+# 10 and 30 times the speed; none of 20 after 0.1 s, none of 50 at the real
+# clock's pace, with or without libfaketime); no hand is that quick.
+BEFORE_RIGHT_PRESS = 0.15
+# A wait for the program's answer to one action: long, for a busy machine.
+ANSWER = 20.0
+
+
+def resident_kib(pid):
+    with open("/proc/%d/status" % pid) as f:
+        for line in f:
+            if line.startswith("VmRSS:"):
+                return int(line.split()[1])
+    raise CheckFailed("no VmRSS for process %d" % pid)
+
+
+def sanitizer_reports(path):
+    """The lines of a log that a sanitizer wrote (a leak, a bad access)."""
+    with open(path, errors="replace") as f:
+        return [line for line in f.read().splitlines()
+                if re.search(r"Sanitizer|runtime error:|^SUMMARY:", line)]
+
+
+class Actions:
+    """The program's windows and what a person does to them, on a direct X
+    connection; each action waits for its answer."""
+
+    def __init__(self, x, icon):
+        self.x = x
+        self.icon = icon.center
+        self.menu_closed = 0.0
+        self.left_pressed = 0.0
+        self.clicks = 0
+        self.menus = 0
+        self.dialogs = 0
+        self.escapes_again = 0   # Escapes pressed again: the first came too early
+        self.side = 1
+
+    def wait(self, condition, what, timeout=ANSWER):
+        deadline = time.monotonic() + timeout
+        while True:
+            found = condition()
+            if found:
+                return found
+            if time.monotonic() >= deadline:
+                raise CheckFailed("timed out after %.0fs waiting for %s" % (timeout, what))
+            time.sleep(0.002)
+
+    def main_window(self):
+        """The main window, when shown on the screen (hidden, it is unmapped
+        or parked off the screen)."""
+        for window, attrs in self.x.shown(WM_CLASS):
+            if (not attrs.override_redirect and attrs.x >= 0 and attrs.y >= 0
+                    and self.x.name(window) == "Tesserin"):
+                return window
+        return None
+
+    def dialog(self):
+        for window, attrs in self.x.shown(WM_CLASS):
+            if (self.x.name(window) or "").startswith("Options"):
+                return window
+        return None
+
+    def press_icon(self, button):
+        # Two presses on the same spot within the double-click time would
+        # make a double-click (a copy, and no second show or hide): each
+        # press lands 12 pixels from the last one, beyond Qt's distance.
+        self.side = -self.side
+        ready = max(self.menu_closed + AFTER_MENU, self.left_pressed +
+                    (BETWEEN_LEFT_PRESSES if button == 1 else BEFORE_RIGHT_PRESS))
+        pause = ready - time.monotonic()
+        if pause > 0:
+            time.sleep(pause)
+        self.x.click((self.icon[0] + 6 * self.side, self.icon[1]), button)
+        if button == 1:
+            self.left_pressed = time.monotonic()
+
+    def toggle(self, shown):
+        self.press_icon(1)
+        self.clicks += 1
+        self.wait(lambda: (self.main_window() is not None) == shown,
+                  "the main window to %s" % ("show" if shown else "hide"))
+
+    def open_menu(self):
+        self.press_icon(3)
+        self.menus += 1
+        return self.wait(lambda: self.x.popups(WM_CLASS), "the tray menu")[0]
+
+    def escape(self, closed, what):
+        """Presses Escape until the window has closed: a key that arrives
+        before the window has taken the keyboard goes elsewhere."""
+        for attempt in range(5):
+            self.x.key("Escape")
+            try:
+                self.wait(closed, what, timeout=ANSWER if attempt == 4 else 3.0)
+                return
+            except CheckFailed:
+                if attempt == 4:
+                    raise
+                self.escapes_again += 1
+
+    def close_menu(self):
+        self.escape(lambda: not self.x.popups(WM_CLASS), "the tray menu to close")
+        self.menu_closed = time.monotonic()
+
+    def options(self):
+        """Opens the options dialog from the tray menu and closes it by Escape."""
+        self.open_menu()
+        self.x.key(*(["Down"] * 4 + ["Return"]))
+        dialog = self.wait(self.dialog, "the options dialog")
+        self.menu_closed = time.monotonic()
+        self.dialogs += 1
+        # It has the keyboard once it has the focus.
+        self.wait(lambda: self.x.focus() == dialog, "the options dialog to take the focus")
+        self.escape(lambda: self.dialog() is None, "the options dialog to close")
+
+    def round(self):
+        self.toggle(True)
+        self.toggle(False)
+        self.open_menu()
+        self.close_menu()
+        self.options()
+
+    def done(self):
+        return self.clicks + self.menus + self.dialogs
+
+
+def check_many_actions(desk, args):
+    """Thousands of actions on the docked icon, each awaited: a round shows
+    and hides the window by left clicks, opens the tray menu by a right
+    click and closes it by Escape, opens the options dialog from the menu
+    and closes it by Escape. The clock runs 30 times as fast, so the 30-second
+    tick comes each second, and midnight passes at one early in the run; at
+    the end the icon must show the day reached, as a program started on that
+    day shows it (not the first day's picture). Resident memory, read after
+    a warm-up and at checkpoints, stays within noise; Exit from the menu
+    ends the program with status 0 and no sanitizer report. About 300
+    actions, 10,000 in the long variant."""
+    target = 10000 if args.long else 300
+    rounds = -(-target // ACTIONS_PER_ROUND)
+    warm_up = 10
+    checkpoints = 10 if args.long else 5
+    marks = {warm_up + (rounds - warm_up) * n // checkpoints for n in range(checkpoints + 1)}
+    # The first tick takes the icon out of the tray and adds it again (the
+    # re-shuffle), which would take it away under a click: off here.
+    write_settings(desk, dict(DEFAULTS, Reshuffle="dword:00000000"))
+    env = {"LD_PRELOAD": FAKETIME_LIBRARY, "FAKETIME": "@%s x%d" % (BEFORE_MIDNIGHT, SPEED)}
+    program = desk.start_program([args.program], env=dict(ENV, **env))
+    started = time.monotonic()
+    icon = desk.find_docked_icon(WM_CLASS, timeout=15)
+    pid = program.process.pid
+
+    rss = []
+    run_started = time.monotonic()
+    with XConnection(desk.display) as x:
+        actions = Actions(x, icon)
+        for n in range(1, rounds + 1):
+            try:
+                actions.round()
+            except CheckFailed as failure:
+                desk.screenshot("failed-round")
+                raise CheckFailed("round %d (%d actions done): %s\n%s" % (
+                    n, actions.done(), failure, program.stderr_tail()))
+            if n in marks:
+                rss.append((n, actions.done(), resident_kib(pid)))
+                print("round %d, %d actions: resident %d KiB" % rss[-1], flush=True)
+            require(program.running(), "the program ended in round %d (status %r)\n%s"
+                    % (n, program.process.returncode, program.stderr_tail()))
+        seconds = time.monotonic() - run_started
+        fake_elapsed = (time.monotonic() - started) * SPEED
+        print("%d rounds, %d actions (%d clicks, %d menus, %d dialogs) in %.0f s; "
+              "%d ticks on the faked clock (%.0f faked minutes); Escape pressed again %d times"
+              % (rounds, actions.done(), actions.clicks, actions.menus, actions.dialogs, seconds,
+                 fake_elapsed // TICK_SECONDS, fake_elapsed / 60, actions.escapes_again))
+        values = [kib for _, _, kib in rss]
+        print("resident KiB at the checkpoints: %s; growth %+d KiB after the warm-up, "
+              "spread %d KiB" % (", ".join(map(str, values)), values[-1] - values[0],
+                                  max(values) - min(values)))
+        if args.sanitized:
+            # AddressSanitizer keeps freed memory in quarantine, so resident
+            # memory grows there whatever the program does; LeakSanitizer
+            # checks that build at exit instead.
+            print("sanitizer build: resident memory is not held to the bound")
+        else:
+            require(values[-1] - values[0] <= RSS_NOISE_KIB,
+                    "resident memory grew by %d KiB over %d rounds: %s"
+                    % (values[-1] - values[0], rounds - warm_up, rss))
+
+        # The day the faked clock has reached, in days after the first: the
+        # program's clock started a little before `started`, and a tick
+        # comes up to 30 faked seconds after a midnight, so within two faked
+        # minutes of one the icon may show either day.
+        desk.move((20, 20))
+        picture = icon_picture(desk, desk.find_docked_icon(WM_CLASS, timeout=15), "icon-after")
+        after_midnight = (time.monotonic() - started) * SPEED - 300
+        days = sorted({1 + int((after_midnight + slack) // 86400) for slack in (-120, 120)})
+        require(0 not in days, "the run ended %.0f faked seconds after its first midnight, too "
+                "early to tell the tick's day" % after_midnight)
+        actions.open_menu()
+        x.key("Up", "Return")
+    desk.wait_until(lambda: not program.running(), 60, "the program to end after Exit")
+    status = program.process.returncode
+    require(status == 0, "Exit ended the program with status %r\n%s"
+            % (status, program.stderr_tail()))
+    reports = sanitizer_reports(program.log_path)
+    require(not reports, "sanitizer reports:\n  %s" % "\n  ".join(reports[:40]))
+    desk.wait_no_docked_icon(WM_CLASS, timeout=15)
+
+    # The pictures of the first day and of the days it may have reached,
+    # from the program started at noon of each.
+    pictures = []
+    for day in [0] + days:
+        date = time.strftime("%Y-%m-%d", time.gmtime(
+            calendar.timegm(FIRST_DAY + (12, 0, 0)) + day * 86400))
+        again = desk.start_program([args.program], log="tesserin-%s" % date, env=dict(
+            ENV, LD_PRELOAD=FAKETIME_LIBRARY, FAKETIME="@%s 12:00:00" % date))
+        reference = desk.find_docked_icon(WM_CLASS, timeout=15)
+        desk.move((20, 20))
+        pictures.append((date, icon_picture(desk, reference, "icon-" + date)))
+        desk.end_program(again, timeout=10)
+        desk.wait_no_docked_icon(WM_CLASS, timeout=15)
+    require(pictures[0][1] != picture, "after the run the icon still shows the first day, %s"
+            % pictures[0][0])
+    require(any(picture == p for _, p in pictures[1:]),
+            "after the run the icon shows none of the days %s"
+            % ", ".join(date for date, _ in pictures[1:]))
+    print("the icon shows the day reached (%s), not the first day (%s)"
+          % (" or ".join(date for date, p in pictures[1:] if p == picture), pictures[0][0]))
+
+
 CHECKS = {name[len("check_"):]: function for name, function in globals().items()
           if name.startswith("check_")}
 
@@ -497,6 +761,8 @@ def main():
         parser.add_argument("--long", action="store_true",
                             default=os.environ.get("TESSERIN_LONG_CHECKS") == "1",
                             help="the long variants")
+        parser.add_argument("--sanitized", action="store_true",
+                            help="the program is of the sanitizer build")
 
     return run_checks(CHECKS, "reliability_", __doc__.splitlines()[0], long_variants)
 

@@ -294,28 +294,50 @@ class Desktop:
         raise SystemExit("stopped by signal %d" % signum)
 
     def _start_server(self):
+        # TESSERIN_E2E_DISPLAYS=200-249 keeps the displays within those numbers
+        # (on a machine shared with people who pick theirs by hand); by
+        # default the server takes the first free number.
+        wanted = os.environ.get("TESSERIN_E2E_DISPLAYS", "")
+        match = re.match(r"^(\d+)-(\d+)$", wanted.strip())
+        numbers = range(int(match.group(1)), int(match.group(2)) + 1) if match else [None]
+        for number in numbers:
+            if self._try_server(number):
+                break
+        else:
+            raise CheckFailed("Xvfb did not start on any of the displays %s: %s"
+                              % (wanted, self._log_tail("xvfb")))
+        self._wait_until(lambda: self._run(["xdpyinfo"], check=False).returncode == 0, 10,
+                         "display %s to answer" % self.display)
+
+    def _try_server(self, number):
+        """Starts Xvfb on that display (on a free one for None); False when
+        that display is taken."""
         read_fd, write_fd = os.pipe()
         width, height = self.screen
-        server = self._spawn(["Xvfb", "-displayfd", str(write_fd), "-screen", "0",
-                              "%dx%dx24" % (width, height), "-nolisten", "tcp", "-noreset"],
+        server = self._spawn(["Xvfb"] + ([":%d" % number] if number is not None else [])
+                             + ["-displayfd", str(write_fd), "-screen", "0",
+                                "%dx%dx24" % (width, height), "-nolisten", "tcp", "-noreset"],
                              log="xvfb", pass_fds=(write_fd,))
         os.close(write_fd)
-        number = b""
+        answer = b""
         deadline = time.monotonic() + 10
         with os.fdopen(read_fd, "rb", buffering=0) as pipe:
-            while not number.endswith(b"\n") and time.monotonic() < deadline:
+            while not answer.endswith(b"\n") and time.monotonic() < deadline:
                 if not select.select([pipe], [], [], 0.2)[0]:
                     continue
                 chunk = pipe.read(16)
                 if not chunk:
                     break
-                number += chunk
-        if not number.strip().isdigit():
-            server.poll()
-            raise CheckFailed("Xvfb did not start: %s" % self._log_tail("xvfb"))
-        self.display = ":" + number.strip().decode()
-        self._wait_until(lambda: self._run(["xdpyinfo"], check=False).returncode == 0, 10,
-                         "display %s to answer" % self.display)
+                answer += chunk
+        if not answer.strip().isdigit():
+            if number is None:
+                server.poll()
+                raise CheckFailed("Xvfb did not start: %s" % self._log_tail("xvfb"))
+            self._end(server)
+            self.processes.remove(server)
+            return False
+        self.display = ":" + answer.strip().decode()
+        return True
 
     def stop(self):
         """Ends every process this desktop started, newest first."""
