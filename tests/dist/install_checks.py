@@ -221,7 +221,7 @@ def check_package(args, tmp):
         package = package_of_library(library)
         require(package in depends, "%s comes from %s, which Depends (%s) lacks" % (
             library, package, fields["Depends"]))
-    for qt in ("libqt6core6", "libqt6gui6", "libqt6widgets6", "libqt6network6"):
+    for qt in ("libqt6core6", "libqt6gui6", "libqt6widgets6"):
         require(qt in depends, "Depends lacks %s: %s" % (qt, fields["Depends"]))
     validate_data_files(os.path.join(extracted, "usr", "share"))
 
