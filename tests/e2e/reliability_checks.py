@@ -178,8 +178,12 @@ def check_disk_full(desk, args):
     exit each report it in one message, and the program works meanwhile and
     exits when asked."""
     # Ignored, the limit's signal leaves the write failing with EFBIG, as a
-    # full disk fails it with ENOSPC.
-    command = ["sh", "-c", 'trap "" XFSZ; exec prlimit --fsize=64 -- "$0"', args.program]
+    # full disk fails it with ENOSPC. The limit holds for every file the
+    # program writes, its log too, where fontconfig's complaints that it
+    # cannot store its cache used up the 64 bytes before the exit's report
+    # came: standard error goes to the output pipe instead, which no file
+    # size limits.
+    command = ["sh", "-c", 'trap "" XFSZ; exec prlimit --fsize=64 -- "$0" 2>&1', args.program]
     program = desk.start_program(command, log="tesserin-full")
     expect_one_message(desk, "the settings that cannot be stored")
     icon = desk.find_docked_icon(WM_CLASS, timeout=10)
@@ -190,8 +194,7 @@ def check_disk_full(desk, args):
     desk.wait_popup_closed(WM_CLASS)
     mark = program.mark()
     end(desk, program)
-    with open(program.log_path, errors="replace") as f:
-        errors = [line for line in f.read().splitlines() if "Failed to" in line]
+    errors = [line for line in program.new_lines(mark) if "Failed to" in line]
     # Start-up's report went to the message box; the exit's, as the session
     # ends, to standard error: one report, naming what could not be stored.
     require(len(errors) >= 1, "no report at exit: %r" % errors)
@@ -200,7 +203,6 @@ def check_disk_full(desk, args):
     folder = registry_folder(desk)
     require(not os.path.exists(os.path.join(folder, HIVE)) or
             os.path.getsize(os.path.join(folder, HIVE)) <= 64, "a file grew past the limit")
-    del mark
 
 
 def as_unprivileged_user(desk, folder):

@@ -51,6 +51,26 @@ class CheckFailed(AssertionError):
     pass
 
 
+def _clear_stale_faketime_files():
+    """The faketime wrapper names a semaphore and a shared-memory file after
+    its own process id and removes them when it ends normally. One that is
+    ended by a signal leaves them, and a later wrapper that gets the same id
+    (ids are reused: 32768 of them here) fails with "sem_open: File exists"
+    and never starts its program. Those of processes that have ended go."""
+    try:
+        names = os.listdir("/dev/shm")
+    except OSError:
+        return
+    for name in names:
+        for prefix in ("sem.faketime_sem_", "faketime_shm_"):
+            pid = name[len(prefix):]
+            if name.startswith(prefix) and pid.isdigit() and not os.path.exists("/proc/" + pid):
+                try:
+                    os.unlink(os.path.join("/dev/shm", name))
+                except OSError:
+                    pass
+
+
 def _die_with_parent():
     # Runs in the child before exec: end it when the harness dies.
     try:
@@ -438,6 +458,7 @@ class Desktop:
         "2026-12-14 23:59:58", the clock keeps running)."""
         command = list(argv)
         if faketime:
+            _clear_stale_faketime_files()
             command = ["faketime", faketime] + command
         name = log or os.path.basename(argv[0])
         process = self._spawn(command, log=name, env=self.env(env), stdin=subprocess.PIPE,
