@@ -17,7 +17,6 @@ It prints one table and writes it as JSON to <build>/bench/report.json.
 import argparse
 import contextlib
 import ctypes
-import ctypes.util
 import datetime
 import json
 import os
@@ -31,6 +30,7 @@ import time
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "tests", "e2e", "harness"))
 from desktop import CheckFailed, Desktop  # noqa: E402
+from xfast import _IS_VIEWABLE, _X11, _XTST, _XClassHint, _XWindowAttributes  # noqa: E402
 
 TESSERIN_CLASS = "Tesserin"
 FLOOR_CLASS = "TrayFloor"
@@ -39,68 +39,11 @@ FLOOR_CLASS = "TrayFloor"
 # --- X11 through ctypes --------------------------------------------------------
 # xwininfo and xdotool start a process per question (several milliseconds
 # each); the latencies measured here are tens of milliseconds, so the report
-# asks the X server itself, with XTEST for input.
-
-class _XClassHint(ctypes.Structure):
-    # Pointers, not c_char_p: Xlib's strings are freed with XFree.
-    _fields_ = [("res_name", ctypes.c_void_p), ("res_class", ctypes.c_void_p)]
-
-
-class _XWindowAttributes(ctypes.Structure):
-    _fields_ = [("x", ctypes.c_int), ("y", ctypes.c_int), ("width", ctypes.c_int),
-                ("height", ctypes.c_int), ("border_width", ctypes.c_int),
-                ("depth", ctypes.c_int), ("visual", ctypes.c_void_p),
-                ("root", ctypes.c_ulong), ("class_", ctypes.c_int),
-                ("bit_gravity", ctypes.c_int), ("win_gravity", ctypes.c_int),
-                ("backing_store", ctypes.c_int), ("backing_planes", ctypes.c_ulong),
-                ("backing_pixel", ctypes.c_ulong), ("save_under", ctypes.c_int),
-                ("colormap", ctypes.c_ulong), ("map_installed", ctypes.c_int),
-                ("map_state", ctypes.c_int), ("all_event_masks", ctypes.c_long),
-                ("your_event_mask", ctypes.c_long),
-                ("do_not_propagate_mask", ctypes.c_long),
-                ("override_redirect", ctypes.c_int), ("screen", ctypes.c_void_p)]
-
-
-_IS_VIEWABLE = 2
-_ERROR_HANDLER = ctypes.CFUNCTYPE(ctypes.c_int, ctypes.c_void_p, ctypes.c_void_p)
-
-
-def _load_x():
-    x11 = ctypes.CDLL(ctypes.util.find_library("X11") or "libX11.so.6")
-    xtst = ctypes.CDLL(ctypes.util.find_library("Xtst") or "libXtst.so.6")
-    ul, vp, i = ctypes.c_ulong, ctypes.c_void_p, ctypes.c_int
-    for name, res, args in [
-            ("XOpenDisplay", vp, [ctypes.c_char_p]), ("XCloseDisplay", i, [vp]),
-            ("XDefaultRootWindow", ul, [vp]), ("XSync", i, [vp, i]), ("XFlush", i, [vp]),
-            ("XFree", i, [vp]),
-            ("XQueryTree", i, [vp, ul, ctypes.POINTER(ul), ctypes.POINTER(ul),
-                               ctypes.POINTER(ctypes.POINTER(ul)), ctypes.POINTER(ctypes.c_uint)]),
-            ("XGetClassHint", i, [vp, ul, ctypes.POINTER(_XClassHint)]),
-            ("XGetWindowAttributes", i, [vp, ul, ctypes.POINTER(_XWindowAttributes)]),
-            ("XFetchName", i, [vp, ul, ctypes.POINTER(ctypes.c_char_p)]),
-            ("XInternAtom", ul, [vp, ctypes.c_char_p, i]),
-            ("XGetSelectionOwner", ul, [vp, ul]),
-            ("XSetSelectionOwner", i, [vp, ul, ul, ul]),
-            ("XCreateSimpleWindow", ul, [vp, ul, i, i, ctypes.c_uint, ctypes.c_uint,
-                                         ctypes.c_uint, ul, ul]),
-            ("XStringToKeysym", ul, [ctypes.c_char_p]),
-            ("XKeysymToKeycode", ctypes.c_ubyte, [vp, ul]),
-            ("XSetErrorHandler", vp, [_ERROR_HANDLER])]:
-        fn = getattr(x11, name)
-        fn.restype, fn.argtypes = res, args
-    for name, args in [("XTestFakeMotionEvent", [vp, i, i, i, ul]),
-                       ("XTestFakeButtonEvent", [vp, ctypes.c_uint, i, ul]),
-                       ("XTestFakeKeyEvent", [vp, ctypes.c_uint, i, ul])]:
-        fn = getattr(xtst, name)
-        fn.restype, fn.argtypes = i, args
-    return x11, xtst
-
-
-_X11, _XTST = _load_x()
-# A window that went away between two questions is no reason to end.
-_IGNORE_ERRORS = _ERROR_HANDLER(lambda display, event: 0)
-_X11.XSetErrorHandler(_IGNORE_ERRORS)
-
+# asks the X server itself, with XTEST for input, through the harness's Xlib
+# functions (xfast). Its own connection reads a window's class afresh each
+# time, since the programs it starts and ends on one display may be given
+# window ids that an ended one had, and its input is flushed, not synced, so
+# that a latency starts when the press leaves.
 
 class XConnection:
     """One connection to a desktop's X server."""

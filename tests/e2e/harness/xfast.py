@@ -56,6 +56,11 @@ def _load_x():
             ("XGetWindowAttributes", i, [vp, ul, ctypes.POINTER(_XWindowAttributes)]),
             ("XFetchName", i, [vp, ul, ctypes.POINTER(ctypes.c_void_p)]),
             ("XGetInputFocus", i, [vp, ctypes.POINTER(ul), ctypes.POINTER(i)]),
+            ("XInternAtom", ul, [vp, ctypes.c_char_p, i]),
+            ("XGetSelectionOwner", ul, [vp, ul]),
+            ("XSetSelectionOwner", i, [vp, ul, ul, ul]),
+            ("XCreateSimpleWindow", ul, [vp, ul, i, i, ctypes.c_uint, ctypes.c_uint,
+                                         ctypes.c_uint, ul, ul]),
             ("XStringToKeysym", ul, [ctypes.c_char_p]),
             ("XKeysymToKeycode", ctypes.c_ubyte, [vp, ul]),
             ("XSetErrorHandler", vp, [_ERROR_HANDLER])]:
