@@ -2,11 +2,8 @@
 
 #include "platform/controls/Icon.h"
 
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QPixmap>
-#include <algorithm>
 
 // Registers the compiled-in pictures. Linked as an object library they are
 // registered before main() already; calling this from the loaders also keeps
