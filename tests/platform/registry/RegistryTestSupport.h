@@ -35,6 +35,7 @@ inline bool WriteWholeFile(const QString& path, const QByteArray& bytes) {
            file.write(bytes) == bytes.size();
 }
 
+#ifdef TESSERIN_REGISTRY_HELPER
 // Runs the registry helper (tests/platform/registry/RegistryHelper.cpp) to the end and
 // returns its output lines.
 inline QStringList RunRegistryHelper(const QStringList& arguments, int timeoutMs = 20000) {
@@ -49,3 +50,4 @@ inline QStringList RunRegistryHelper(const QStringList& arguments, int timeoutMs
     if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
     return lines;
 }
+#endif
