@@ -223,7 +223,7 @@ QString TSingleInstance::DefaultFolder(QStringList* notes) {
     const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
     if (!runtime.isEmpty()) {
         QString why = QDir::isAbsolutePath(runtime) ? NotTheUsersOwn(runtime)
-                                                     : QStringLiteral("it is not an absolute path");
+                                                    : QStringLiteral("it is not an absolute path");
         const QString folder = runtime + QStringLiteral("/tesserin");
         if (!why.isEmpty()) {
             note(runtime, why);
@@ -235,8 +235,8 @@ QString TSingleInstance::DefaultFolder(QStringList* notes) {
     }
     // A folder of the user's in the temporary folder, made by this user
     // (another user may have made one of that name first).
-    const QString temp = QDir::tempPath() + QStringLiteral("/tesserin-") +
-                         QString::number(::geteuid());
+    const QString temp =
+        QDir::tempPath() + QStringLiteral("/tesserin-") + QString::number(::geteuid());
     const QString whyTemp = PrepareFolder(temp);
     if (whyTemp.isEmpty()) return temp;
     note(temp, whyTemp);
@@ -292,8 +292,8 @@ TSingleInstance::TClaim TSingleInstance::Claim(int waitMs) {
         // The holder is starting and does not listen yet, or it is ending
         // and the lock will be free in a moment.
         if (Clock::now() >= deadline) {
-            problem_ = QStringLiteral("another Tesserin holds %1 but does not answer")
-                           .arg(LockPath());
+            problem_ =
+                QStringLiteral("another Tesserin holds %1 but does not answer").arg(LockPath());
             return TClaim::Failed;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
@@ -307,10 +307,10 @@ TSingleInstance::TLock TSingleInstance::TryLock() {
     const int fd = ::open(path.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd < 0) {
         const int error = errno;
-        problem_ = NotUsedText(LockPath(), error == ELOOP
-                                               ? QStringLiteral("it is a link")
-                                               : QStringLiteral("it cannot be opened (%1)")
-                                                     .arg(ErrorText(error)));
+        problem_ = NotUsedText(
+            LockPath(), error == ELOOP
+                            ? QStringLiteral("it is a link")
+                            : QStringLiteral("it cannot be opened (%1)").arg(ErrorText(error)));
         return TLock::Unusable;
     }
     struct stat st {};

@@ -29,9 +29,9 @@ class TSingleInstance : public QObject {
     Q_OBJECT
 public:
     enum class TClaim {
-        Primary, // this process holds the lock: it is the one instance
-        Handed,  // another instance runs and has taken the activation
-        Failed,  // another instance holds the lock but did not answer in time
+        Primary,   // this process holds the lock: it is the one instance
+        Handed,    // another instance runs and has taken the activation
+        Failed,    // another instance holds the lock but did not answer in time
         Unguarded, // no safe folder or lock file: run without the guard
     };
 

@@ -68,7 +68,7 @@ QString ModeText(mode_t mode) {
 // at most THiveFile::LockWaitMs.
 class THiveLock {
 public:
-    explicit THiveLock(const QString& path) : path_(path) {
+    explicit THiveLock(const QString& path) {
         fd_ = Retry([&] {
             return ::open(Native(path).constData(),
                           O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK, 0600);
@@ -91,7 +91,8 @@ public:
             wait = !busy.contains(path);
         }
         using Clock = std::chrono::steady_clock;
-        const auto deadline = Clock::now() + std::chrono::milliseconds(wait ? THiveFile::LockWaitMs : 0);
+        const auto deadline =
+            Clock::now() + std::chrono::milliseconds(wait ? THiveFile::LockWaitMs : 0);
         for (;;) {
             if (::flock(fd_, LOCK_EX | LOCK_NB) == 0) {
                 QMutexLocker lock(&toldMutex);
@@ -131,7 +132,6 @@ private:
         fd_ = -1;
     }
 
-    QString path_;
     int fd_ = -1;
     QString error_;
     bool timedOut_ = false;
@@ -179,8 +179,7 @@ bool MakeFolder(const QString& folder) {
         }
         // The umask may have taken the owner's rights, or (000) left others'.
         const int fd = Retry([&] {
-            return ::open(Native(*it).constData(),
-                          O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+            return ::open(Native(*it).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
         });
         if (fd < 0) return false;
         const bool closed = ::fchmod(fd, 0700) == 0;
@@ -426,11 +425,11 @@ bool THiveFile::Modify(const std::function<TEdit(THive&)>& edit) {
         TTarget target;
         if (!lock.Held()) {
             if (lock.NewlyTimedOut())
-                reports.append(QStringLiteral("The settings file \"%1\" is locked by another "
-                                              "program, still after %2 seconds. The change was "
-                                              "not saved, and the file was left as it was.")
-                                   .arg(QDir::toNativeSeparators(Path()),
-                                        QString::number(LockWaitMs / 1000)));
+                reports.append(
+                    QStringLiteral("The settings file \"%1\" is locked by another "
+                                   "program, still after %2 seconds. The change was "
+                                   "not saved, and the file was left as it was.")
+                        .arg(QDir::toNativeSeparators(Path()), QString::number(LockWaitMs / 1000)));
         } else if (Target(&target, &reports)) {
             std::optional<THive> hive = LoadLocked(&reports);
             if (hive) {
@@ -497,8 +496,7 @@ void THiveFile::RemoveLeftovers(const TTarget& target) const {
     for (const QString& leftover : found) {
         const QByteArray path = Native(target.folder + QLatin1Char('/') + leftover);
         struct stat st {};
-        if (::lstat(path.constData(), &st) == 0 && S_ISREG(st.st_mode) &&
-            st.st_uid == ::geteuid())
+        if (::lstat(path.constData(), &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid())
             ::unlink(path.constData());
     }
 }

@@ -33,9 +33,9 @@
 
 #include <QString>
 #include <QStringList>
-#include <sys/types.h>
 #include <functional>
 #include <optional>
+#include <sys/types.h>
 
 class THiveFile {
 public:

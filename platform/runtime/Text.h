@@ -23,8 +23,7 @@ inline qsizetype UnitsOfFirstCharacters(QStringView text, qsizetype count) {
 inline QString WithoutUnpairedSurrogates(QStringView text) {
     QString mended = text.toString();
     for (qsizetype i = 0; i < mended.size(); ++i) {
-        if (mended[i].isHighSurrogate() && i + 1 < mended.size() &&
-            mended[i + 1].isLowSurrogate())
+        if (mended[i].isHighSurrogate() && i + 1 < mended.size() && mended[i + 1].isLowSurrogate())
             ++i; // a whole pair
         else if (mended[i].isSurrogate())
             mended[i] = QChar::ReplacementCharacter;

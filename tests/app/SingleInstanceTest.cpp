@@ -257,8 +257,8 @@ public:
 private:
     void Save(const char* name) {
         if (!saved_.contains(name))
-            saved_[name] = qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name))
-                                                           : std::nullopt;
+            saved_[name] =
+                qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name)) : std::nullopt;
     }
     QMap<QByteArray, std::optional<QByteArray>> saved_;
 };
@@ -280,37 +280,91 @@ TEST_F(SingleInstance, TheFolderIsOneOnlyTheUserControls) {
     ASSERT_EQ(longRuntime.size(), 105);
     struct Case {
         const char* name;
-        QString runtime;           // XDG_RUNTIME_DIR, empty for unset
-        mode_t runtimeMode;        // given to the runtime folder
-        bool runtimeForeign;       // the runtime folder another user's (as root only)
-        mode_t tempMode;           // 0: no tesserin-<uid> in the temporary folder yet
-        bool tempForeign;          // that folder another user's (as root only)
-        mode_t cacheMode;          // given to the cache folder
-        QString chosen;            // empty: none
+        QString runtime;     // XDG_RUNTIME_DIR, empty for unset
+        mode_t runtimeMode;  // given to the runtime folder
+        bool runtimeForeign; // the runtime folder another user's (as root only)
+        mode_t tempMode;     // 0: no tesserin-<uid> in the temporary folder yet
+        bool tempForeign;    // that folder another user's (as root only)
+        mode_t cacheMode;    // given to the cache folder
+        QString chosen;      // empty: none
         QStringList notes;
     };
     const QString notUsed = "\"%1\" is not used for the instance lock: %2";
     const Case cases[] = {
         {"the runtime folder", runtime, 0700, false, 0, false, 0700, runtime + "/tesserin", {}},
         {"no runtime folder", "", 0700, false, 0, false, 0700, inTemp, {}},
-        {"a relative runtime folder", ".", 0700, false, 0, false, 0700, inTemp,
+        {"a relative runtime folder",
+         ".",
+         0700,
+         false,
+         0,
+         false,
+         0700,
+         inTemp,
          {notUsed.arg(".", "it is not an absolute path")}},
-        {"a runtime folder open to all", runtime, 0777, false, 0, false, 0700, inTemp,
+        {"a runtime folder open to all",
+         runtime,
+         0777,
+         false,
+         0,
+         false,
+         0700,
+         inTemp,
          {notUsed.arg(runtime, "other users may write in it (mode 0777)")}},
-        {"another user's runtime folder", runtime, 0700, true, 0, false, 0700, inTemp,
+        {"another user's runtime folder",
+         runtime,
+         0700,
+         true,
+         0,
+         false,
+         0700,
+         inTemp,
          {notUsed.arg(runtime, "it belongs to another user (user id 65534)")}},
-        {"a runtime folder too long for a socket", longRuntime, 0700, false, 0, false, 0700,
+        {"a runtime folder too long for a socket",
+         longRuntime,
+         0700,
+         false,
+         0,
+         false,
+         0700,
          inTemp,
          {notUsed.arg(longRuntime + "/tesserin",
                       "its path is too long for a socket (130 bytes, at most 107)")}},
-        {"the temporary one made first by another user", "", 0700, false, 0777, true, 0700,
+        {"the temporary one made first by another user",
+         "",
+         0700,
+         false,
+         0777,
+         true,
+         0700,
          inCache,
          {notUsed.arg(inTemp, "it belongs to another user (user id 65534)")}},
-        {"the temporary one open to all", "", 0700, false, 0777, false, 0700, inCache,
+        {"the temporary one open to all",
+         "",
+         0700,
+         false,
+         0777,
+         false,
+         0700,
+         inCache,
          {notUsed.arg(inTemp, "other users may write in it (mode 0777)")}},
-        {"the temporary one ours, closed to others", "", 0700, false, 0755, false, 0700, inTemp,
+        {"the temporary one ours, closed to others",
+         "",
+         0700,
+         false,
+         0755,
+         false,
+         0700,
+         inTemp,
          {}},
-        {"none", "", 0700, false, 0777, false, 0777, "",
+        {"none",
+         "",
+         0700,
+         false,
+         0777,
+         false,
+         0777,
+         "",
          {notUsed.arg(inTemp, "other users may write in it (mode 0777)"),
           notUsed.arg(cache, "other users may write in it (mode 0777)")}},
     };
@@ -330,14 +384,16 @@ TEST_F(SingleInstance, TheFolderIsOneOnlyTheUserControls) {
             env.Set("XDG_RUNTIME_DIR", c.runtime);
         if (c.runtime == runtime) {
             ASSERT_EQ(::chmod(QFile::encodeName(runtime).constData(), c.runtimeMode), 0);
-            if (c.runtimeForeign)
+            if (c.runtimeForeign) {
                 ASSERT_EQ(::chown(QFile::encodeName(runtime).constData(), 65534, 65534), 0);
+            }
         }
         if (c.tempMode) {
             ASSERT_TRUE(QDir().mkpath(inTemp));
             ASSERT_EQ(::chmod(QFile::encodeName(inTemp).constData(), c.tempMode), 0);
-            if (c.tempForeign)
+            if (c.tempForeign) {
                 ASSERT_EQ(::chown(QFile::encodeName(inTemp).constData(), 65534, 65534), 0);
+            }
         }
         ASSERT_EQ(::chmod(QFile::encodeName(cache).constData(), c.cacheMode), 0);
 
@@ -345,14 +401,19 @@ TEST_F(SingleInstance, TheFolderIsOneOnlyTheUserControls) {
         const QString chosen = TSingleInstance::DefaultFolder(&notes);
         EXPECT_EQ(chosen, c.chosen);
         EXPECT_EQ(notes, c.notes);
-        if (!chosen.isEmpty()) EXPECT_EQ(ModeOf(chosen), 0700u);
+        if (!chosen.isEmpty()) {
+            EXPECT_EQ(ModeOf(chosen), 0700u);
+        }
         TSingleInstance start(chosen);
         const TClaim claim = start.Claim(0);
         EXPECT_EQ(claim, chosen.isEmpty() ? TClaim::Unguarded : TClaim::Primary);
-        if (chosen.isEmpty())
+        if (chosen.isEmpty()) {
             EXPECT_EQ(start.Problem(),
                       "no folder that only this user controls was found for the instance lock");
-        if (c.tempForeign) EXPECT_EQ(ModeOf(inTemp), 0777u); // another user's is left alone
+        }
+        if (c.tempForeign) {
+            EXPECT_EQ(ModeOf(inTemp), 0777u); // another user's is left alone
+        }
     }
 }
 
@@ -371,9 +432,8 @@ TEST_F(SingleInstance, ALockFileThatIsALinkOrAnotherUsersIsNotUsed) {
     {
         TSingleInstance start(Folder());
         EXPECT_EQ(start.Claim(1000), TClaim::Unguarded);
-        EXPECT_EQ(start.Problem(),
-                  QString("\"%1\" is not used for the instance lock: it is a link")
-                      .arg(probe.LockPath()));
+        EXPECT_EQ(start.Problem(), QString("\"%1\" is not used for the instance lock: it is a link")
+                                       .arg(probe.LockPath()));
     }
     QFile read(notes);
     ASSERT_TRUE(read.open(QIODevice::ReadOnly));

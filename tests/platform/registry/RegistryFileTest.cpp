@@ -51,8 +51,9 @@ protected:
         if (shared.isEmpty()) shared = folder;
         ASSERT_EQ(::chmod(QFile::encodeName(temp.path()).constData(), 0755), 0);
         ASSERT_TRUE(QDir().mkpath(shared));
-        if (::getuid() == 0)
+        if (::getuid() == 0) {
             ASSERT_EQ(::chown(QFile::encodeName(shared).constData(), 65534, 65534), 0);
+        }
         ASSERT_EQ(::chmod(QFile::encodeName(shared).constData(), folderMode), 0);
     }
 };
@@ -297,8 +298,9 @@ TEST_F(RegistryFileTest, ChangesReachTheDiskInASafeOrder) {
         "sync new/registry",
         "unlock new/registry/HKEY_CURRENT_USER.reg.lock",
     };
-    EXPECT_EQ(QStringList(steps).replaceInStrings(tempName, ".reg.tmp-*"), QStringList({"mkdir new", "mkdir new/registry", "sync .", "sync new"}) +
-                         change + change);
+    EXPECT_EQ(QStringList(steps).replaceInStrings(tempName, ".reg.tmp-*"),
+              QStringList({"mkdir new", "mkdir new/registry", "sync .", "sync new"}) + change +
+                  change);
 
     // A damaged file is moved aside under the lock, and the move made
     // lasting, before the key is made in a fresh file.

@@ -55,8 +55,8 @@ protected:
     // Everything in a folder, hidden files too, as name -> bytes.
     static QMap<QString, QByteArray> Contents(const QString& path) {
         QMap<QString, QByteArray> found;
-        for (const QFileInfo& entry : QDir(path).entryInfoList(
-                 QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot))
+        for (const QFileInfo& entry : QDir(path).entryInfoList(QDir::AllEntries | QDir::Hidden |
+                                                               QDir::System | QDir::NoDotAndDotDot))
             found[entry.fileName()] = entry.isSymLink() ? "link to " + Native(entry.symLinkTarget())
                                                         : ReadWholeFile(entry.filePath());
         return found;
@@ -134,7 +134,9 @@ TEST_F(RegistrySafety, FoldersOthersMayWriteOrOwnAreRefusedAndToldOnce) {
         const QString at = base + "/Tesserin/registry";
         Write(at, 1);
         const QString changed = c.top ? base + "/Tesserin" : at;
-        if (c.foreign) ASSERT_EQ(::chown(Native(changed).constData(), Nobody, Nobody), 0);
+        if (c.foreign) {
+            ASSERT_EQ(::chown(Native(changed).constData(), Nobody, Nobody), 0);
+        }
         ASSERT_EQ(::chmod(Native(changed).constData(), c.mode), 0);
         const auto before = Contents(at);
 
@@ -170,7 +172,9 @@ TEST_F(RegistrySafety, PlantedLinksAreNeverWrittenThrough) {
     const QByteArray theirs = "Windows Registry Editor Version 5.00\n";
     ASSERT_TRUE(WriteWholeFile(other, theirs));
     ASSERT_EQ(::chmod(Native(other).constData(), 0666), 0);
-    if (Root()) ASSERT_EQ(::chown(Native(other).constData(), Nobody, Nobody), 0);
+    if (Root()) {
+        ASSERT_EQ(::chown(Native(other).constData(), Nobody, Nobody), 0);
+    }
 
     // 1. In a folder open to all: nothing is touched at all.
     ASSERT_EQ(::chmod(Native(folder).constData(), 0777), 0);
@@ -238,7 +242,7 @@ TEST_F(RegistrySafety, TheOldModeIsKeptOnlyWhereItIsSafe) {
     const struct {
         mode_t old;
         mode_t kept;
-    } cases[] = {{0600, 0600}, {0644, 0644}, {0640, 0640}, {0666, 0644},
+    } cases[] = {{0600, 0600}, {0644, 0644},  {0640, 0640},  {0666, 0644},
                  {0664, 0644}, {04755, 0755}, {02770, 0750}, {0400, 0600}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.old);
@@ -302,9 +306,9 @@ TEST_F(RegistrySafety, AHeldLockFailsTheChangeAfterABoundedWait) {
 
     QElapsedTimer clock;
     clock.start();
-    const QStringList out = RunRegistryHelper({folder, "open", "Software\\Quorvel", "writeint",
-                                               "Location", "2", "writeint", "Size", "3"},
-                                              THiveFile::LockWaitMs + 15000);
+    const QStringList out = RunRegistryHelper(
+        {folder, "open", "Software\\Quorvel", "writeint", "Location", "2", "writeint", "Size", "3"},
+        THiveFile::LockWaitMs + 15000);
     ASSERT_EQ(out.size(), 4) << out.join('\n').toStdString();
     EXPECT_EQ(out[0], "true");
     EXPECT_EQ(out[1], QString("report: The settings file \"%1\" is locked by another program, "
