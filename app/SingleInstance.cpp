@@ -122,26 +122,20 @@ QString PrepareFolder(const QString& folder) {
     const QByteArray path = QFile::encodeName(folder);
     if (::mkdir(path.constData(), 0700) != 0 && errno != EEXIST)
         return QStringLiteral("it cannot be made (%1)").arg(ErrorText(errno));
-    const int fd = ::open(path.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-    if (fd < 0) {
-        const int error = errno;
-        return error == ELOOP || error == ENOTDIR
-                   ? QStringLiteral("it is a link or not a folder")
-                   : QStringLiteral("it cannot be opened (%1)").arg(ErrorText(error));
-    }
     struct stat st {};
-    QString why;
-    if (::fstat(fd, &st) != 0)
-        why = QStringLiteral("it cannot be examined (%1)").arg(ErrorText(errno));
-    else if (st.st_uid != ::geteuid())
-        why = QStringLiteral("it belongs to another user (user id %1)")
-                  .arg(QString::number(st.st_uid));
-    else if (st.st_mode & (S_IWGRP | S_IWOTH))
-        why = QStringLiteral("other users may write in it (mode %1)").arg(ModeText(st.st_mode));
-    else if ((st.st_mode & 0777) != 0700 && ::fchmod(fd, 0700) != 0)
-        why = QStringLiteral("it cannot be closed to others (%1)").arg(ErrorText(errno));
-    ::close(fd);
-    return why;
+    if (::lstat(path.constData(), &st) != 0)
+        return QStringLiteral("it cannot be examined (%1)").arg(ErrorText(errno));
+    if (!S_ISDIR(st.st_mode)) return QStringLiteral("it is a link or not a folder");
+    if (st.st_uid != ::geteuid())
+        return QStringLiteral("it belongs to another user (user id %1)")
+            .arg(QString::number(st.st_uid));
+    if (st.st_mode & (S_IWGRP | S_IWOTH))
+        return QStringLiteral("other users may write in it (mode %1)").arg(ModeText(st.st_mode));
+    // Never through a link, should one take its place meanwhile.
+    if ((st.st_mode & 0777) != 0700 &&
+        ::fchmodat(AT_FDCWD, path.constData(), 0700, AT_SYMLINK_NOFOLLOW) != 0)
+        return QStringLiteral("it cannot be closed to others (%1)").arg(ErrorText(errno));
+    return {};
 }
 
 QString NotUsedText(const QString& folder, const QString& why) {

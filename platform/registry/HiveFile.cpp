@@ -178,13 +178,9 @@ bool MakeFolder(const QString& folder) {
             return false;
         }
         // The umask may have taken the owner's rights, or (000) left others'.
-        const int fd = Retry([&] {
-            return ::open(Native(*it).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-        });
-        if (fd < 0) return false;
-        const bool closed = ::fchmod(fd, 0700) == 0;
-        ::close(fd);
-        if (!closed) return false;
+        // Not through a link, should one have taken the new folder's place.
+        if (::fchmodat(AT_FDCWD, Native(*it).constData(), 0700, AT_SYMLINK_NOFOLLOW) != 0)
+            return false;
     }
     for (auto it = made.crbegin(); it != made.crend(); ++it)
         SyncFolder(QFileInfo(*it).path());
