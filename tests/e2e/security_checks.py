@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """End-to-end checks of Tesserin on a machine other users share: what
-another local user can do to the instance lock and its socket (take the
-folder first, plant a link, share a runtime folder), a stopped instance and
-a flood of connections, the start-up message box, and the demo's folder.
+another local user can do to the settings folder (links planted in an open
+one) and to the instance lock and its socket (take the folder first, plant a
+link, share a runtime folder), a stopped instance and a flood of
+connections, the start-up message box, and the demo's folder.
 
     security_checks.py --program build/app/tesserin --artifacts DIR CHECK
 
@@ -27,8 +28,8 @@ import time
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "harness"))
 from desktop import CheckFailed, run_checks  # noqa: E402
 from tesserin import WM_CLASS, main_window, on_screen, require, wait_shown  # noqa: E402
-from reliability_checks import (HEADER, dialogs, reachable_by,  # noqa: E402
-                                registry_folder)
+from reliability_checks import (DEFAULTS, HEADER, HIVE, KEY, dialogs,  # noqa: E402
+                                reachable_by, registry_folder)
 
 SOURCE = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 NOT_USED = '"%s" is not used for the instance lock: %s'
@@ -80,12 +81,14 @@ class Users:
         require(result.returncode == 0, "%s failed: %s" % (" ".join(argv), result.stderr))
         return result.stdout.decode(errors="replace")
 
-    def start(self, args, log, env=None, cwd=None):
-        """Starts the program as the victim."""
+    def start(self, args, log, env=None, cwd=None, umask=None):
+        """Starts the program as the victim (in cwd, under umask)."""
         prefix = self.prefix(self.victim)
         command, base = reachable_by(self.desk, prefix, args.program)
         if cwd:
             command = ["env", "-C", cwd] + command
+        if umask is not None:
+            command = ["sh", "-c", 'umask %03o && exec "$@"' % umask, "sh"] + command
         return self.desk.start_program(prefix + command, env=dict(base, **(env or {})), log=log)
 
     def folder(self, path, mode, owner=None):
@@ -233,12 +236,82 @@ def check_lock_link(desk, args):
             link = os.path.join(lax, "instance.lock")
             users.run_as(planter, ["ln", "-s", notes, link])
             why = "other users may write in it (mode 0777)"
-            runs_guarded(desk, users, args, name, env=base,
-                         notes=[NOT_USED % (runtime if runtime_mode == 0o777 else lax, why)])
-            with open(notes) as f:
-                require(f.read() == "the victim's notes\n", "%s: the notes were written" % name)
+            try:
+                runs_guarded(desk, users, args, name, env=base,
+                             notes=[NOT_USED % (runtime if runtime_mode == 0o777 else lax, why)])
+            finally:
+                with open(notes) as f:
+                    text = f.read()
+                require(text == "the victim's notes\n",
+                        "%s: the notes were written: %r" % (name, text))
             require(os.path.islink(link), "%s: the planted link was touched" % name)
         users.folder(runtime, 0o700)
+
+
+# --- the settings folder -----------------------------------------------------------------
+
+def mode(path):
+    return os.lstat(path).st_mode & 0o7777
+
+
+def check_settings_folder(desk, args):
+    """Under umask 000 the settings folders and file the program makes are
+    the user's alone (before: drwxrwxrwx). In such an open folder another
+    user plants the old temporary name as a link to a file of the victim's
+    and the settings file as a link to a 0666 file of their own: at the
+    victim's exit nothing is written through either (before: the victim's
+    file became -rw-rw-rw- and began with the settings' header); the exit
+    says, once, that the folder is not used and why."""
+    with Users(desk) as users:
+        config = os.path.join(desk.root, "home", ".config")
+        folder = registry_folder(desk)
+        program = users.start(args, log="umask-000", umask=0)
+        desk.find_docked_icon(WM_CLASS, timeout=15)
+        end_quietly(desk, program)
+        for path, wanted in [(os.path.join(config, "Tesserin"), 0o700), (folder, 0o700),
+                             (os.path.join(folder, HIVE), 0o600)]:
+            require(mode(path) == wanted, "under umask 000, %s has mode %04o" % (path, mode(path)))
+
+        planter = users.attacker or users.victim
+        secret = os.path.join(desk.root, "home", "secret.txt")
+        with open(secret, "w") as f:
+            f.write("the victim's secret\n")
+        if users.attacker:
+            os.chown(secret, users.victim.pw_uid, users.victim.pw_gid)
+        os.chmod(secret, 0o600)
+        theirs = os.path.join(desk.root, "theirs.reg")
+        with open(theirs, "w") as f:
+            f.write(HEADER + "\n\n[" + KEY + "]\n" +
+                    "".join('"%s"=%s\n' % item for item in DEFAULTS.items()))
+        if users.attacker:
+            os.chown(theirs, users.attacker.pw_uid, users.attacker.pw_gid)
+        os.chmod(theirs, 0o666)
+        with open(theirs) as f:
+            their_text = f.read()
+        for made in (os.path.dirname(folder), folder):
+            os.chmod(made, 0o777)  # as an older Tesserin made them under umask 000
+        os.unlink(os.path.join(folder, HIVE))
+        users.run_as(planter, ["ln", "-s", secret, os.path.join(folder, "." + HIVE + ".tmp")])
+        users.run_as(planter, ["ln", "-s", theirs, os.path.join(folder, HIVE)])
+        program = users.start(args, log="planted-links")
+        desk.find_docked_icon(WM_CLASS, timeout=15)
+        end_quietly(desk, program)
+        with open(secret) as f:
+            text = f.read()
+        require(text == "the victim's secret\n" and mode(secret) == 0o600,
+                "the victim's file became %04o: %r" % (mode(secret), text[:80]))
+        with open(theirs) as f:
+            require(f.read() == their_text and mode(theirs) == 0o666,
+                    "the other user's file was written")
+        said = log_text(program)
+        refusal = ('The settings are not stored in "%s": other users may write in it '
+                   '(mode 0777). Nothing in it was changed.' % folder)
+        require(said.count(refusal) == 1, "the exit said:\n%s" % said)
+
+
+def end_quietly(desk, program):
+    status = desk.end_program(program, timeout=10)
+    require(status == 0, "the program ended with %r: %s" % (status, log_text(program)))
 
 
 # --- a stopped instance, a flood -------------------------------------------------------
