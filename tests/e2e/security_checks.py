@@ -53,7 +53,7 @@ class Users:
         tag = "%05d" % (os.getpid() % 100000)
         for role in ("v", "a"):
             name = "tsr%s%s" % (role, tag)
-            subprocess.run(["userdel", name], capture_output=True)  # a leftover of a killed run
+            subprocess.run(["userdel", "--force", name], capture_output=True)  # a killed run's
             subprocess.run(["useradd", "--no-create-home", "--user-group", "--shell",
                             "/usr/sbin/nologin", name], check=True, capture_output=True)
             self.made.append(name)
@@ -66,7 +66,7 @@ class Users:
 
     def __exit__(self, *exc):
         for name in self.made:
-            subprocess.run(["userdel", name], capture_output=True)
+            subprocess.run(["userdel", "--force", name], capture_output=True)
         return False
 
     def prefix(self, user):
