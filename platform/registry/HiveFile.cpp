@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QList>
 #include <QMutex>
 #include <QRandomGenerator>
 #include <QSet>
@@ -21,6 +22,7 @@
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
+#include <utility>
 
 namespace {
 
@@ -216,8 +218,18 @@ QString THiveFile::UnsafeFolderText(const QString& folder, const QString& why) {
 }
 
 bool THiveFile::SafeToWrite(const QString& folder, QStringList* reports) const {
-    const QString above = QFileInfo(QDir::cleanPath(folder)).path();
-    for (const auto& [checked, holdsFiles] : {std::pair{folder, true}, std::pair{above, false}}) {
+    // The folder itself once it is there, and the folder above it; while the
+    // folder is still to be made, the nearest level there is stands for the
+    // folder above: nothing is made inside a folder others could change.
+    QList<std::pair<QString, bool>> checks; // the folder, and whether it holds the files
+    QString above = QFileInfo(QDir::cleanPath(folder)).path();
+    if (QFileInfo::exists(folder))
+        checks.append({folder, true});
+    else
+        while (!QFileInfo::exists(above) && QFileInfo(above).path() != above)
+            above = QFileInfo(above).path();
+    checks.append({above, false});
+    for (const auto& [checked, holdsFiles] : checks) {
         const QString why = FolderProblem(checked, holdsFiles);
         if (why.isEmpty()) continue;
         if (FirstTelling(QStringLiteral("unsafe:") + checked))
@@ -416,7 +428,7 @@ std::optional<THive> THiveFile::LoadLocked(QStringList* reports) {
 bool THiveFile::Modify(const std::function<TEdit(THive&)>& edit) {
     QStringList reports;
     bool ok = false;
-    if (MakeFolder(folder_) && SafeToWrite(folder_, &reports)) {
+    if (SafeToWrite(folder_, &reports) && MakeFolder(folder_) && SafeToWrite(folder_, &reports)) {
         THiveLock lock(Path() + QStringLiteral(".lock"));
         TTarget target;
         if (!lock.Held()) {

@@ -160,6 +160,18 @@ TEST_F(RegistrySafety, FoldersOthersMayWriteOrOwnAreRefusedAndToldOnce) {
         EXPECT_EQ(Contents(at), before);
         EXPECT_EQ(Read(at), 1);
     }
+
+    // Nor is a folder made inside one that others may write.
+    const QString open = temp.path() + "/open";
+    ASSERT_TRUE(QDir().mkpath(open));
+    ASSERT_EQ(::chmod(Native(open).constData(), 0777), 0);
+    TErrorCapture capture;
+    EXPECT_FALSE(Stored(open + "/Tesserin/registry", 1));
+    EXPECT_EQ(capture.Texts(),
+              QStringList(QString("The settings are not stored in \"%1\": other users may write "
+                                  "in it (mode 0777). Nothing in it was changed.")
+                              .arg(open)));
+    EXPECT_EQ(Contents(open), (QMap<QString, QByteArray>()));
 }
 
 // The attack as another user could make it in a folder open to all: the
