@@ -499,6 +499,20 @@ TEST_F(SingleInstance, StartsBesideAStoppedInstanceEndWithinTheirWait) {
 
 namespace {
 
+// The sanitizers probe memory through a pipe of their own: with no file
+// descriptor left, their checks fail by themselves.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool Sanitized = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool Sanitized = true;
+#else
+constexpr bool Sanitized = false;
+#endif
+#else
+constexpr bool Sanitized = false;
+#endif
+
 int OpenDescriptors() {
     return int(QDir("/proc/self/fd").entryList(QDir::NoDotAndDotDot | QDir::AllEntries).size());
 }
@@ -554,6 +568,7 @@ TEST_F(SingleInstance, AFloodOfConnectionsTakesFewDescriptorsAndPasses) {
 // Out of file descriptors, the instance pauses instead of failing to accept
 // over and over, and answers again as soon as descriptors are free.
 TEST_F(SingleInstance, OutOfDescriptorsTheInstancePausesThenAnswers) {
+    if (Sanitized) GTEST_SKIP() << "the sanitizers need file descriptors of their own";
     TSingleInstance first(Folder());
     ASSERT_EQ(first.Claim(0), TClaim::Primary);
     int activations = 0;
