@@ -200,6 +200,52 @@ def check_sni(desk, args):
     require(not desk.tray_panel(), "an XEmbed tray was there after all")
 
 
+def check_copy_after_other_program(desk, args):
+    """A copy that no X input of the program preceded still takes the
+    clipboard from another program that copied just before: each round,
+    while the program is held still (SIGSTOP), another program (xclip)
+    copies and a host asks for a double-click over D-Bus; let go, the
+    program handles the double-click before it has heard of the other copy,
+    and the clipboard must then hold the program's text, with no report of
+    a failed copy on standard error."""
+    require(args.watcher, "--watcher is needed for this check")
+    desk.kill_tray_host()
+    desk.start_session_bus()
+    watcher = desk.start_program([args.watcher])
+    watcher.expect(r"^watcher ready$")
+    prog = start(desk, args)
+    item = watcher.expect(r"^item (\S+)$", timeout=10).group(1)
+
+    def activate():
+        # No reply is awaited: the program is stopped when the calls go out.
+        desk._run(["dbus-send", "--session", "--type=method_call", "--dest=" + item,
+                   "/StatusNotifierItem", SNI + ".Activate", "int32:0", "int32:0"])
+
+    for round_ in range(6):
+        other = "another program's text %d" % round_
+        prog.signal(signal.SIGSTOP)
+        try:
+            desk.set_clipboard(other)
+            activate()
+            activate()
+        finally:
+            prog.signal(signal.SIGCONT)
+        got = []
+
+        def settled():
+            got[:] = [desk.read_clipboard()]
+            return got[0] is not None and got[0] != other
+
+        desk.wait_until(settled, 5, "round %d: the program's copy on the clipboard" % round_,
+                        interval=0.1)
+        require(re.match(r"^3/5/2024 9:1\d:\d\d AM$", got[0]),
+                "round %d: the clipboard holds %r" % (round_, got[0]))
+        time.sleep(0.6)  # past the double-click interval
+    log = prog.stderr_tail()
+    require("Cannot set X11 selection owner" not in log, "a claim failed:\n%s" % log)
+    require(prog.running(), "the program ended")
+
+
 # --- the platform on a Wayland desktop ------------------------------------------------------
 
 def check_wayland_session(desk, args):
