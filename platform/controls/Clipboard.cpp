@@ -1,5 +1,7 @@
 #include "platform/controls/Clipboard.h"
 
+#include "platform/controls/WaylandClipboard.h"
+
 #include "platform/runtime/ErrorReport.h"
 
 #include <QAbstractNativeEventFilter>
@@ -151,13 +153,23 @@ public:
             return;
         }
 #endif
-        // On Wayland the compositor takes a program's clipboard only while
-        // one of its windows has the keyboard focus; Qt sends the request
-        // anyway and keeps the text as if it had been taken. Without the
-        // focus the copy cannot be made this way, so it is not tried.
-        if (platform.startsWith(QLatin1String("wayland")) && !QGuiApplication::focusWindow()) {
-            done(false);
-            return;
+        if (platform.startsWith(QLatin1String("wayland"))) {
+            // Where the compositor offers data control, every copy goes that
+            // way, focus or not, and is checked (WaylandClipboard.h). Made at
+            // the first copy and kept for the life of the process.
+            static auto* wayland = new TWaylandClipboard;
+            if (wayland->Available()) {
+                done(wayland->Copy(text));
+                return;
+            }
+            // Elsewhere the compositor takes a program's clipboard only while
+            // one of its windows has the keyboard focus; Qt sends the request
+            // anyway and keeps the text as if it had been taken. Without the
+            // focus the copy cannot be made, so it is not tried.
+            if (!QGuiApplication::focusWindow()) {
+                done(false);
+                return;
+            }
         }
         done(ClaimAndCheck(text));
     }
