@@ -76,8 +76,8 @@ public:
             now(ClaimAndCheck(text));
             return;
         }
-        xcb_change_property(connection, XCB_PROP_MODE_APPEND, window_, atom_, XCB_ATOM_INTEGER,
-                            32, 0, nullptr);
+        xcb_change_property(connection, XCB_PROP_MODE_APPEND, window_, atom_, XCB_ATOM_INTEGER, 32,
+                            0, nullptr);
         xcb_delete_property(connection, window_, atom_);
         xcb_flush(connection);
         waiting_ = true;
@@ -92,7 +92,8 @@ public:
         const auto* notify = static_cast<const xcb_property_notify_event_t*>(message);
         if (notify->window == window_ && notify->atom == atom_)
             // Qt takes the event's time after the filters have seen it.
-            QMetaObject::invokeMethod(this, [this] { Claim(); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                this, [this] { Claim(); }, Qt::QueuedConnection);
         return false;
     }
 
@@ -109,7 +110,8 @@ private:
             static const char name[] = "_TESSERIN_CLIPBOARD_TIME";
             const xcb_intern_atom_cookie_t cookie =
                 xcb_intern_atom(connection, 0, sizeof name - 1, name);
-            if (xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(connection, cookie, nullptr)) {
+            if (xcb_intern_atom_reply_t* reply =
+                    xcb_intern_atom_reply(connection, cookie, nullptr)) {
                 atom_ = reply->atom;
                 free(reply);
             }

@@ -8,10 +8,10 @@
 #include <csignal>
 #include <cstring>
 #include <ctime>
-#include <initializer_list>
-#include <type_traits>
 #include <dlfcn.h>
+#include <initializer_list>
 #include <poll.h>
+#include <type_traits>
 #include <unistd.h>
 
 // Only the types and constants of the Wayland client library are used here:
@@ -157,10 +157,10 @@ struct TWaylandClipboard::TState {
     wl_proxy* device = nullptr;
     wl_proxy* selectionOffer = nullptr; // the current selection, as offered to us
     wl_proxy* primaryOffer = nullptr;
-    wl_proxy* source = nullptr;         // our selection while we hold it
-    QByteArray text;                    // what source serves
-    bool sawSelection = false;          // a selection event since the last request
-    bool tried = false;                 // connected once (or failed to)
+    wl_proxy* source = nullptr; // our selection while we hold it
+    QByteArray text;            // what source serves
+    bool sawSelection = false;  // a selection event since the last request
+    bool tried = false;         // connected once (or failed to)
     std::unique_ptr<QSocketNotifier> notifier;
 
     ~TState() { Disconnect(); }
@@ -169,8 +169,8 @@ struct TWaylandClipboard::TState {
                       std::initializer_list<wl_argument> arguments, uint32_t flags = 0) {
         wl_argument list[4] = {};
         std::copy(arguments.begin(), arguments.end(), list);
-        return lib->proxy_marshal_array_flags(proxy, opcode, created,
-                                              lib->proxy_get_version(proxy), flags, list);
+        return lib->proxy_marshal_array_flags(proxy, opcode, created, lib->proxy_get_version(proxy),
+                                              flags, list);
     }
 
     void Destroy(wl_proxy*& proxy, uint32_t destructor) {
@@ -188,10 +188,10 @@ struct TWaylandClipboard::TState {
         registry = Request(reinterpret_cast<wl_proxy*>(display), DisplayGetRegistry,
                            lib->registry_interface, {Object(nullptr)});
         static const wl_registry_listener registryListener = {&Global, &GlobalRemove};
-        lib->proxy_add_listener(registry,
-                                reinterpret_cast<void (**)(void)>(
-                                    const_cast<wl_registry_listener*>(&registryListener)),
-                                this);
+        lib->proxy_add_listener(
+            registry,
+            reinterpret_cast<void (**)(void)>(const_cast<wl_registry_listener*>(&registryListener)),
+            this);
         if (lib->display_roundtrip(display) < 0 || !seat || !manager) {
             Disconnect();
             return false;
@@ -200,18 +200,18 @@ struct TWaylandClipboard::TState {
                          &zwlr_data_control_device_v1_interface, {Object(nullptr), Object(seat)});
         static const zwlr_data_control_device_v1_listener deviceListener = {
             &DataOffer, &Selection, &Finished, &PrimarySelection};
-        lib->proxy_add_listener(device,
-                                reinterpret_cast<void (**)(void)>(
-                                    const_cast<zwlr_data_control_device_v1_listener*>(
-                                        &deviceListener)),
-                                this);
+        lib->proxy_add_listener(
+            device,
+            reinterpret_cast<void (**)(void)>(
+                const_cast<zwlr_data_control_device_v1_listener*>(&deviceListener)),
+            this);
         if (lib->display_roundtrip(display) < 0 || !device) {
             Disconnect();
             return false;
         }
         // Requests for our text come whenever another program pastes.
-        notifier = std::make_unique<QSocketNotifier>(lib->display_get_fd(display),
-                                                     QSocketNotifier::Read);
+        notifier =
+            std::make_unique<QSocketNotifier>(lib->display_get_fd(display), QSocketNotifier::Read);
         QObject::connect(notifier.get(), &QSocketNotifier::activated, [this] { Pump(); });
         return true;
     }
@@ -253,13 +253,12 @@ struct TWaylandClipboard::TState {
         if (!value.isEmpty()) {
             created = Request(manager, ZWLR_DATA_CONTROL_MANAGER_V1_CREATE_DATA_SOURCE,
                               &zwlr_data_control_source_v1_interface, {Object(nullptr)});
-            static const zwlr_data_control_source_v1_listener sourceListener = {&Send,
-                                                                                 &Cancelled};
-            lib->proxy_add_listener(created,
-                                    reinterpret_cast<void (**)(void)>(
-                                        const_cast<zwlr_data_control_source_v1_listener*>(
-                                            &sourceListener)),
-                                    this);
+            static const zwlr_data_control_source_v1_listener sourceListener = {&Send, &Cancelled};
+            lib->proxy_add_listener(
+                created,
+                reinterpret_cast<void (**)(void)>(
+                    const_cast<zwlr_data_control_source_v1_listener*>(&sourceListener)),
+                this);
             for (const char* type : TextMimeTypes)
                 Request(created, ZWLR_DATA_CONTROL_SOURCE_V1_OFFER, nullptr, {Text(type)});
             source = created;
@@ -279,8 +278,7 @@ struct TWaylandClipboard::TState {
 
     static TState* Of(void* data) { return static_cast<TState*>(data); }
 
-    static void Global(void* data, wl_registry*, uint32_t name, const char* interface,
-                       uint32_t) {
+    static void Global(void* data, wl_registry*, uint32_t name, const char* interface, uint32_t) {
         TState* self = Of(data);
         const wl_interface* wanted = nullptr;
         wl_proxy** slot = nullptr;

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """End-to-end checks of Tesserin on the desktop: one instance per session,
-the StatusNotifierItem tray path, and use by keyboard alone. The real
+the StatusNotifierItem tray path, copies right after another program's, and
+use by keyboard alone. The real
 program on a private Xvfb display, driven by real input.
 
     desktop_checks.py --program build/app/tesserin \
