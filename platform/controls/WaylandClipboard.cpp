@@ -161,6 +161,7 @@ struct TWaylandClipboard::TState {
     QByteArray text;            // what source serves
     bool sawSelection = false;  // a selection event since the last request
     bool tried = false;         // connected once (or failed to)
+    bool finished = false;      // the device is no longer valid
     std::unique_ptr<QSocketNotifier> notifier;
 
     ~TState() { Disconnect(); }
@@ -205,10 +206,8 @@ struct TWaylandClipboard::TState {
             reinterpret_cast<void (**)(void)>(
                 const_cast<zwlr_data_control_device_v1_listener*>(&deviceListener)),
             this);
-        if (lib->display_roundtrip(display) < 0 || !device) {
-            Disconnect();
-            return false;
-        }
+        lib->display_roundtrip(display);
+        if (!Settle()) return false;
         // Requests for our text come whenever another program pastes.
         notifier =
             std::make_unique<QSocketNotifier>(lib->display_get_fd(display), QSocketNotifier::Read);
@@ -217,7 +216,9 @@ struct TWaylandClipboard::TState {
     }
 
     void Disconnect() {
-        notifier.reset();
+        // Possibly called from the notifier's own signal: it goes later.
+        if (notifier) notifier.release()->deleteLater();
+        finished = false;
         if (!display) return;
         if (source) Destroy(source, ZWLR_DATA_CONTROL_SOURCE_V1_DESTROY);
         if (selectionOffer) Destroy(selectionOffer, ZWLR_DATA_CONTROL_OFFER_V1_DESTROY);
@@ -243,7 +244,23 @@ struct TWaylandClipboard::TState {
         else
             lib->display_cancel_read(display);
         lib->display_dispatch_pending(display);
-        if (lib->display_get_error(display)) Disconnect(); // the compositor went away
+        Settle();
+    }
+
+    // After a dispatch: a connection that broke, or a device the compositor
+    // finished, is closed; a finished one may be made anew at the next copy.
+    bool Settle() {
+        if (!display) return false;
+        if (finished) {
+            Disconnect();
+            tried = false;
+            return false;
+        }
+        if (lib->display_get_error(display)) {
+            Disconnect();
+            return false;
+        }
+        return true;
     }
 
     bool Copy(const QString& value) {
@@ -266,10 +283,8 @@ struct TWaylandClipboard::TState {
         }
         Request(device, ZWLR_DATA_CONTROL_DEVICE_V1_SET_SELECTION, nullptr, {Object(created)});
         sawSelection = false;
-        if (lib->display_roundtrip(display) < 0) {
-            Disconnect();
-            return false;
-        }
+        lib->display_roundtrip(display);
+        if (!Settle()) return false;
         // The compositor answers a new selection with a selection event to
         // every data-control client, us included; a source it turned down or
         // that another copy replaced at once comes back cancelled.
@@ -316,10 +331,9 @@ struct TWaylandClipboard::TState {
         self->primaryOffer = reinterpret_cast<wl_proxy*>(offer);
     }
     static void Finished(void* data, zwlr_data_control_device_v1*) {
-        // The seat went away: the next copy connects anew.
-        TState* self = Of(data);
-        self->Disconnect();
-        self->tried = false;
+        // The seat went away. The connection is closed once this dispatch is
+        // over (not from inside it), and the next copy connects anew.
+        Of(data)->finished = true;
     }
 
     static void Send(void* data, zwlr_data_control_source_v1* from, const char*, int32_t fd) {
