@@ -282,8 +282,7 @@ def check_copy_after_other_program(desk, args):
 
         desk.wait_until(settled, 5, "round %d: the program's copy on the clipboard" % round_,
                         interval=0.1)
-        require(re.match(r"^3/5/2024 9:1\d:\d\d AM$", got[0]),
-                "round %d: the clipboard holds %r" % (round_, got[0]))
+        require(got[0] == "March 5, 2024", "round %d: the clipboard holds %r" % (round_, got[0]))
         time.sleep(0.6)  # past the double-click interval
     log = prog.stderr_tail()
     require("Cannot set X11 selection owner" not in log, "a claim failed:\n%s" % log)
@@ -313,6 +312,14 @@ def check_refused_copy(desk, args):
                 found.append(window)
         return found
 
+    # Parked, the program has made no window yet: a click shows the main
+    # window and a second hides it again, which leaves it made.
+    desk.dbus_call(item, "/StatusNotifierItem", SNI + ".Activate", "int32:0", "int32:0")
+    wait_shown(desk)
+    time.sleep(0.6)  # past the double-click interval
+    desk.dbus_call(item, "/StatusNotifierItem", SNI + ".Activate", "int32:0", "int32:0")
+    wait_hidden(desk)
+    time.sleep(0.6)
     before = {w.id for w in own_windows()}
     require(before, "the program has no window to send the time to")
     desk.set_clipboard("another program's text")
