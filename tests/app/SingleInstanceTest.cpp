@@ -5,6 +5,7 @@
 
 #include "app/SingleInstance.h"
 
+#include "support/Sanitizers.h"
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -498,20 +499,6 @@ TEST_F(SingleInstance, StartsBesideAStoppedInstanceEndWithinTheirWait) {
 }
 
 namespace {
-
-// The sanitizers probe memory through a pipe of their own: with no file
-// descriptor left, their checks fail by themselves.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool Sanitized = true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool Sanitized = true;
-#else
-constexpr bool Sanitized = false;
-#endif
-#else
-constexpr bool Sanitized = false;
-#endif
 
 int OpenDescriptors() {
     return int(QDir("/proc/self/fd").entryList(QDir::NoDotAndDotDot | QDir::AllEntries).size());
