@@ -4,6 +4,7 @@
 #include "app/DateFormats.h"
 #include "app/KeyboardAccess.h"
 #include "platform/controls/Controls.h"
+#include "platform/runtime/Clock.h"
 #include "platform/runtime/FormatDateTime.h"
 #include "platform/runtime/Text.h"
 #include "resources/Resources.h"

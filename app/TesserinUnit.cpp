@@ -11,6 +11,7 @@
 #include "platform/controls/Icon.h"
 #include "platform/controls/Menus.h"
 #include "platform/runtime/ErrorReport.h"
+#include "platform/runtime/Clock.h"
 #include "platform/runtime/FormatDateTime.h"
 #include "platform/runtime/SuperTimer.h"
 #include "platform/shell/ApplicationObject.h"

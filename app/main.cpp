@@ -1,13 +1,13 @@
 // Tesserin: a tray icon that shows today's day of the month, a small month
 // calendar behind it, and dates put on the clipboard as text.
 
-#include "app/PlatformChoice.h"
 #include "app/ProgramWindows.h"
-#include "app/SessionEnd.h"
-#include "app/SingleInstance.h"
 #include "app/TesserinUnit.h"
 #include "platform/controls/Application.h"
 #include "platform/runtime/ErrorReport.h"
+#include "platform/session/PlatformChoice.h"
+#include "platform/session/SessionEnd.h"
+#include "platform/session/SingleInstance.h"
 #include "resources/Resources.h"
 
 #include <QTimer>

@@ -3,7 +3,7 @@
 // TSingleInstance on the same folder stands for a second start: flock locks
 // belong to the open file, so they exclude each other in one process too).
 
-#include "app/SingleInstance.h"
+#include "platform/session/SingleInstance.h"
 
 #include "support/Sanitizers.h"
 #include <QCoreApplication>
