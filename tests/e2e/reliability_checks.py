@@ -351,8 +351,7 @@ def check_tray_restart(desk, args):
     print("docked again %.2f s after the tray host started" % (time.monotonic() - started))
     time.sleep(0.3)
     require(icon_picture(desk, again, "after") == before, "the icon shows another picture")
-    desk.hover(again.center)
-    desk.wait_for_window(WM_CLASS, "TOOLTIP")
+    desk.show_tooltip(WM_CLASS, again.center)
     desk.screenshot("tooltip")
     end(desk, program)
 
@@ -385,8 +384,7 @@ def check_late_tray(desk, args):
         desk.move((20, 20))
         time.sleep(0.3)
         pictures[name] = icon_picture(desk, icon, name)
-        desk.hover(icon.center)
-        desk.wait_for_window(WM_CLASS, "TOOLTIP")
+        desk.show_tooltip(WM_CLASS, icon.center)
         desk.screenshot("tooltip-" + name)
         end(desk, program)
         require(read_settings(os.path.join(registry_folder(desk), HIVE))["Reshuffle"] == reshuffle,
@@ -443,8 +441,7 @@ def check_clock_jumps(desk, args):
     later = follow("two days forward", lambda picture: picture != first)
     set_clock(60)  # back across midnight, a minute before the first day ends
     follow("back to the first day", lambda picture: picture == first)
-    desk.hover(desk.find_docked_icon(WM_CLASS, settle=0).center)
-    desk.wait_for_window(WM_CLASS, "TOOLTIP")
+    desk.show_tooltip(WM_CLASS, desk.find_docked_icon(WM_CLASS, settle=0).center)
     require(later != first, "two days later shows the first day's picture")
     end(desk, program)
 
