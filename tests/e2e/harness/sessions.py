@@ -1,0 +1,635 @@
+"""Real desktop sessions for the end-to-end harness, beside the bare Xvfb +
+trayer of desktop.py: xfce (Xvfb, xfwm4 and xfce4-panel with its
+notification area) and sway (headless, with XWayland and waybar's tray).
+
+Each host is driven through one small interface (a Host), so that a check
+runs the same flow on every desktop:
+
+    host.start()                       the session, before the program
+    host.program_env()                 what the program's environment adds
+    host.icon(baseline)                the program's icon in the panel
+    host.click(point, "right")         real input: xdotool, or on sway a
+                                       virtual pointer of our own
+    host.key("Down", "Return")         keys into the focused window or menu
+    host.windows(wm_class)             the program's windows as the window
+                                       manager (or the X server) sees them
+    host.read_clipboard(), host.set_clipboard(text)
+    host.screenshot(name, crop)
+
+The icon is found by what it changes in the panel (xfce4-panel draws a
+StatusNotifierItem in its own window, waybar on a layer surface): the panel
+is photographed before the program starts and again until a change shows.
+"""
+
+import json
+import os
+import pwd
+import re
+import shutil
+import subprocess
+import time
+
+from desktop import CheckFailed, Desktop
+
+__all__ = ["TrayerHost", "XfceHost", "SwayDesktop", "SwayHost", "ShownWindow", "missing_tools"]
+
+
+def missing_tools(tools):
+    return [tool for tool in tools if not shutil.which(tool)]
+
+
+class ShownWindow:
+    """A top-level window of a program: its outer rectangle (with the
+    frame a window manager put around it), whether it can be seen, and
+    whether it has the focus."""
+
+    def __init__(self, name, rect, visible, focused, ident):
+        self.name = name
+        self.rect = rect
+        self.visible = visible
+        self.focused = focused
+        self.id = ident
+
+    @property
+    def center(self):
+        x, y, w, h = self.rect
+        return (x + w // 2, y + h // 2)
+
+    def __repr__(self):
+        return "ShownWindow(%r %dx%d+%d+%d%s%s)" % (
+            self.name, self.rect[2], self.rect[3], self.rect[0], self.rect[1],
+            "" if self.visible else " hidden", " focused" if self.focused else "")
+
+
+def inside(rect, area):
+    x, y, w, h = rect
+    ax, ay, aw, ah = area
+    return x >= ax and y >= ay and x + w <= ax + aw and y + h <= ay + ah
+
+
+def changed_box(desk, before, after, fuzz="12%"):
+    """The bounding box (x, y, w, h) of what differs between two pictures
+    of the same size, None when nothing does."""
+    out = desk._run(["convert", before, after, "-compose", "difference", "-composite",
+                     "-threshold", fuzz, "-trim", "info:"], check=False,
+                    timeout=20).stdout.decode(errors="replace")
+    match = re.search(r" (\d+)x(\d+) (\d+)x(\d+)\+(-?\d+)\+(-?\d+) ", out)
+    if not match:
+        return None
+    w, h, _, _, x, y = (int(v) for v in match.groups())
+    if w <= 1 and h <= 1:
+        return None  # -trim of an all-black picture leaves one pixel
+    return (x, y, w, h)
+
+
+# --- X11 hosts ---------------------------------------------------------------------
+
+
+class XHost:
+    """What every host on an X display shares: xdotool input, xclip, import."""
+
+    name = "x11"
+    host_class = None        # the WM_CLASS of the windows the host draws menus in
+
+    def __init__(self, desk):
+        self.desk = desk
+
+    def program_env(self):
+        return {}
+
+    def command_prefix(self):
+        return []
+
+    def click(self, point, kind="left"):
+        self.desk.click(point, kind)
+
+    def move(self, point):
+        self.desk.move(point)
+
+    def key(self, *keys):
+        self.desk.key(*keys)
+
+    def read_clipboard(self):
+        return self.desk.read_clipboard()
+
+    def set_clipboard(self, text):
+        self.desk.set_clipboard(text)
+
+    def screenshot(self, name, crop=None):
+        return self.desk.screenshot(name, crop=crop)
+
+    def work_area(self):
+        out = self.desk._run(["xprop", "-root", "_NET_WORKAREA"], check=False).stdout.decode()
+        numbers = [int(v) for v in re.findall(r"\d+", out.split("=", 1)[-1])] if "=" in out else []
+        if len(numbers) >= 4:
+            return tuple(numbers[:4])
+        return (0, 0) + tuple(self.desk.screen)
+
+    def focused(self):
+        """The window that has the keyboard focus (its X id)."""
+        out = self.desk._run(["xdotool", "getwindowfocus"], check=False).stdout.decode().strip()
+        return out or None
+
+    def windows(self, wm_class):
+        """The program's top-level windows, shown or not: each client window
+        of that class (not its 1x1 group leader) with its outer rectangle."""
+        focus = self.focused()
+        found = []
+        for top in self.desk.windows():
+            for window in [top] + list(top.descendants()):
+                if window.res_class != wm_class or window.width <= 2:
+                    continue
+                info = self.desk._info(window)
+                if "Override Redirect State: yes" in info:
+                    continue
+                outer = top if top is not window else window
+                viewable = "Map State: IsViewable" in info
+                focused = focus is not None and int(window.id, 16) == int(focus)
+                found.append(ShownWindow(window.name, outer.rect(), viewable, focused, window.id))
+        return found
+
+    def menu(self, wm_class):
+        """The rectangle of a pop-up menu shown by the host (or by the
+        program where the host lets it draw its own), None when none is."""
+        classes = {wm_class, self.host_class} - {None}
+        for window in self.desk.windows():
+            if window.res_class in classes and window.width > 20 and window.height > 20:
+                info = self.desk._info(window)
+                if "Map State: IsViewable" in info and "Override Redirect State: yes" in info:
+                    return window.rect()
+        return None
+
+    def start_other_window(self, title):
+        """A window of another program, which takes the focus the way a
+        window the user works in has it."""
+        self.desk._spawn(["xmessage", "-geometry", "+400+300", title], log="xmessage")
+        self.desk.wait_until(lambda: any(w.name == "xmessage" and self.desk.viewable(w)
+                                         for top in self.desk.windows()
+                                         for w in [top] + list(top.descendants())),
+                             10, "the other program's window")
+        time.sleep(0.5)
+        self.desk._run(["xdotool", "search", "--sync", "--name", "^xmessage$", "windowactivate",
+                        "--sync", "%1"], check=False)
+        time.sleep(0.3)
+        return self.focused()
+
+    def panel_picture(self, name):
+        """A picture of the panel (for finding the icon by what it changes)."""
+        return self.screenshot(name, crop=self.panel_rect())
+
+    def icon(self, baseline, timeout=15.0, settle=0.5):
+        """The icon a program added to the panel since the baseline picture
+        was taken: (x, y, w, h) on the screen, once it has stayed put for
+        `settle` seconds (hosts may slide icons as they arrive)."""
+        px, py, _, _ = self.panel_rect()
+        found = {}
+
+        def arrived():
+            box = changed_box(self.desk, baseline, self.panel_picture("panel-now"))
+            now = time.monotonic()
+            if box is None:
+                found.clear()
+                return False
+            if found.get("box") != box:
+                found.update(box=box, since=now)
+            return now - found["since"] >= settle
+
+        self.desk.wait_until(arrived, timeout + settle, "an icon to appear in the panel",
+                             interval=0.2)
+        x, y, w, h = found["box"]
+        return (px + x, py + y, w, h)
+
+    def icon_gone(self, baseline, timeout=5.0):
+        self.desk.wait_until(
+            lambda: changed_box(self.desk, baseline, self.panel_picture("panel-now")) is None,
+            timeout, "the icon to leave the panel", interval=0.2)
+
+
+class TrayerHost(XHost):
+    """The bare display with trayer (an XEmbed tray) and no window manager."""
+
+    name = "trayer"
+
+    def start(self):
+        if self.desk.tray_panel() is None:
+            self.desk.start_tray_host()
+
+    def panel_rect(self):
+        return self.desk.tray_panel().rect()
+
+    def icon(self, baseline, timeout=15.0):
+        # trayer grows as icons dock: the docked window itself tells.
+        return self.desk.find_docked_icon(timeout=timeout).rect()
+
+    def icon_gone(self, baseline, timeout=5.0):
+        self.desk.wait_no_docked_icon(timeout=timeout)
+
+
+XFCE_PANEL = """<?xml version="1.0" encoding="UTF-8"?>
+<channel name="xfce4-panel" version="1.0">
+  <property name="configver" type="int" value="2"/>
+  <property name="panels" type="array">
+    <value type="int" value="1"/>
+    <property name="panel-1" type="empty">
+      <property name="position" type="string" value="p=%(position)d;x=0;y=0"/>
+      <property name="length" type="uint" value="100"/>
+      <property name="position-locked" type="bool" value="true"/>
+      <property name="size" type="uint" value="32"/>
+      <property name="plugin-ids" type="array">
+        <value type="int" value="1"/>
+        <value type="int" value="2"/>
+      </property>
+    </property>
+  </property>
+  <property name="plugins" type="empty">
+    <property name="plugin-1" type="string" value="separator">
+      <property name="expand" type="bool" value="true"/>
+      <property name="style" type="uint" value="0"/>
+    </property>
+    <property name="plugin-2" type="string" value="systray">
+      <property name="square-icons" type="bool" value="true"/>
+    </property>
+  </property>
+</channel>
+"""
+# xfce4-panel's snap positions: a full-width panel at the top or the bottom.
+XFCE_EDGES = {"top": 6, "bottom": 10}
+
+
+class XfceHost(XHost):
+    """Xvfb with xfwm4 and xfce4-panel, whose notification area (the systray
+    plugin) hosts StatusNotifierItems over the session bus and XEmbed icons.
+    The panel reads its layout from xfconf, which takes it from a file
+    under the private HOME: one panel, a spacer and the notification area.
+    With xembed=True the program gets no session bus, so Qt docks its icon
+    by XEmbed."""
+
+    name = "xfce"
+    host_class = "Xfce4-panel"
+    TOOLS = ("xfwm4", "xfce4-panel", "dbus-daemon", "gdbus", "xmessage", "xprop")
+
+    def __init__(self, desk, edge="top", xembed=False):
+        super().__init__(desk)
+        self.edge = edge
+        self.xembed = xembed
+        self.name = "xfce-xembed" if xembed else "xfce-sni"
+
+    def start(self):
+        missing = missing_tools(self.TOOLS)
+        if missing:
+            raise CheckFailed("%s missing: run scripts/install-deps.sh" % ", ".join(missing))
+        config = os.path.join(self.desk.env()["XDG_CONFIG_HOME"], "xfce4", "xfconf",
+                              "xfce-perchannel-xml")
+        os.makedirs(config, exist_ok=True)
+        with open(os.path.join(config, "xfce4-panel.xml"), "w") as f:
+            f.write(XFCE_PANEL % {"position": XFCE_EDGES[self.edge]})
+        self.desk.start_session_bus()
+        self.desk._spawn(["xfwm4", "--compositor=off"], log="xfwm4")
+        self.desk._spawn(["xfce4-panel", "--disable-wm-check"], log="xfce4-panel")
+        self.desk.wait_until(lambda: self._panel() is not None, 20, "xfce4-panel's panel")
+        self.desk.wait_until(lambda: "org.kde.StatusNotifierWatcher" in self.bus_names(), 20,
+                             "the notification area's StatusNotifierWatcher")
+        self.desk.wait_until(lambda: self.work_area()[3] < self.desk.screen[1], 10,
+                             "the panel to reserve its strip of the work area")
+        time.sleep(0.5)
+
+    def program_env(self):
+        if self.xembed:
+            from desktop import NO_SESSION_BUS
+            return {"DBUS_SESSION_BUS_ADDRESS": NO_SESSION_BUS}
+        return {}
+
+    def bus_names(self):
+        return self.desk._run(["gdbus", "call", "--session", "--dest", "org.freedesktop.DBus",
+                               "--object-path", "/", "--method",
+                               "org.freedesktop.DBus.ListNames"], check=False).stdout.decode()
+
+    def _panel(self):
+        for top in self.desk.windows():
+            for window in [top] + list(top.descendants()):
+                if (window.res_class == "Xfce4-panel" and window.width >= 200
+                        and self.desk.viewable(window)):
+                    return window
+        return None
+
+    def panel_rect(self):
+        return self._panel().rect()
+
+    def gdbus(self, *args):
+        return self.desk._run(["gdbus", "call", "--session"] + list(args), check=False)
+
+
+# --- sway ---------------------------------------------------------------------------------
+
+
+SWAY_CONFIG = """xwayland force
+output HEADLESS-1 resolution %(width)dx%(height)d position 0 0
+default_border normal
+focus_on_window_activation focus
+exec sh -c 'echo "$DISPLAY" > "$XDG_RUNTIME_DIR/xwayland-display"'
+"""
+WAYBAR_CONFIG = {"layer": "top", "position": "bottom", "height": 30, "modules-left": [],
+                 "modules-center": [], "modules-right": ["tray"],
+                 "tray": {"icon-size": 22, "spacing": 6}}
+WAYBAR_STYLE = "* { font-family: DejaVu Sans; font-size: 12px; }\n" \
+               "window#waybar { background: #303030; }\n"
+
+
+class SwayDesktop(Desktop):
+    """A headless sway (with XWayland) in place of Xvfb, run with its
+    session bus and everything on it as an unprivileged user: sway will not
+    run as root. Each started process runs as that user, with the desktop's
+    own HOME and 0700 runtime folder, which that user owns."""
+
+    TOOLS = ("sway", "swaymsg", "Xwayland", "waybar", "wtype", "grim", "wl-copy", "wl-paste",
+             "setpriv", "dbus-daemon", "gdbus", "xmessage")
+
+    def __init__(self, name, artifacts=None, tray_host=True, pointer=None):
+        super().__init__(name, artifacts=artifacts, tray_host=False)
+        self.pointer_program = pointer
+        self.wayland = None
+        self.run_as = []
+        self.user = None
+        self.pointer = None
+
+    def env(self, extra=None):
+        env = super().env()
+        env.pop("XDG_CONFIG_HOME", None)
+        env["XDG_CONFIG_HOME"] = os.path.join(self.root, "home", ".config")
+        if self.wayland:
+            env.update({"WAYLAND_DISPLAY": self.wayland, "XDG_SESSION_TYPE": "wayland",
+                        "SWAYSOCK": self.sway_socket()})
+        if not self.display:
+            env.pop("DISPLAY", None)
+        env.update(extra or {})
+        return env
+
+    def _spawn(self, argv, log, env=None, **kwargs):
+        return super()._spawn(self.run_as + list(argv), log, env=env, **kwargs)
+
+    def _run(self, argv, check=True, timeout=10, input=None):
+        return super()._run(self.run_as + list(argv), check=check, timeout=timeout, input=input)
+
+    def _start_server(self):
+        missing = missing_tools(self.TOOLS)
+        if missing:
+            raise CheckFailed("%s missing: run scripts/install-deps.sh" % ", ".join(missing))
+        if os.geteuid() == 0:
+            self.user = pwd.getpwnam("nobody")
+            self.run_as = ["setpriv", "--reuid=%d" % self.user.pw_uid,
+                           "--regid=%d" % self.user.pw_gid, "--clear-groups", "--"]
+            os.chmod(self.root, 0o711)
+            for sub in ("home", "home/.config", "runtime"):
+                os.chown(os.path.join(self.root, sub), self.user.pw_uid, self.user.pw_gid)
+        config = os.path.join(self.root, "sway.conf")
+        with open(config, "w") as f:
+            f.write(SWAY_CONFIG % {"width": self.screen[0], "height": self.screen[1]})
+        os.chmod(config, 0o644)
+        self.display = None
+        self.start_session_bus()
+        runtime = os.path.join(self.root, "runtime")
+        self._spawn(["sway", "-c", config], log="sway",
+                    env=self.env({"WLR_BACKENDS": "headless", "WLR_LIBINPUT_NO_DEVICES": "1"}))
+
+        def sockets():
+            names = os.listdir(runtime)
+            waylands = [n for n in names if re.match(r"^wayland-\d+$", n)]
+            ipc = [n for n in names if n.startswith("sway-ipc.")]
+            if waylands and ipc:
+                self.wayland = waylands[0]
+                return True
+            return False
+
+        self.wait_until(sockets, 15, "sway's sockets")
+        shown = os.path.join(runtime, "xwayland-display")
+        self.wait_until(lambda: os.path.exists(shown) and open(shown).read().strip(), 15,
+                        "XWayland's display")
+        self.display = open(shown).read().strip()
+        self.wait_until(lambda: self._run(["xdpyinfo"], check=False).returncode == 0, 15,
+                        "XWayland to answer")
+
+    def start_session_bus(self):
+        # The bus as the user: a bus lets in only its own user.
+        address = "unix:path=%s" % os.path.join(self.root, "runtime", "bus")
+        bus = self._spawn(["dbus-daemon", "--session", "--nofork", "--nopidfile",
+                           "--address=" + address], log="dbus")
+        self.wait_until(lambda: os.path.exists(address[len("unix:path="):]), 10,
+                        "the session bus")
+        self.session_bus = address
+        return bus
+
+    def sway_socket(self):
+        runtime = os.path.join(self.root, "runtime")
+        for name in os.listdir(runtime):
+            if name.startswith("sway-ipc."):
+                return os.path.join(runtime, name)
+        return ""
+
+    def reachable(self, path):
+        """The path, or a copy of it the unprivileged user can read and run
+        (a checkout private to root is out of its reach)."""
+        if not self.run_as:
+            return path
+        if subprocess.run(self.run_as + ["test", "-r", path, "-a", "-x", path]).returncode == 0:
+            return path
+        folder = os.path.join(self.root, "for-the-user")
+        os.makedirs(folder, mode=0o755, exist_ok=True)
+        os.chmod(folder, 0o755)
+        target = os.path.join(folder, os.path.basename(path))
+        shutil.copy2(path, target)
+        os.chmod(target, 0o755)
+        return target
+
+    def screenshot(self, name, crop=None, scale=None):
+        full = os.path.join(self.artifacts, name + ".png")
+        with open(full, "wb") as f:
+            f.write(self._run(["grim", "-"], timeout=20).stdout)
+        if crop is not None:
+            x, y, w, h = crop
+            subprocess.run(["convert", full, "-crop", "%dx%d+%d+%d" % (w, h, max(0, x), max(0, y)),
+                            "+repage", full], check=True, timeout=20)
+        return full
+
+
+class SwayHost:
+    """sway with waybar's tray module (its own StatusNotifierWatcher and
+    host), driven by a virtual pointer of our own, wtype and wl-clipboard."""
+
+    host_class = None
+
+    def __init__(self, desk, native=False):
+        self.desk = desk
+        self.native = native
+        self.name = "sway-native" if native else "sway-xwayland"
+
+    def start(self):
+        desk = self.desk
+        folder = os.path.join(desk.root, "home", ".config", "waybar")
+        os.makedirs(folder, exist_ok=True)
+        with open(os.path.join(folder, "config"), "w") as f:
+            json.dump(WAYBAR_CONFIG, f)
+        with open(os.path.join(folder, "style.css"), "w") as f:
+            f.write(WAYBAR_STYLE)
+        if desk.user:
+            for base, _, files in os.walk(os.path.join(desk.root, "home")):
+                for path in [base] + [os.path.join(base, name) for name in files]:
+                    os.chown(path, desk.user.pw_uid, desk.user.pw_gid)
+        desk._spawn(["waybar"], log="waybar")
+        desk.wait_until(lambda: self.work_area()[3] < desk.screen[1], 15,
+                        "waybar to reserve its strip of the work area")
+        desk.wait_until(lambda: "org.kde.StatusNotifierWatcher" in self.bus_names(), 15,
+                        "waybar's StatusNotifierWatcher")
+        if not desk.pointer_program:
+            raise CheckFailed("--pointer (the virtual pointer client) is needed on sway")
+        pointer = desk.reachable(desk.pointer_program)
+        desk.pointer = desk._spawn([pointer] + [str(v) for v in desk.screen], log="pointer",
+                                   stdin=subprocess.PIPE, stdout=subprocess.PIPE)
+        line = desk.pointer.stdout.readline().decode().strip()
+        if line != "ready":
+            raise CheckFailed("the virtual pointer did not start: %r %s"
+                              % (line, desk._log_tail("pointer")))
+        time.sleep(0.5)
+
+    def program_env(self):
+        if self.native:
+            return {"QT_QPA_PLATFORM": "wayland"}
+        return {"QT_QPA_PLATFORM": "xcb"}
+
+    def command_prefix(self):
+        return []
+
+    def bus_names(self):
+        return self.gdbus("--dest", "org.freedesktop.DBus", "--object-path", "/", "--method",
+                          "org.freedesktop.DBus.ListNames").stdout.decode()
+
+    def gdbus(self, *args):
+        return self.desk._run(["gdbus", "call", "--session"] + list(args), check=False)
+
+    def swaymsg(self, *args):
+        out = self.desk._run(["swaymsg", "-r"] + list(args)).stdout.decode()
+        return json.loads(out)
+
+    # input
+    def _pointer(self, line):
+        pointer = self.desk.pointer
+        pointer.stdin.write((line + "\n").encode())
+        pointer.stdin.flush()
+        answer = pointer.stdout.readline().decode().strip()
+        if answer != "ok":
+            raise CheckFailed("the virtual pointer answered %r to %r" % (answer, line))
+
+    def click(self, point, kind="left"):
+        x, y = point
+        if kind == "double":
+            self._pointer("double %d %d" % (x, y))
+        else:
+            self._pointer("click %d %d %s" % (x, y, kind))
+
+    def move(self, point):
+        self._pointer("move %d %d" % point)
+
+    WTYPE_KEYS = {"Down": "Down", "Up": "Up", "Right": "Right", "Left": "Left",
+                  "Return": "Return", "Escape": "Escape"}
+
+    def key(self, *keys):
+        args = ["wtype"]
+        for key in keys:
+            args += ["-k", self.WTYPE_KEYS.get(key, key), "-s", "60"]
+        self.desk._run(args)
+
+    # clipboard
+    def read_clipboard(self):
+        try:
+            result = self.desk._run(["wl-paste", "-n", "-t", "text/plain;charset=utf-8"],
+                                    check=False, timeout=3)
+        except subprocess.TimeoutExpired:
+            return None
+        return result.stdout.decode("utf-8", "replace") if result.returncode == 0 else None
+
+    def set_clipboard(self, text):
+        # wl-copy forks a child that serves the selection; it stays in the
+        # process group, which the desktop ends.
+        self.desk._spawn(["wl-copy", "--", text], log="wl-copy")
+        self.desk.wait_until(lambda: self.read_clipboard() == text, 5, "the clipboard text")
+
+    def screenshot(self, name, crop=None):
+        return self.desk.screenshot(name, crop=crop)
+
+    # the session's geometry
+    def _tree(self):
+        return self.swaymsg("-t", "get_tree")
+
+    def work_area(self):
+        for workspace in self.swaymsg("-t", "get_workspaces"):
+            if workspace.get("visible"):
+                r = workspace["rect"]
+                return (r["x"], r["y"], r["width"], r["height"])
+        return (0, 0) + tuple(self.desk.screen)
+
+    def panel_rect(self):
+        wx, wy, ww, wh = self.work_area()
+        width, height = self.desk.screen
+        if wy > 0:
+            return (0, 0, width, wy)
+        return (0, wy + wh, width, height - wy - wh)
+
+    def windows(self, wm_class):
+        found = []
+
+        def walk(node):
+            props = node.get("window_properties") or {}
+            if node.get("type") in ("con", "floating_con") and (
+                    props.get("class") == wm_class or
+                    (node.get("app_id") or "").lower() == wm_class.lower()):
+                r = node["rect"]
+                found.append(ShownWindow(node.get("name") or "", (r["x"], r["y"], r["width"],
+                                                                  r["height"]),
+                                         bool(node.get("visible")), bool(node.get("focused")),
+                                         node.get("id")))
+            for child in node.get("nodes", []) + node.get("floating_nodes", []):
+                walk(child)
+
+        walk(self._tree())
+        return found
+
+    def focused(self):
+        def walk(node):
+            if node.get("focused"):
+                return node.get("id")
+            for child in node.get("nodes", []) + node.get("floating_nodes", []):
+                got = walk(child)
+                if got is not None:
+                    return got
+            return None
+
+        return walk(self._tree())
+
+    def start_other_window(self, title):
+        self.desk._spawn(["xmessage", "-geometry", "+400+300", title], log="xmessage")
+        self.desk.wait_until(lambda: self.windows("Xmessage"), 10, "the other program's window")
+        time.sleep(0.5)
+        return self.focused()
+
+    def menu(self, wm_class):
+        """waybar's menus are pop-ups, which sway's tree does not list: a
+        menu is seen as a change of the screen away from the panel."""
+        if self._menu_baseline is None:
+            return None
+        now = self.desk.screenshot("screen-now")
+        box = changed_box(self.desk, self._menu_baseline, now)
+        if box is None:
+            return None
+        x, y, w, h = box
+        return box if w > 40 and h > 40 else None
+
+    _menu_baseline = None
+
+    def remember_screen(self):
+        """The picture menus are told from (take it with no menu open)."""
+        self._menu_baseline = self.desk.screenshot("screen-before-menu")
+
+    def panel_picture(self, name):
+        return self.screenshot(name, crop=self.panel_rect())
+
+    icon = XHost.icon
+    icon_gone = XHost.icon_gone
