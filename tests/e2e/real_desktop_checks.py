@@ -46,9 +46,11 @@ OTHER_FORMATS = ["3/5/24", "March 5, 2024", "Tuesday, March 5, 2024", "5-Mar-24"
                  "Tuesday, 5 March, 2024"]
 MENU_LABELS = (["Show Calendar", "Copy Current Date", "Copy With Other Format"] + OTHER_FORMATS
                + ["Custom", "Options...", "Re-Shuffle Icon", "Exit"])
-# Keys from a freshly opened menu (separators are skipped by every toolkit).
+# Keys from a freshly opened menu (separators are skipped by every toolkit),
+# and the items' places among the menu's lines of text.
 MENU_KEYS = {"copy": ["Down"] * 2, "other": ["Down"] * 3 + ["Right"],
              "options": ["Down"] * 4, "exit": ["Down"] * 6}
+MENU_ROWS = {"copy": 1, "other": 2, "options": 3, "exit": 5}
 # How far the window's edge may be from the panel's: the placements'
 # margins (up to 48 pixels) and a window manager's frame.
 NEAR_PANEL = 80
@@ -86,7 +88,7 @@ class Flow:
         """After a failed step: no menu open, the window hidden."""
         try:
             if self.host.menu(WM_CLASS):
-                self.host.key("Escape")
+                self.host.dismiss_menu()
                 time.sleep(0.5)
             shown = self.main_window()
             if shown and shown.visible and self.icon:
@@ -158,6 +160,10 @@ class Flow:
 
     def open_menu(self):
         if hasattr(self.host, "remember_screen"):
+            # The pointer where the click will be: sway draws it in the
+            # pictures the menu is told from.
+            self.host.move(self.icon_center())
+            time.sleep(0.2)
             self.host.remember_screen()
         self.host.click(self.icon_center(), "right")
         found = []
@@ -170,11 +176,20 @@ class Flow:
         time.sleep(0.3)
         return found[0]
 
-    def choose(self, keys):
-        self.open_menu()
-        self.host.key(*(keys + ["Return"]))
-        self.desk.wait_until(lambda: self.host.menu(WM_CLASS) is None, 5,
-                             "the tray menu to close", interval=0.2)
+    def choose(self, item, number=None):
+        """Chooses a menu item (and the number-th item, from 1, of its
+        sub-menu) by real input on the host's menu: keys, or the pointer
+        where the host's menu takes no keys."""
+        box = self.open_menu()
+        if hasattr(self.host, "click_menu_item"):
+            self.host.click_menu_item(box, MENU_ROWS[item], number)
+        else:
+            self.host.key(*(MENU_KEYS[item] + ["Down"] * ((number or 1) - 1) + ["Return"]))
+        self.wait_menu_closed(box)
+
+    def wait_menu_closed(self, box):
+        self.desk.wait_until(lambda: self.host.menu_closed(WM_CLASS, box), 5,
+                             "the tray menu at %r to close" % (box,), interval=0.2)
         time.sleep(0.4)
 
     def menu_item(self):
@@ -198,9 +213,9 @@ class Flow:
         service, menu = self.menu_item()
         require(menu != "/NO_DBUSMENU", "the item exports no menu (%s)" % menu)
         self.host.gdbus("--dest", service, "--object-path", menu, "--method",
-                        "com.canonical.dbusmenu.AboutToShow", "0")
+                        "com.canonical.dbusmenu.AboutToShow", "--", "0")
         out = self.host.gdbus("--dest", service, "--object-path", menu, "--method",
-                              "com.canonical.dbusmenu.GetLayout", "0", "-1", "[]")
+                              "com.canonical.dbusmenu.GetLayout", "--", "0", "-1", "[]")
         text = out.stdout.decode("utf-8", "replace")
         require(out.returncode == 0, "GetLayout failed: %s" % out.stderr.decode())
         labels = [re.sub(r"_(?=\S)", "", m.group(1) or m.group(2)) for m in
@@ -262,6 +277,11 @@ class Flow:
 
     def check_second_click_hides(self):
         time.sleep(0.6)   # past the double-click interval
+        shown = self.main_window()
+        if not (shown and shown.visible):   # the first click's step failed
+            self.host.click(self.icon_center())
+            self.wait_shown()
+            time.sleep(0.6)
         self.host.click(self.icon_center())
         self.wait_hidden()
         time.sleep(0.6)
@@ -282,9 +302,8 @@ class Flow:
         x, y, w, h = rect
         self.host.screenshot("menu", crop=(x - 30, y - 30, w + 60, h + 60))
         self.host.screenshot("menu-full")
-        self.host.key("Escape")
-        self.desk.wait_until(lambda: self.host.menu(WM_CLASS) is None, 5,
-                             "the tray menu to close", interval=0.2)
+        self.host.dismiss_menu()
+        self.wait_menu_closed(rect)
         time.sleep(0.4)
         return "menu at %r" % (rect,)
 
@@ -298,7 +317,7 @@ class Flow:
         return "%d items" % len(labels)
 
     def check_copy_current(self):
-        text = self.copied(lambda: self.choose(MENU_KEYS["copy"]))
+        text = self.copied(lambda: self.choose("copy"))
         require(text == STANDARD_DATE, "Copy Current Date copied %r" % text)
         return "copied %r" % text
 
@@ -306,8 +325,7 @@ class Flow:
         wrong = []
         for number, expected in enumerate(OTHER_FORMATS, 1):
             try:
-                text = self.copied(lambda: self.choose(MENU_KEYS["other"]
-                                                       + ["Down"] * (number - 1)))
+                text = self.copied(lambda: self.choose("other", number))
             except CheckFailed as error:
                 text = "(%s)" % str(error).splitlines()[0]
                 self.recover()
@@ -323,7 +341,7 @@ class Flow:
         return None
 
     def check_options(self):
-        self.choose(MENU_KEYS["options"])
+        self.choose("options")
         self.desk.wait_until(lambda: self.options_dialog() is not None, 5, "the options dialog")
         time.sleep(0.5)
         dialog = self.options_dialog()
@@ -334,11 +352,14 @@ class Flow:
         return "dialog %r" % (dialog.rect,)
 
     def check_exit(self):
-        self.choose(MENU_KEYS["exit"])
+        self.choose("exit")
         try:
             status = self.prog.wait(10)
         except Exception:
             raise CheckFailed("the program still runs 10 s after Exit")
+        # The pointer away from the panel, whose pictures tell the icon.
+        area = self.host.work_area()
+        self.host.move((area[0] + area[2] // 2, area[1] + area[3] // 2))
         self.host.icon_gone(self.baseline)
         self.host.screenshot("after-exit")
         return "ended with %r" % status

@@ -82,6 +82,31 @@ def changed_box(desk, before, after, fuzz="12%"):
     return (x, y, w, h)
 
 
+def text_rows(picture, box):
+    """The middles (screen y) of the lines of dark text in a light box of
+    the picture, top to bottom: the items of a menu (its separators are
+    too light to count)."""
+    x, y, w, h = box
+    out = subprocess.run(["convert", picture, "-crop", "%dx%d+%d+%d" % (w, h, x, y), "+repage",
+                          "-colorspace", "gray", "-negate", "-threshold", "50%",
+                          "-scale", "1x%d!" % h, "-depth", "8", "txt:-"],
+                         capture_output=True, timeout=20).stdout.decode()
+    inked = set()
+    for line in out.splitlines()[1:]:
+        match = re.match(r"^0,(\d+): \((\d+)", line)
+        if match and int(match.group(2)) > 0:
+            inked.add(int(match.group(1)))
+    rows, start, last = [], None, None
+    for row in sorted(inked) + [None]:
+        if row is not None and last is not None and row - last <= 3:
+            last = row
+            continue
+        if start is not None and last - start >= 4:
+            rows.append(y + (start + last) // 2)
+        start = last = row
+    return rows
+
+
 # --- X11 hosts ---------------------------------------------------------------------
 
 
@@ -89,7 +114,7 @@ class XHost:
     """What every host on an X display shares: xdotool input, xclip, import."""
 
     name = "x11"
-    host_class = None        # the WM_CLASS of the windows the host draws menus in
+    host_classes = ()        # the WM_CLASS of the windows the host draws menus in
 
     def __init__(self, desk):
         self.desk = desk
@@ -118,6 +143,12 @@ class XHost:
     def screenshot(self, name, crop=None):
         return self.desk.screenshot(name, crop=crop)
 
+    def dismiss_menu(self):
+        self.desk.key("Escape")
+
+    def menu_closed(self, wm_class, box):
+        return self.menu(wm_class) is None
+
     def work_area(self):
         out = self.desk._run(["xprop", "-root", "_NET_WORKAREA"], check=False).stdout.decode()
         numbers = [int(v) for v in re.findall(r"\d+", out.split("=", 1)[-1])] if "=" in out else []
@@ -142,7 +173,12 @@ class XHost:
                 info = self.desk._info(window)
                 if "Override Redirect State: yes" in info:
                     continue
-                outer = top if top is not window else window
+                # The frame a window manager put around it: the nameless
+                # ancestors of the client window.
+                outer = window
+                while (outer.parent is not None and not outer.parent.name
+                       and not outer.parent.res_class and outer.parent.width >= outer.width):
+                    outer = outer.parent
                 viewable = "Map State: IsViewable" in info
                 focused = focus is not None and int(window.id, 16) == int(focus)
                 found.append(ShownWindow(window.name, outer.rect(), viewable, focused, window.id))
@@ -151,7 +187,7 @@ class XHost:
     def menu(self, wm_class):
         """The rectangle of a pop-up menu shown by the host (or by the
         program where the host lets it draw its own), None when none is."""
-        classes = {wm_class, self.host_class} - {None}
+        classes = {wm_class} | set(self.host_classes)
         for window in self.desk.windows():
             if window.res_class in classes and window.width > 20 and window.height > 20:
                 info = self.desk._info(window)
@@ -265,7 +301,8 @@ class XfceHost(XHost):
     by XEmbed."""
 
     name = "xfce"
-    host_class = "Xfce4-panel"
+    # The notification area runs in a wrapper process of the panel's.
+    host_classes = ("Xfce4-panel", "Wrapper-2.0")
     TOOLS = ("xfwm4", "xfce4-panel", "dbus-daemon", "gdbus", "xmessage", "xprop")
 
     def __init__(self, desk, edge="top", xembed=False):
@@ -455,8 +492,6 @@ class SwayHost:
     """sway with waybar's tray module (its own StatusNotifierWatcher and
     host), driven by a virtual pointer of our own, wtype and wl-clipboard."""
 
-    host_class = None
-
     def __init__(self, desk, native=False):
         self.desk = desk
         self.native = native
@@ -620,13 +655,77 @@ class SwayHost:
         if box is None:
             return None
         x, y, w, h = box
-        return box if w > 40 and h > 40 else None
+        if w > 40 and h > 40:
+            shutil.copyfile(now, os.path.join(self.desk.root, "menu-open.png"))
+            return box
+        return None
 
     _menu_baseline = None
+
+    def menu_closed(self, wm_class, box):
+        """Whether the menu that showed in the box has gone: most of its
+        place looks other than while it showed (whatever windows beneath
+        did meanwhile)."""
+        x, y, w, h = box
+        crop = ["-crop", "%dx%d+%d+%d" % (w, h, x, y), "+repage"]
+        shown = os.path.join(self.desk.root, "menu-place-shown.png")
+        now = os.path.join(self.desk.root, "menu-place-now.png")
+        subprocess.run(["convert", os.path.join(self.desk.root, "menu-open.png")] + crop
+                       + [shown], check=True, timeout=20)
+        subprocess.run(["convert", self.desk.screenshot("screen-now")] + crop + [now], check=True,
+                       timeout=20)
+        change = changed_box(self.desk, shown, now)
+        return change is not None and change[2] > w // 2 and change[3] > h // 2
 
     def remember_screen(self):
         """The picture menus are told from (take it with no menu open)."""
         self._menu_baseline = self.desk.screenshot("screen-before-menu")
+
+    def click_menu_item(self, box, row, number=None):
+        """Clicks the row-th item (from 0) of the menu in the box, and in
+        its sub-menu the number-th (from 1). Keys do not reach waybar's
+        menus on sway (its bar takes no keyboard), so the pointer does."""
+        shot = self.desk.screenshot("menu-items")
+        rows = text_rows(shot, box)
+        if len(rows) <= row:
+            raise CheckFailed("the menu at %r shows %d items" % (box, len(rows)))
+        x = box[0] + box[2] // 3
+        if number is None:
+            self.click((x, rows[row]))
+            return
+        # A sub-menu opens as the pointer rests on its item (a click there
+        # would close it again).
+        self.move((x, rows[row]))
+        found = []
+
+        def opened():
+            found[:] = [changed_box(self.desk, shot, self.desk.screenshot("submenu"))]
+            if found[0] is None:
+                return False
+            # Beside the menu, not only the highlight of its item.
+            sx, _, sw, sh = found[0]
+            return sh > 40 and (sx < box[0] - 40 or sx + sw > box[0] + box[2] + 40)
+        self.desk.wait_until(opened, 5, "the sub-menu to open", interval=0.2)
+        # The change is the sub-menu plus the highlighted item: the part
+        # beside the menu.
+        sx, sy, sw, sh = found[0]
+        if sx < box[0]:
+            sub = (sx, sy, box[0] - sx, sh)
+        else:
+            sub = (box[0] + box[2], sy, sx + sw - box[0] - box[2], sh)
+        sub_rows = text_rows(os.path.join(self.desk.artifacts, "submenu.png"), sub)
+        if len(sub_rows) < number:
+            raise CheckFailed("the sub-menu at %r shows %d items" % (sub, len(sub_rows)))
+        # Along the item's line into the sub-menu, as a hand goes, so that
+        # it stays open.
+        self.move((sub[0] + sub[2] - 20 if sub[0] < box[0] else sub[0] + 20, rows[row]))
+        time.sleep(0.2)
+        self.click((sub[0] + sub[2] // 3, sub_rows[number - 1]))
+
+    def dismiss_menu(self):
+        # A click away from the menu, on the bar's empty left end.
+        px, py, pw, ph = self.panel_rect()
+        self.click((px + 5, py + ph // 2))
 
     def panel_picture(self, name):
         return self.screenshot(name, crop=self.panel_rect())
