@@ -567,7 +567,9 @@ class SwayHost:
                   "Return": "Return", "Escape": "Escape"}
 
     def key(self, *keys):
-        args = ["wtype"]
+        # A new virtual keyboard's first keys are lost unless it waits a
+        # little for its key map to take.
+        args = ["wtype", "-s", "150"]
         for key in keys:
             args += ["-k", self.WTYPE_KEYS.get(key, key), "-s", "60"]
         self.desk._run(args)
