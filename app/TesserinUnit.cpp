@@ -277,17 +277,39 @@ void TMainForm::TrayIconClick(TComponent*) {
     if (Parked) SetVisible(false);
     ApplyPlacement();
     SetVisible(!Visible());
-    if (Visible()) BringToFront();
+    if (Visible()) {
+        PlaceAgainForItsFrame();
+        BringToFront();
+    }
     Parked = false;
 }
 
-std::optional<QPoint> PlacementOf(std::int32_t location, QSize screen, QSize window,
-                                  bool smallFonts) {
-    const int left = EdgeMargin;
-    const int right = screen.width() - window.width() - EdgeMargin;
-    const int top = EdgeMargin;
-    const int bottom = screen.height() - window.height() -
-                       (smallFonts ? TaskbarRoomSmallFonts : TaskbarRoom);
+void TMainForm::PlaceAgainForItsFrame() {
+    if (!placedSize_ || !Visible()) return;
+    if (*placedSize_ == QSize(Width(), Height())) return;
+    ApplyPlacement();
+    // Once: a later move is the user's.
+    placedSize_.reset();
+}
+
+void TMainForm::moveEvent(QMoveEvent* event) {
+    TForm::moveEvent(event);
+    // A window manager frames a new window after it is mapped, and moves it
+    // by the frame's width and height.
+    PlaceAgainForItsFrame();
+}
+
+std::optional<QPoint> PlacementOf(std::int32_t location, QSize screen, const QRect& workArea,
+                                  QSize window, bool smallFonts) {
+    // A bare screen (or no work area known): the taskbar's room below.
+    const bool bare = !workArea.isValid() || workArea == QRect(QPoint(0, 0), screen);
+    const QRect area = bare ? QRect(QPoint(0, 0), screen) : workArea;
+    const int left = area.left() + EdgeMargin;
+    const int right = area.left() + area.width() - window.width() - EdgeMargin;
+    const int top = area.top() + EdgeMargin;
+    const int bottomRoom =
+        !bare ? EdgeMargin : smallFonts ? TaskbarRoomSmallFonts : TaskbarRoom;
+    const int bottom = area.top() + area.height() - window.height() - bottomRoom;
     switch (location) {
     case locTopLeft:
         return QPoint(left, top);
@@ -298,16 +320,28 @@ std::optional<QPoint> PlacementOf(std::int32_t location, QSize screen, QSize win
     case locBottomRight:
         return QPoint(right, bottom);
     case locCenter:
-        return QPoint((screen.width() - window.width()) / 2,
-                      (screen.height() - window.height()) / 2);
+        return QPoint(area.left() + (area.width() - window.width()) / 2,
+                      area.top() + (area.height() - window.height()) / 2);
     default:
         return std::nullopt;
     }
 }
 
+std::int32_t DefaultLocation(QSize screen, const QRect& workArea) {
+    if (!workArea.isValid()) return locBottomRight;
+    // A panel along one edge only: the work area starts below (or beside) it
+    // and still reaches the opposite edge.
+    const bool panelAtTop = workArea.top() > 0 && workArea.bottom() >= screen.height() - 1;
+    const bool panelAtLeft = workArea.left() > 0 && workArea.right() >= screen.width() - 1;
+    if (panelAtTop) return panelAtLeft ? locTopLeft : locTopRight;
+    return panelAtLeft ? locBottomLeft : locBottomRight;
+}
+
 void TMainForm::ApplyPlacement() {
     const QSize screen(GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN));
-    if (const auto at = PlacementOf(Location, screen, QSize(Width(), Height()), SmallFonts)) {
+    if (const auto at = PlacementOf(Location, screen, Screen.WorkAreaRect(),
+                                    QSize(Width(), Height()), SmallFonts)) {
+        placedSize_ = QSize(Width(), Height());
         SetLeft(at->x());
         SetTop(at->y());
     }
@@ -326,7 +360,11 @@ void TMainForm::ItemExitClick(TComponent*) {
 void TMainForm::LoadSettings() {
     TFailureList failures;
     Reshuffle = 1;
-    Location = locBottomRight;
+    Location = DefaultLocation(QSize(GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)),
+                               Screen.WorkAreaRect());
+    // Until a format is chosen, the one that exit stores: a double-click then
+    // copies the same form in the first run as in every later one.
+    ChooseFormat(DefaultDateFormat);
     // When the key cannot be opened, every read would fail the same way: the
     // defaults stand, and the one failure is told once.
     const bool open = failures.Attempt([this] { RegAppConfig->SetActive(true); });
@@ -346,14 +384,17 @@ void TMainForm::LoadSettings() {
         failures.Attempt([this] {
             if (!RegAppConfig->ValueExists(ValueDateFormat)) return;
             const int code = RegAppConfig->ReadInteger(ValueDateFormat);
-            if (code < 1 || code > 6) return;
-            for (int other = 1; other <= 6; ++other)
-                *FormatFlag(other) = other == code;
-            CopyFormat = code == 6 ? CustomFormat : QString::fromLatin1(FixedDateFormats[code - 1]);
+            if (code >= 1 && code <= 6) ChooseFormat(code);
         });
     }
     failures.Attempt([this] { RegAppConfig->SetActive(false); });
     failures.Report();
+}
+
+void TMainForm::ChooseFormat(int code) {
+    for (int other = 1; other <= 6; ++other)
+        *FormatFlag(other) = other == code;
+    CopyFormat = code == 6 ? CustomFormat : QString::fromLatin1(FixedDateFormats[code - 1]);
 }
 
 void TMainForm::SaveSettings() {
@@ -364,7 +405,8 @@ void TMainForm::SaveSettings() {
     failures.Attempt([this] { RegAppConfig->WriteInteger(ValueLocation, Location); });
     failures.Attempt([this] { RegAppConfig->WriteInteger(ValueReshuffle, Reshuffle); });
     const int code = ChosenFormatCode();
-    failures.Attempt([&] { RegAppConfig->WriteInteger(ValueDateFormat, code ? code : 2); });
+    failures.Attempt(
+        [&] { RegAppConfig->WriteInteger(ValueDateFormat, code ? code : DefaultDateFormat); });
     failures.Report();
 }
 
@@ -486,7 +528,7 @@ void TMainForm::ItemDateCustomClick(TComponent*) {
 void TMainForm::IconMenuPopup(TComponent*) {
     ItemCalendar->Caption =
         Visible() ? QStringLiteral("Hide Calendar") : QStringLiteral("Show Calendar");
-    // Parked off-screen, the window is visible but not to be seen.
+    // Parked, the window has not been shown yet.
     if (Parked) ItemCalendar->Caption = QStringLiteral("Show Calendar");
     const TDateTime today = Date();
     TMenuItem* const dates[FixedFormatCount] = {ItemDate1, ItemDate2, ItemDate3, ItemDate4,

@@ -9,6 +9,7 @@
 #include "platform/runtime/Events.h"
 
 #include <QPoint>
+#include <QRect>
 #include <QSize>
 #include <QString>
 #include <cstdint>
@@ -39,10 +40,22 @@ enum TLocation : std::int32_t {
 };
 
 // Where the window's outer frame goes on a screen for a placement code: near
-// a corner (above the taskbar at the bottom) or in the middle; nothing for
-// any other code. Sizes and the result are in screen pixels.
-std::optional<QPoint> PlacementOf(std::int32_t location, QSize screen, QSize window,
-                                  bool smallFonts);
+// a corner or in the middle; nothing for any other code. On a screen that
+// reserves nothing for panels (the work area is the whole screen) a bottom
+// corner leaves room for a taskbar below the window; where the desktop
+// reserves room, the window keeps within the work area. Sizes, rectangles and
+// the result are in screen pixels.
+std::optional<QPoint> PlacementOf(std::int32_t location, QSize screen, const QRect& workArea,
+                                  QSize window, bool smallFonts);
+
+// The placement used until the user chooses one: the corner nearest the
+// desktop's panel (the side the work area leaves out), bottom right where
+// the screen reserves nothing.
+std::int32_t DefaultLocation(QSize screen, const QRect& workArea);
+
+// The date format used until the user chooses one (the standard date), and
+// stored for a key that names none.
+inline constexpr int DefaultDateFormat = 2;
 
 class TMainForm : public TForm {
     Q_OBJECT
@@ -122,6 +135,9 @@ public:
 
     // ---- settings
     void LoadSettings();
+    // Makes the format of the code (1 to 6) the chosen one: its flag alone,
+    // and the format copies use.
+    void ChooseFormat(int code);
     void SaveSettings();
 
     // ---- the day icon and the tick
@@ -157,8 +173,19 @@ public:
     // ---- options
     void BtnOptionsClick(TComponent* Sender);
 
+protected:
+    void moveEvent(QMoveEvent* event) override;
+
 private:
     void CreateControls();
     void CreateMenu();
     void ApplyPlacement();
+    // Places the window again when its outer size is no longer the one it was
+    // placed for: shown for the first time, the window manager's frame comes
+    // only after the window is placed.
+    void PlaceAgainForItsFrame();
+
+    // The outer size the last placement was made for, while the window may
+    // still gain its frame.
+    std::optional<QSize> placedSize_;
 };

@@ -73,8 +73,10 @@ int main(int argc, char** argv) {
     };
     instance.Listen();
 
-    // Shown from the start, at its parked place off the screen.
-    mainForm->Show();
+    // The main window stays unshown while it is parked: a tray program
+    // starts with nothing but its icon and leaves the focus where it is. (A
+    // window shown at an off-screen place is moved on screen, and focused, by
+    // every window manager.) The first click on the icon shows it.
     // Start-up reads the font configuration, the pictures and the layouts
     // through many passing allocations, and the C library keeps the pages
     // they leave free (about 1 MiB). The program then idles for days: hand

@@ -363,12 +363,8 @@ class Bench:
             prog = desk.start_program([self.tesserin])
             icon_window = desk.find_docked_icon(TESSERIN_CLASS, timeout=10)
             icon = icon_window.center
-            main = [w for w in desk.windows() if w.res_class == TESSERIN_CLASS
-                    and w.name == "Tesserin" and w.width > 1]
-            if not main:
-                raise CheckFailed("no main window of Tesserin")
-            main = int(main[0].id, 16)
             self._copy_latency(desk, x, icon)
+            main = self._first_show(desk, x, icon)
             self._show_latency(x, icon, main)
             self._actions(desk, x, prog, icon, main)
             desk.end_program(prog)
@@ -410,15 +406,23 @@ class Bench:
             time.sleep(0.5)
         raise CheckFailed("the window did not %s" % ("show" if want_shown else "hide"))
 
+    def _first_show(self, desk, x, icon):
+        """The main window, shown by a first click: parked, it has not been
+        shown (nor made) before."""
+        x.move(icon)
+        x.click()
+
+        def shown():
+            return [w for w in desk.windows() if w.res_class == TESSERIN_CLASS
+                    and w.name == "Tesserin" and w.width > 1 and desk.viewable(w)]
+        main = poll(shown, 2, 0.05) and shown()
+        if not main:
+            raise CheckFailed("no main window of Tesserin")
+        time.sleep(0.6)
+        return int(main[0].id, 16)
+
     def _show_latency(self, x, icon, main):
-        # The window starts parked off the screen, mapped: one click brings it
-        # on the screen, then each click shows or hides it.
-        attrs = x.attributes(main)
-        if attrs.x < 0:
-            x.move(icon)
-            x.click()
-            poll(lambda: x.attributes(main).x >= 0, 2)
-            time.sleep(0.6)
+        # Each click shows or hides the window.
         latencies = []
         for run in range(self.args.runs + 1):
             if x.viewable(main):

@@ -81,6 +81,11 @@ void TTrayIcon2::FillIconData() {
 
 bool TTrayIcon2::AddIcon() {
     FillIconData();
+    // Hosts that draw the menu themselves read it when the icon arrives.
+    if (TPopupMenu* menu = PopupMenu)
+        SetNotifyIconMenu(windowHandle_, iconData_.uID, [menu] { return menu->HostMenu(); });
+    else
+        SetNotifyIconMenu(windowHandle_, iconData_.uID, {});
     const bool added = Shell_NotifyIconA(NIM_ADD, &iconData_) != 0;
     // Some shells show no tooltip for an icon added without one; send it
     // again once the loop comes round.
@@ -95,7 +100,9 @@ bool TTrayIcon2::ModifyIcon() {
 }
 
 bool TTrayIcon2::DeleteIcon() {
-    return Shell_NotifyIconA(NIM_DELETE, &iconData_) != 0;
+    const bool deleted = Shell_NotifyIconA(NIM_DELETE, &iconData_) != 0;
+    SetNotifyIconMenu(windowHandle_, iconData_.uID, {});
+    return deleted;
 }
 
 void TTrayIcon2::HandleMessage(TMessage& message) {

@@ -56,6 +56,14 @@ int TScreen::Height() const {
     return screen ? ToPixels(screen->geometry().height()) : 0;
 }
 
+QRect TScreen::WorkAreaRect() const {
+    const QScreen* screen = PrimaryScreen();
+    if (!screen) return {};
+    const QRect area = screen->availableGeometry();
+    return {QPoint(ToPixels(area.left()), ToPixels(area.top())),
+            QSize(ToPixels(area.width()), ToPixels(area.height()))};
+}
+
 int ScaleFromDesign(int designPixels) {
     return MulDiv(designPixels, ScreenPixelsPerInch(), DesignPixelsPerInch);
 }

@@ -11,6 +11,7 @@
 #include "platform/runtime/Exception.h"
 #include "platform/controls/Graphics.h"
 
+#include <QRect>
 #include <QWidget>
 #include <functional>
 
@@ -55,6 +56,10 @@ public:
     // Full size of the primary screen in pixels (not the work area).
     int Width() const;
     int Height() const;
+    // The primary screen less the desktop's panels and docks (the work area
+    // the window manager reports), in pixels; the whole screen where nothing
+    // is reserved, and empty where there is no screen.
+    QRect WorkAreaRect() const;
 };
 extern TScreen Screen;
 

@@ -5,11 +5,11 @@
 #include <QAction>
 #include <QFont>
 #include <QGuiApplication>
-#include <QHash>
 #include <QMenu>
 #include <QScreen>
 
 #include <algorithm>
+#include <functional>
 
 TMenuItem::TMenuItem(TComponent* owner) : TComponent(owner) {}
 
@@ -51,39 +51,80 @@ void TMenuItem::Click() {
 
 namespace {
 
-// Fills the menu with the visible sub-items of the item, recording which
-// action stands for which item.
-void Build(QMenu* menu, const TMenuItem* parent, QHash<QAction*, TMenuItem*>& actions) {
+using TMenuActions = std::vector<std::pair<QAction*, TMenuItem*>>;
+
+// The visible items as kinds: a line, an item, a submenu with its own shape.
+QString ShapeOf(const TMenuItem* parent) {
+    QString shape;
+    for (int i = 0; i < parent->Count(); ++i) {
+        const TMenuItem* item = parent->Items(i);
+        if (!item->Visible) continue;
+        if (item->IsLine())
+            shape += QLatin1Char('-');
+        else if (item->Count() > 0)
+            shape += QLatin1Char('(') + ShapeOf(item) + QLatin1Char(')');
+        else
+            shape += QLatin1Char('i');
+    }
+    return shape;
+}
+
+// Shows the item's caption and state on its action.
+void ApplyItem(QMenu* menu, QAction* action, const TMenuItem* item) {
+    QString caption = item->Caption;
+    if (!item->ShowAccelChar) caption.replace(QLatin1Char('&'), QStringLiteral("&&"));
+    if (action->text() != caption) action->setText(caption);
+    action->setEnabled(item->Enabled);
+    if (!action->menu()) {
+        action->setCheckable(item->Checked);
+        action->setChecked(item->Checked);
+    }
+    if (action->font().bold() != item->Default) {
+        QFont font = action->font();
+        font.setBold(item->Default);
+        action->setFont(font);
+    }
+    if (item->Default)
+        menu->setDefaultAction(action);
+    else if (menu->defaultAction() == action)
+        menu->setDefaultAction(nullptr);
+}
+
+// Makes the menu show the visible sub-items of the item, recording which
+// action stands for which item. A menu filled before for the same shape is
+// updated in place (reuse); otherwise the actions are added, and made() hears
+// of each new item action.
+void Fill(QMenu* menu, const TMenuItem* parent, TMenuActions& actions, bool reuse,
+          const std::function<void(QAction*)>& made = {}) {
+    const QList<QAction*> existing = reuse ? menu->actions() : QList<QAction*>();
+    qsizetype next = 0;
     for (int i = 0; i < parent->Count(); ++i) {
         TMenuItem* item = parent->Items(i);
         if (!item->Visible) continue;
         if (item->IsLine()) {
-            menu->addSeparator();
+            if (!reuse) menu->addSeparator();
+            ++next;
             continue;
         }
-        QString caption = item->Caption;
-        if (!item->ShowAccelChar) caption.replace(QLatin1Char('&'), QStringLiteral("&&"));
         QAction* action;
         if (item->Count() > 0) {
-            QMenu* submenu = menu->addMenu(caption);
-            Build(submenu, item, actions);
+            QMenu* submenu = reuse ? existing.at(next)->menu() : menu->addMenu(QString());
+            Fill(submenu, item, actions, reuse, made);
             action = submenu->menuAction();
         } else {
-            action = menu->addAction(caption);
-            actions.insert(action, item);
-            if (item->Checked) {
-                action->setCheckable(true);
-                action->setChecked(true);
-            }
+            action = reuse ? existing.at(next) : menu->addAction(QString());
+            actions.emplace_back(action, item);
+            if (!reuse && made) made(action);
         }
-        action->setEnabled(item->Enabled);
-        if (item->Default) {
-            QFont font = action->font();
-            font.setBold(true);
-            action->setFont(font);
-            menu->setDefaultAction(action);
-        }
+        ++next;
+        ApplyItem(menu, action, item);
     }
+}
+
+TMenuItem* ItemOf(const TMenuActions& actions, const QAction* action) {
+    for (const auto& [candidate, item] : actions)
+        if (candidate == action) return item;
+    return nullptr;
 }
 
 } // namespace
@@ -91,31 +132,68 @@ void Build(QMenu* menu, const TMenuItem* parent, QHash<QAction*, TMenuItem*>& ac
 TPopupMenu::TPopupMenu(TComponent* owner) : TComponent(owner), items_(new TMenuItem(nullptr)) {}
 
 TPopupMenu::~TPopupMenu() {
+    // The host's menu goes first: clicks it still has queued name the items.
+    hostMenu_.reset();
     delete items_;
 }
 
 void TPopupMenu::Popup(int X, int Y) {
     if (OnPopup) OnPopup(this);
-
     TMenuItem* chosen = nullptr;
     {
         QMenu menu;
-        QHash<QAction*, TMenuItem*> actions;
-        Build(&menu, items_, actions);
+        TMenuActions actions;
+        Fill(&menu, items_, actions, false);
         if (menu.actions().isEmpty()) return;
-
         menu.ensurePolished();
         const QPoint point(X, Y);
         QScreen* screen = QGuiApplication::screenAt(point);
         if (!screen) screen = QGuiApplication::primaryScreen();
         const QRect area = screen ? screen->geometry() : QRect(point, menu.sizeHint());
         const QPoint at = PopupPosition(Alignment, point, menu.sizeHint(), area);
-
-        QAction* action = menu.exec(at);
-        chosen = actions.value(action, nullptr);
+        chosen = ItemOf(actions, menu.exec(at));
     }
     // The command runs once the menu is gone.
     if (chosen) chosen->Click();
+}
+
+QMenu* TPopupMenu::HostMenu() {
+    if (hostMenu_) return hostMenu_.get();
+    hostMenu_ = std::make_unique<QMenu>();
+    QObject::connect(hostMenu_.get(), &QMenu::aboutToShow, hostMenu_.get(), [this] {
+        ErrorReport::Guard([this] {
+            if (OnPopup) OnPopup(this);
+            SyncHostMenu();
+        });
+    });
+    if (OnPopup) OnPopup(this);
+    SyncHostMenu();
+    return hostMenu_.get();
+}
+
+void TPopupMenu::SyncHostMenu() {
+    const QString shape = ShapeOf(items_);
+    const bool reuse = shape == hostShape_;
+    if (!reuse) {
+        // Submenus are children of the menu, not owned by their actions.
+        const QList<QMenu*> submenus = hostMenu_->findChildren<QMenu*>(Qt::FindDirectChildrenOnly);
+        hostMenu_->clear();
+        qDeleteAll(submenus);
+        hostShape_ = shape;
+    }
+    hostActions_.clear();
+    // A host delivers a click inside its own request (a D-Bus call); the
+    // command, which may open a modal dialog, runs after it has returned.
+    QMenu* const menu = hostMenu_.get();
+    Fill(menu, items_, hostActions_, reuse, [this, menu](QAction* action) {
+        QObject::connect(action, &QAction::triggered, menu, [this, menu, action] {
+            TMenuItem* item = ItemOf(hostActions_, action);
+            if (!item) return;
+            QMetaObject::invokeMethod(
+                menu, [item] { ErrorReport::Guard([item] { item->Click(); }); },
+                Qt::QueuedConnection);
+        });
+    });
 }
 
 QPoint PopupPosition(TPopupAlignment alignment, QPoint at, QSize size, const QRect& screen) {

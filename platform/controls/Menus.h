@@ -53,6 +53,9 @@ private:
 // Where the pop-up point lies on the menu: its left edge, right edge or middle.
 enum TPopupAlignment { paLeft, paRight, paCenter };
 
+class QAction;
+class QMenu;
+
 class TPopupMenu : public TComponent {
 public:
     explicit TPopupMenu(TComponent* owner = nullptr);
@@ -69,8 +72,24 @@ public:
     // closed, after the chosen item's Click.
     virtual void Popup(int X, int Y);
 
+    // The menu as a tray host that draws it itself reads it (StatusNotifierItem
+    // hosts read it over D-Bus, before any click reaches the program): one
+    // QMenu for the whole run, made on first use. Each time the host is about
+    // to show it, OnPopup runs and the menu takes the items as they then are;
+    // the chosen item's Click runs once the host's request has returned.
+    QMenu* HostMenu();
+
 private:
+    // Brings the host's menu up to date with the items.
+    void SyncHostMenu();
+
     TMenuItem* items_;
+    std::unique_ptr<QMenu> hostMenu_;
+    // The items the host menu's actions stand for, and the shape (the visible
+    // items and their kinds) it was built for: captions and states change in
+    // place, so a host keeps the item ids it holds; only a new shape rebuilds.
+    std::vector<std::pair<QAction*, TMenuItem*>> hostActions_;
+    QString hostShape_;
 };
 
 // Where a menu of the given size opens for the point (X, Y) on a screen:

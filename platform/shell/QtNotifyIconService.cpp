@@ -4,6 +4,9 @@
 #include "platform/shell/MessageWindow.h"
 
 #include <QApplication>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusVariant>
 #include <QElapsedTimer>
 #include <QPixmap>
 #include <QPointer>
@@ -107,6 +110,8 @@ bool TQtNotifyIconService::NotifyIcon(DWORD operation, const NOTIFYICONDATAA& da
         connect(entry->icon, &QSystemTrayIcon::activated, this,
                 [this, raw](QSystemTrayIcon::ActivationReason reason) { Activated(*raw, reason); });
         Apply(*entry, data);
+        // A host that draws the menu reads it when the icon registers.
+        ApplyMenu(*entry);
         entry->icon->show();
         entries_.emplace(key, std::move(entry));
         return true;
@@ -127,6 +132,44 @@ bool TQtNotifyIconService::NotifyIcon(DWORD operation, const NOTIFYICONDATAA& da
     default:
         return false;
     }
+}
+
+void TQtNotifyIconService::SetMenu(HWND window, UINT id, std::function<QMenu*()> menu) {
+    const Key key{window, id};
+    if (menu)
+        menus_[key] = std::move(menu);
+    else
+        menus_.erase(key);
+    if (auto it = entries_.find(key); it != entries_.end()) ApplyMenu(*it->second);
+}
+
+void TQtNotifyIconService::ApplyMenu(Entry& entry) {
+    if (!HostDrawsMenus()) return;
+    auto it = menus_.find({entry.window, entry.id});
+    entry.icon->setContextMenu(it == menus_.end() ? nullptr : it->second());
+}
+
+bool TQtNotifyIconService::HostDrawsMenus() {
+    // Qt 6.4 makes this choice once, with its first tray icon: it asks the
+    // StatusNotifierWatcher on the session bus whether a host is registered
+    // and, if so, shows every icon as a StatusNotifierItem for the rest of the
+    // run. The same question asked once gives the same answer. (On XEmbed, Qt
+    // would pop an icon's context menu up itself on a right click, beside the
+    // program's own menu: there the menu must not be set.)
+    static const bool drawn = [] {
+        QDBusConnection bus = QDBusConnection::sessionBus();
+        if (!bus.isConnected()) return false;
+        QDBusMessage get = QDBusMessage::createMethodCall(
+            QStringLiteral("org.kde.StatusNotifierWatcher"), QStringLiteral("/StatusNotifierWatcher"),
+            QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"));
+        get << QStringLiteral("org.kde.StatusNotifierWatcher")
+            << QStringLiteral("IsStatusNotifierHostRegistered");
+        const QDBusMessage reply = bus.call(get, QDBus::Block, 2000);
+        if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
+            return false;
+        return qvariant_cast<QDBusVariant>(reply.arguments().constFirst()).variant().toBool();
+    }();
+    return drawn;
 }
 
 QSystemTrayIcon* TQtNotifyIconService::TrayIcon(HWND window, UINT id) const {
@@ -169,6 +212,13 @@ void TQtNotifyIconService::Activated(Entry& entry, QSystemTrayIcon::ActivationRe
     if (!entry.hasCallback) return;
     for (LPARAM message : messages)
         PostMessageA(entry.window, entry.callbackMessage, entry.id, message);
+}
+
+void SetNotifyIconMenu(HWND window, UINT id, std::function<QMenu*()> menu) {
+    if (INotifyIconService* installed = InstalledNotifyIconService())
+        installed->SetMenu(window, id, std::move(menu));
+    else if (TQtNotifyIconService* qt = TQtNotifyIconService::Instance())
+        qt->SetMenu(window, id, std::move(menu));
 }
 
 BOOL Shell_NotifyIconA(DWORD operation, NOTIFYICONDATAA* data) {

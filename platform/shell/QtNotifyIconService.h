@@ -29,6 +29,11 @@ public:
     // docks when a tray appears), and for a modify or delete of an icon that
     // does not exist.
     bool NotifyIcon(DWORD operation, const NOTIFYICONDATAA& data) override;
+    void SetMenu(HWND window, UINT id, std::function<QMenu*()> menu) override;
+
+    // Whether Qt shows tray icons through a StatusNotifierItem host, which
+    // draws an icon's menu itself, rather than docking them by XEmbed.
+    static bool HostDrawsMenus();
 
     // The service of the running application (a child of it), made on first
     // use; nullptr without a QApplication.
@@ -46,5 +51,8 @@ private:
     void Activated(Entry& entry, QSystemTrayIcon::ActivationReason reason);
     void RemoveAll();
 
+    void ApplyMenu(Entry& entry);
+
     std::map<Key, std::unique_ptr<Entry>> entries_;
+    std::map<Key, std::function<QMenu*()>> menus_;
 };

@@ -9,6 +9,9 @@
 #include <QString>
 
 #include <cstddef>
+#include <functional>
+
+class QMenu;
 
 // Operations.
 constexpr DWORD NIM_ADD = 0;
@@ -54,11 +57,24 @@ class INotifyIconService {
 public:
     virtual ~INotifyIconService() = default;
     virtual bool NotifyIcon(DWORD operation, const NOTIFYICONDATAA& data) = 0;
+    // See SetNotifyIconMenu. A service whose hosts leave menus to the program
+    // ignores it.
+    virtual void SetMenu(HWND window, UINT id, std::function<QMenu*()> menu) {
+        (void)window, (void)id, (void)menu;
+    }
 };
 
 // Nonzero on success. Uses the installed service, else Qt's tray (so it is
 // defined in tesserin_gui, with the Qt service).
 BOOL Shell_NotifyIconA(DWORD operation, NOTIFYICONDATAA* data);
+
+// The menu of the icon a window and id name, for tray hosts that draw an
+// icon's menu themselves (StatusNotifierItem hosts read it over D-Bus, ahead of
+// any click, and a right click never reaches the program). The menu is asked
+// for only where such a host shows the icon; elsewhere right clicks reach the
+// callback as always and the program shows its menu itself. Set it before the
+// add; an empty function takes it away.
+void SetNotifyIconMenu(HWND window, UINT id, std::function<QMenu*()> menu);
 
 // Installs a service (not owned) in place of Qt's tray; nullptr restores Qt's.
 // Returns the previous one.

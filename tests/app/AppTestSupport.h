@@ -39,8 +39,6 @@ protected:
         main = std::make_unique<TMainForm>();
         options = std::make_unique<TOptionsForm>(*main);
         main->OptionsForm = options.get();
-        // As the program body does once its loop begins: shown, parked.
-        main->Show();
     }
 
     // The settings key, as the program names it, for a test to fill or read.

@@ -118,15 +118,14 @@ TEST_F(ProgramTest, OptionsDialogOpensOnTheChosenFormatAndTakesArrowsEnterAndEsc
     Start();
     main->TrayIconClick(main.get());
     Activate(main.get());
-    // First run: no format chosen, the focus is on the first one. Down moves
-    // on (with nothing chosen it only moves), Space chooses, Enter confirms.
+    // First run: the standard date is chosen and has the focus. Down moves
+    // the choice on, Space keeps it, Enter confirms.
     bool focusedFirst = false;
     TModalResult result = RunOptions([&](TOptionsForm& dialog) {
         QTimer::singleShot(0, [&] {
             // The offscreen platform activates a window only on request.
             Activate(&dialog);
-            focusedFirst = QApplication::focusWidget() == dialog.BtnShortDate;
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+            focusedFirst = QApplication::focusWidget() == dialog.BtnStandardDate;
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);

@@ -34,8 +34,11 @@ TEST_F(ProgramTest, FirstRunStartsParkedWithDefaultsAndTheDayIconInTheTray) {
     EXPECT_EQ(main->Reshuffle, 1);
     EXPECT_EQ(main->Location, 4);
     EXPECT_EQ(main->CustomFormat, QString());
-    EXPECT_EQ(main->CopyFormat, QString());
-    EXPECT_EQ(main->ChosenFormatCode(), 0);
+    // The format exit stores is the one copies use from the start.
+    EXPECT_EQ(main->CopyFormat, QStringLiteral("mmmm d, yyyy"));
+    EXPECT_EQ(main->ChosenFormatCode(), 2);
+    // Parked: not shown, so nothing takes the focus at start-up.
+    EXPECT_FALSE(main->Visible());
     EXPECT_TRUE(main->StartupReshufflePending);
     EXPECT_TRUE(main->Timer->Enabled());
     EXPECT_EQ(main->Timer->Interval(), 30000);
@@ -81,7 +84,9 @@ TEST_F(ProgramTest, StoredDateFormatCodesSetTheirFlagAndCopyFormat) {
     } cases[] = {
         {1, 1, "m/d/yy"},     {2, 2, "mmmm d, yyyy"},       {3, 3, "dddd, mmmm d, yyyy"},
         {4, 4, "d-mmm-yy"},   {5, 5, "dddd, d mmmm, yyyy"}, {6, 6, "yyyy-mm-dd"},
-        {0, 0, ""},           {7, 0, ""},                   {-1, 0, ""},
+        // A key that names no format (absent, or out of range) copies, and
+        // at exit stores, the standard date.
+        {0, 2, "mmmm d, yyyy"}, {7, 2, "mmmm d, yyyy"},             {-1, 2, "mmmm d, yyyy"},
     };
     for (const auto& c : cases) {
         {
@@ -92,10 +97,9 @@ TEST_F(ProgramTest, StoredDateFormatCodesSetTheirFlagAndCopyFormat) {
         Start();
         EXPECT_EQ(main->ChosenFormatCode(), c.flag) << c.code;
         EXPECT_EQ(main->CopyFormat, QString::fromLatin1(c.copyFormat)) << c.code;
-        // At exit an unknown code gives way to 2; a known one is kept.
+        // What was copied is what exit stores.
         main->ItemExitClick(nullptr);
-        EXPECT_EQ(Store()->ReadInteger(QStringLiteral("Date Format")), c.flag ? c.code : 2)
-            << c.code;
+        EXPECT_EQ(Store()->ReadInteger(QStringLiteral("Date Format")), c.flag) << c.code;
         main->OptionsForm = nullptr;
         options.reset();
         main.reset();
@@ -158,9 +162,15 @@ TEST_F(ProgramTest, PlacementsFollowTheLocationCode) {
     const int sw = GetSystemMetrics(SM_CXSCREEN);
     const int sh = GetSystemMetrics(SM_CYSCREEN);
     ASSERT_GT(sw, 0);
+    const int room = main->SmallFonts ? 40 : 48;
+    // The first show already places the outer frame, which the platform adds
+    // only once the window is shown.
+    main->Location = 4;
+    main->TrayIconClick(nullptr);
     const int w = main->Width();
     const int h = main->Height();
-    const int room = main->SmallFonts ? 40 : 48;
+    EXPECT_EQ(main->Left(), sw - w - 10);
+    EXPECT_EQ(main->Top(), sh - h - room);
     const struct {
         int location;
         int left;
@@ -184,8 +194,7 @@ TEST_F(ProgramTest, PlacementsFollowTheLocationCode) {
 
 TEST_F(ProgramTest, ClicksToggleAndPutAMovedWindowBackEvenWhenHiding) {
     Start();
-    EXPECT_TRUE(main->Visible()) << "shown while parked, since the loop began";
-    main->Show();
+    EXPECT_FALSE(main->Visible()) << "not shown while parked";
     main->TrayIconClick(nullptr);
     EXPECT_TRUE(main->Visible());
     EXPECT_FALSE(main->Parked);
@@ -430,7 +439,7 @@ TEST_F(ProgramTest, TrayMenuHoldsItsItemsInOrderWithTheirHandlers) {
 TEST_F(ProgramTest, DoubleClickOnTheIconCopiesNow) {
     Start();
     main->TrayIcon->OnDblClick(main->TrayIcon);
-    EXPECT_EQ(Clipboard(), Format("c", clock.Now()));
+    EXPECT_EQ(Clipboard(), Format("mmmm d, yyyy", clock.Now()));
 }
 
 // The placement table on a 1280 x 800 screen for a 204 x 181 window; the
@@ -450,9 +459,69 @@ TEST(PlacementTest, EachCodePlacesTheWindowItsWayAndOtherCodesPlaceNothing) {
         {6, true, std::nullopt},       {-1, true, std::nullopt},
         {9, false, std::nullopt},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(PlacementOf(c.location, screen, window, c.smallFonts), c.at)
+    const QRect whole(QPoint(0, 0), screen);
+    for (const auto& c : cases) {
+        EXPECT_EQ(PlacementOf(c.location, screen, whole, window, c.smallFonts), c.at)
             << c.location << " " << c.smallFonts;
+        // No work area known counts as a bare screen.
+        EXPECT_EQ(PlacementOf(c.location, screen, QRect(), window, c.smallFonts), c.at)
+            << c.location << " " << c.smallFonts;
+    }
     // A window larger than the screen: the halves go negative, still toward zero.
-    EXPECT_EQ(PlacementOf(5, QSize(100, 100), QSize(203, 181), true), QPoint(-51, -40));
+    EXPECT_EQ(PlacementOf(5, QSize(100, 100), QRect(0, 0, 100, 100), QSize(203, 181), true),
+              QPoint(-51, -40));
+}
+
+// Where panels reserve room, every placement keeps the window inside the work
+// area with the same margin on each side: a panel at the top no longer hides
+// a top corner, and one at the bottom (or a dock at a side) covers no corner.
+TEST(PlacementTest, PanelsKeepEveryPlacementInsideTheWorkArea) {
+    const QSize screen(1280, 800);
+    const QSize window(204, 181);
+    const struct {
+        const char* desktop;
+        QRect workArea;
+        int location;
+        QPoint at;
+    } cases[] = {
+        {"panel at the top", QRect(0, 28, 1280, 772), 1, QPoint(10, 38)},
+        {"panel at the top", QRect(0, 28, 1280, 772), 2, QPoint(1066, 38)},
+        {"panel at the top", QRect(0, 28, 1280, 772), 3, QPoint(10, 609)},
+        {"panel at the top", QRect(0, 28, 1280, 772), 4, QPoint(1066, 609)},
+        {"panel at the top", QRect(0, 28, 1280, 772), 5, QPoint(538, 323)},
+        {"panel at the bottom", QRect(0, 0, 1280, 764), 4, QPoint(1066, 573)},
+        {"panel at the bottom", QRect(0, 0, 1280, 764), 3, QPoint(10, 573)},
+        {"dock at the left", QRect(64, 0, 1216, 800), 1, QPoint(74, 10)},
+        {"dock at the left", QRect(64, 0, 1216, 800), 5, QPoint(570, 309)},
+        {"dock at the right", QRect(0, 0, 1216, 800), 2, QPoint(1002, 10)},
+    };
+    for (const auto& c : cases) {
+        const auto at = PlacementOf(c.location, screen, c.workArea, window, true);
+        EXPECT_EQ(at, c.at) << c.desktop << " " << c.location;
+        ASSERT_TRUE(at.has_value());
+        EXPECT_TRUE(c.workArea.contains(QRect(*at, window))) << c.desktop << " " << c.location;
+    }
+    EXPECT_EQ(PlacementOf(0, screen, QRect(0, 28, 1280, 772), window, true), std::nullopt);
+}
+
+// Until the user chooses a placement, the window opens in the corner nearest
+// the panel that holds the tray.
+TEST(PlacementTest, TheDefaultCornerIsTheOneNearestThePanel) {
+    const QSize screen(1280, 800);
+    const struct {
+        const char* desktop;
+        QRect workArea;
+        int location;
+    } cases[] = {
+        {"bare screen", QRect(0, 0, 1280, 800), 4},
+        {"no work area known", QRect(), 4},
+        {"panel at the bottom", QRect(0, 0, 1280, 764), 4},
+        {"panel at the top", QRect(0, 28, 1280, 772), 2},
+        {"panels at top and bottom", QRect(0, 28, 1280, 736), 4},
+        {"dock at the left", QRect(64, 0, 1216, 800), 3},
+        {"panel at the top, dock at the left", QRect(64, 28, 1216, 772), 1},
+        {"dock at the right", QRect(0, 0, 1216, 800), 4},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(DefaultLocation(screen, c.workArea), c.location) << c.desktop;
 }

@@ -69,7 +69,7 @@ TEST_F(ProgramTest, ARunThatNeverOpensTheDialogSavesTheCustomFormatItLoaded) {
     EXPECT_EQ(Store()->ReadString(QStringLiteral("CUSTOM")), QStringLiteral("d.m."));
 }
 
-TEST_F(ProgramTest, DialogOpensWithNoFormatCheckedWhenNoneIsStored) {
+TEST_F(ProgramTest, DialogOpensWithTheStandardDateCheckedWhenNoneIsStored) {
     Start();
     int checked = -1;
     const TModalResult result = RunOptions([&](TOptionsForm& dialog) {
@@ -78,10 +78,10 @@ TEST_F(ProgramTest, DialogOpensWithNoFormatCheckedWhenNoneIsStored) {
         dialog.BtnOK->click();
     });
     EXPECT_EQ(result, mrOk);
-    EXPECT_EQ(checked, 0);
-    // Confirming without a choice leaves the copy format and flags alone.
-    EXPECT_EQ(main->ChosenFormatCode(), 0);
-    EXPECT_EQ(main->CopyFormat, QString());
+    // The format a double-click copies, and exit stores, from the first run.
+    EXPECT_EQ(checked, 2);
+    EXPECT_EQ(main->ChosenFormatCode(), 2);
+    EXPECT_EQ(main->CopyFormat, QStringLiteral("mmmm d, yyyy"));
 }
 
 TEST_F(ProgramTest, ConfirmAppliesPlacementFormatAndReshuffle) {

@@ -163,11 +163,10 @@ def check_sni(desk, args):
     time.sleep(0.6)
 
     # Two activations within the double-click interval are a double-click:
-    # the current date and time are copied.
+    # now is copied (first run: the standard date).
     text = copied(desk, lambda: (call("Activate", "int32:0", "int32:0"),
                                  call("Activate", "int32:0", "int32:0")))
-    require(re.match(r"^3/5/2024 9:1\d:\d\d AM$", text),
-            "a double activation copied %r, not now as 3/5/2024 9:1m:ss AM" % text)
+    require(text == "March 5, 2024", "a double activation copied %r, not March 5, 2024" % text)
     time.sleep(0.6)
 
     # SecondaryActivate is the middle click: the icon is re-shuffled, so the
@@ -195,7 +194,50 @@ def check_sni(desk, args):
     desk.screenshot("sni-menu", crop=(menu.x - 40, menu.y - 40, menu.width + 80,
                                       menu.height + 80))
     text = copied(desk, lambda: desk.key("Down", "Down", "Return"))
-    require(re.match(r"^3/5/2024 9:1\d:\d\d AM$", text), "Copy Current Date copied %r" % text)
+    require(text == "March 5, 2024", "Copy Current Date copied %r" % text)
+
+    # Hosts that draw the menu themselves read it over com.canonical.dbusmenu:
+    # the same items, captions refreshed when the host is about to show it,
+    # and a click sent as an event runs the item's command.
+    path = re.search(r'object path "([^"]+)"', get("Menu"))
+    require(path and path.group(1) != "/NO_DBUSMENU", "the item exports no menu: %r"
+            % get("Menu"))
+
+    def menu(method, *arguments):
+        return desk.dbus_call(item, path.group(1), "com.canonical.dbusmenu." + method, *arguments)
+
+    def labels():
+        # Each item: its id, then its properties (an array of plain values).
+        layout = menu("GetLayout", "int32:0", "int32:-1", "array:string:label")
+        found = []
+        for number, properties in re.findall(r"int32 (\d+)\s+array \[(.*?)\]", layout, re.S):
+            label = re.search(r'string "label"\s+variant\s+string "((?:[^"\\]|\\.)*)"',
+                              properties)
+            if label:
+                found.append((number, label.group(1)))
+        return found
+
+    menu("AboutToShow", "int32:0")
+    items = labels()
+    captions = [caption for _, caption in items]
+    require(captions == ["Show Calendar", "Copy Current Date", "Copy With Other Format",
+                         "3/5/24", "March 5, 2024", "Tuesday, March 5, 2024", "5-Mar-24",
+                         "Tuesday, 5 March, 2024", "Custom", "Options...", "Re-Shuffle Icon",
+                         "Exit"], "the exported menu holds %r" % captions)
+    ids = dict((caption, number) for number, caption in items)
+
+    def click(caption):
+        menu("Event", "int32:" + ids[caption], "string:clicked", "variant:int32:0", "uint32:0")
+
+    text = copied(desk, lambda: click("Copy Current Date"))
+    require(text == "March 5, 2024", "the exported Copy Current Date copied %r" % text)
+    text = copied(desk, lambda: click("5-Mar-24"))
+    require(text == "5-Mar-24", "the exported fourth format copied %r" % text)
+    click("Show Calendar")
+    wait_shown(desk)
+    menu("AboutToShow", "int32:0")
+    require(labels()[0][1] == "Hide Calendar", "shown, the exported menu offers %r"
+            % labels()[0][1])
     require(prog.running(), "the program ended")
     require(not desk.tray_panel(), "an XEmbed tray was there after all")
 
@@ -246,18 +288,18 @@ def check_keyboard(desk, args):
     window = wait_shown(desk)
     desk.move((200, 200))  # the mouse takes no further part
 
-    # Right: the 6th; Ctrl+C copies it (first run: the short date).
+    # Right: the 6th; Ctrl+C copies it (first run: the standard date).
     desk.key("Right")
     text = copied(desk, lambda: desk.key("ctrl+c"))
-    require(text == "3/6/2024", "the picked day copied as %r" % text)
+    require(text == "March 6, 2024", "the picked day copied as %r" % text)
 
-    # The options dialog by keys: the focus starts on the first format (none
-    # chosen yet); Down twice and Space choose the long date; Enter confirms.
+    # The options dialog by keys: the focus starts on the chosen format (the
+    # standard date); Down and Space choose the long date; Enter confirms.
     desk.key("ctrl+o")
     dialog = desk.wait_until(lambda: options_window(desk), 5, "the options dialog") \
         or options_window(desk)
     desk.screenshot("options-by-keys", crop=dialog.rect(margin=10))
-    desk.key("Down", "Down", "space", "Return")
+    desk.key("Down", "space", "Return")
     desk.wait_until(lambda: options_window(desk) is None, 5, "the options dialog to close")
     text = copied(desk, lambda: desk.key("ctrl+c"))
     require(text == "Wednesday, March 6, 2024", "after choosing the long date: %r" % text)

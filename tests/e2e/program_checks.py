@@ -249,10 +249,9 @@ def show_and_hide(desk, args, dpi, taskbar_room):
     if dpi != 96:
         desk.merge_resources("Xft.dpi: %d\n" % dpi)
     prog, icon = start_docked(desk, args)
-    # Parked off-screen from the start, so the first click shows it.
+    # Parked, the window is not shown at all until the first click.
     parked = main_window(desk)
-    require(parked is not None and not on_screen(parked),
-            "before the first click the main window is %r, not parked off-screen" % parked)
+    require(parked is None, "before the first click the main window is shown: %r" % parked)
 
     desk.click(icon.center)
     window = wait_shown(desk)
@@ -343,19 +342,17 @@ def check_day_icon(desk, args):
 
 
 def check_copy(desk, args):
-    """With nothing stored, a double-click copies now as short date and long
-    time; "Copy Current Date" the same; the five other formats copy today;
-    a picked day and the copy button copy that day as a short date."""
+    """With nothing stored, a double-click copies now as the standard date
+    (the format exit stores); "Copy Current Date" the same; the five other
+    formats copy today; a picked day and the copy button copy that day in
+    the same format."""
     prog, icon = start_docked(desk, args)
 
     text = double_click_copy(desk, icon)
-    match = re.match(r"^3/5/2024 9:15:(\d\d) AM$", text)
-    require(match and int(match.group(1)) <= 45,
-            "a double-click copied %r, not now as 3/5/2024 9:15:ss AM" % text)
+    require(text == "March 5, 2024", "a double-click copied %r, not March 5, 2024" % text)
 
     text = copied(desk, lambda: choose(desk, icon, "copy"))
-    require(re.match(r"^3/5/2024 9:1[5-6]:\d\d AM$", text),
-            "Copy Current Date copied %r" % text)
+    require(text == "March 5, 2024", "Copy Current Date copied %r" % text)
 
     for number, expected in enumerate(OTHER_FORMATS, 1):
         text = copied(desk, lambda: choose_other_format(desk, icon, number))
@@ -367,7 +364,7 @@ def check_copy(desk, args):
     window = wait_shown(desk)
     desk.click(cell_point(window, 2, 3))
     text = copied(desk, lambda: press_button(desk, window, "Copy"))
-    require(text == "3/12/2024", "the picked day and the copy button copied %r" % text)
+    require(text == "March 12, 2024", "the picked day and the copy button copied %r" % text)
     desk.screenshot("picked-12th", crop=window.rect(margin=10))
 
 
@@ -388,8 +385,8 @@ def check_navigation(desk, args):
         return pixels(desk, "title-" + name, title_rect)
 
     start_title = title("start")
-    steps = [("DownYear", "3/5/2023"), ("DownMonth", "2/5/2023"), ("UpMonth", "3/5/2023"),
-             ("UpYear", "3/5/2024"), ("UpMonth", "4/5/2024"), ("Current", "3/5/2024")]
+    steps = [("DownYear", "March 5, 2023"), ("DownMonth", "February 5, 2023"), ("UpMonth", "March 5, 2023"),
+             ("UpYear", "March 5, 2024"), ("UpMonth", "April 5, 2024"), ("Current", "March 5, 2024")]
     titles = {}
     for button, expected in steps:
         press_button(desk, window, button)
@@ -397,10 +394,10 @@ def check_navigation(desk, args):
         require(got == expected, "after %s the selected date is %r, not %r" % (
             button, got, expected))
         titles[expected] = title("%s-%s" % (button, expected.replace("/", "-")))
-    require(titles["3/5/2024"] == start_title,
+    require(titles["March 5, 2024"] == start_title,
             "after returning to today the title differs from the one at start")
-    require(titles["4/5/2024"] != start_title and titles["3/5/2023"] != start_title
-            and titles["2/5/2023"] != titles["3/5/2023"],
+    require(titles["April 5, 2024"] != start_title and titles["March 5, 2023"] != start_title
+            and titles["February 5, 2023"] != titles["March 5, 2023"],
             "the title did not change with the month shown")
 
     # A drag: one move 10 pixels right of the press point steps 60 days from
@@ -411,15 +408,15 @@ def check_navigation(desk, args):
     desk.move((x + 10, y))
     desk.release()
     got = copy_selected()
-    require(got == "5/5/2024", "a drag of 10 pixels right selected %r, not 5/5/2024" % got)
-    require(title("drag-right") not in (start_title, titles["4/5/2024"]),
+    require(got == "May 5, 2024", "a drag of 10 pixels right selected %r, not May 5, 2024" % got)
+    require(title("drag-right") not in (start_title, titles["April 5, 2024"]),
             "the title did not follow the drag")
     desk.press((x, y))
     desk.move((x - 1, y))
     desk.release()
     got = copy_selected()
-    require(got == "4/5/2024", "a drag of 1 pixel left selected %r, not 4/5/2024" % got)
-    require(title("drag-left") == titles["4/5/2024"], "the title after the drag is not April's")
+    require(got == "April 5, 2024", "a drag of 1 pixel left selected %r, not April 5, 2024" % got)
+    require(title("drag-left") == titles["April 5, 2024"], "the title after the drag is not April's")
 
 
 def check_calendar_120(desk, args):
@@ -436,18 +433,18 @@ def check_calendar_120(desk, args):
         return copied(desk, lambda: press_button(desk, window, "Copy"))
 
     desk.click(cell_point(window, 2, 3))
-    require(copy_selected() == "3/12/2024", "picking the 12th selected %r" % desk.read_clipboard())
+    require(copy_selected() == "March 12, 2024", "picking the 12th selected %r" % desk.read_clipboard())
     press_button(desk, window, "UpMonth")
-    require(copy_selected() == "4/12/2024", "Next Month selected %r" % desk.read_clipboard())
+    require(copy_selected() == "April 12, 2024", "Next Month selected %r" % desk.read_clipboard())
     # 10 screen pixels are 8 of the program's: 48 or 60 days past April 30,
     # June either way.
     x, y = centre(window, CONTROLS["Title"])
     desk.press((x, y))
     desk.move((x + 10, y))
     desk.release()
-    require(copy_selected() == "6/12/2024", "the drag selected %r" % desk.read_clipboard())
+    require(copy_selected() == "June 12, 2024", "the drag selected %r" % desk.read_clipboard())
     press_button(desk, window, "Current")
-    require(copy_selected() == "3/5/2024", "Return to Current Date selected %r"
+    require(copy_selected() == "March 5, 2024", "Return to Current Date selected %r"
             % desk.read_clipboard())
     desk.screenshot("calendar-120", crop=window.rect(margin=10))
 

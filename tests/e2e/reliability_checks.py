@@ -334,10 +334,9 @@ def check_read_only_folder(desk, args):
             desk.wait_popup_closed(WM_CLASS)
             text = copied(desk, lambda: desk.click(icon.center, "double"))
             if name == "nothing stored":
-                # With no format stored, the date and the time, as on a first run.
-                match = re.match(r"^(\d+/\d+/\d{4}) \d+:\d\d:\d\d [AP]M$", text)
-                ok = match and match.group(1) in ["%d/%d/%d" % (day.tm_mon, day.tm_mday,
-                                                                day.tm_year) for day in days_now()]
+                # With no format stored, the standard date, as on a first run.
+                ok = text in [time.strftime("%B ", day) + "%d, %d" % (day.tm_mday, day.tm_year)
+                              for day in days_now()]
             else:
                 # The format stored earlier (code 3), read from the read-only file.
                 ok = text in [time.strftime("%A, %B ", day) + "%d, %d" % (day.tm_mday, day.tm_year)
@@ -416,7 +415,10 @@ def check_late_tray(desk, args):
         name = "reshuffle-" + reshuffle[-1]
         write_settings(desk, dict(DEFAULTS, Reshuffle=reshuffle))
         program = desk.start_program([args.program], log="tesserin-" + name)
-        desk.wait_until(lambda: main_window(desk) is not None, 15, "the program to start")
+        # Parked and without a tray, the program shows nothing: it is up once
+        # it listens for later starts.
+        socket = os.path.join(desk.env()["XDG_RUNTIME_DIR"], "tesserin", "instance.socket")
+        desk.wait_until(lambda: os.path.exists(socket), 15, "the program to start")
         time.sleep(2.0)
         require(program.running(), "%s: the program ended without a tray (status %r)\n%s"
                 % (name, program.process.returncode, program.stderr_tail()))

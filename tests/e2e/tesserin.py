@@ -34,7 +34,7 @@ def start_docked(desk, args, faketime=MORNING, log=None, env=None):
 
 
 def main_window(desk):
-    """The main window while it is mapped (also when parked off-screen)."""
+    """The main window while it is mapped (it is not while parked)."""
     for window in desk.shown_windows(WM_CLASS):
         if window.name == "Tesserin" and not desk.override_redirect(window):
             return window

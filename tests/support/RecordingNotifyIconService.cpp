@@ -11,3 +11,15 @@ std::vector<DWORD> TRecordingNotifyIconService::Operations() const {
         operations.push_back(call.operation);
     return operations;
 }
+
+void TRecordingNotifyIconService::SetMenu(HWND window, UINT id, std::function<QMenu*()> menu) {
+    if (menu)
+        menus_[{window, id}] = std::move(menu);
+    else
+        menus_.erase({window, id});
+}
+
+QMenu* TRecordingNotifyIconService::HostMenu(HWND window, UINT id) const {
+    auto it = menus_.find({window, id});
+    return it == menus_.end() ? nullptr : it->second();
+}

@@ -4,6 +4,9 @@
 
 #include "platform/shell/ShellNotify.h"
 
+#include <functional>
+#include <map>
+#include <utility>
 #include <vector>
 
 class TRecordingNotifyIconService : public INotifyIconService {
@@ -14,6 +17,11 @@ public:
     };
 
     bool NotifyIcon(DWORD operation, const NOTIFYICONDATAA& data) override;
+    // Keeps the menu handed over for each window and id (none once taken away).
+    void SetMenu(HWND window, UINT id, std::function<QMenu*()> menu) override;
+    // The menu a host that draws it would show for the window and id; nullptr
+    // when none is set.
+    QMenu* HostMenu(HWND window, UINT id) const;
 
     const std::vector<Call>& Calls() const { return calls_; }
     std::vector<DWORD> Operations() const;
@@ -23,6 +31,7 @@ public:
 
 private:
     std::vector<Call> calls_;
+    std::map<std::pair<HWND, UINT>, std::function<QMenu*()>> menus_;
 };
 
 // A recording shell installed for the life of the object.

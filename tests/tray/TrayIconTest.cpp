@@ -20,6 +20,7 @@
 
 #include <QCoreApplication>
 #include <QCursor>
+#include <QMenu>
 #include <QPixmap>
 
 #include <gtest/gtest.h>
@@ -228,6 +229,35 @@ TEST_F(TrayIconTest, ActiveFalseThenTrueRemovesAndAddsAnew) {
     tray.SetActive(false);
     tray.SetActive(true);
     EXPECT_EQ(Ops(), (std::vector<DWORD>{NIM_ADD, NIM_DELETE, NIM_ADD}));
+}
+
+// Hosts that draw the menu themselves get the pop-up menu with each add, as
+// long as the icon is there.
+TEST_F(TrayIconTest, EachAddHandsThePopupMenuToHostsThatDrawItAndADeleteTakesItBack) {
+    TTrayIcon2 tray;
+    const HWND window = tray.WindowHandle();
+    tray.SetActive(true);
+    EXPECT_EQ(shell.HostMenu(window, 0), nullptr) << "no menu assigned";
+    tray.SetActive(false);
+
+    TPopupMenu menu;
+    auto* item = new TMenuItem;
+    item->Caption = QStringLiteral("Exit");
+    menu.Items()->Add(item);
+    tray.PopupMenu = &menu;
+    tray.SetActive(true);
+    QMenu* shown = shell.HostMenu(window, 0);
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown, menu.HostMenu());
+    EXPECT_EQ(shown->actions().value(0)->text(), QStringLiteral("Exit"));
+
+    tray.SetActive(false);
+    EXPECT_EQ(shell.HostMenu(window, 0), nullptr);
+    // A re-shuffle adds it again.
+    tray.SetActive(true);
+    EXPECT_EQ(shell.HostMenu(window, 0), shown);
+    tray.SetActive(false);
+    tray.PopupMenu = nullptr;
 }
 
 TEST_F(TrayIconTest, ARefusedAddStillLeavesActiveTrueAndNothingRetries) {

@@ -5,6 +5,7 @@
 #include "platform/controls/Menus.h"
 #include "platform/shell/HandleTable.h"
 #include "platform/shell/MessageWindow.h"
+#include "support/EventLoop.h"
 #include "support/MenuDriver.h"
 
 #include <QCoreApplication>
@@ -212,6 +213,97 @@ TEST(PopupMenuTest, OnPopupRunsFirstAndTheMenuShowsTheItemsAsTheyAreThen) {
     EXPECT_TRUE(submenu);
     EXPECT_FALSE(enabled);
     EXPECT_EQ(OpenPopupMenu(), nullptr);
+}
+
+// The menu a tray host draws itself: made once, refreshed (OnPopup, then the
+// items as they are) each time the host is about to show it, changed in place
+// while its shape stays so that the host's item ids stay valid, and a click
+// runs the command only after the host's request has returned.
+TEST(PopupMenuTest, TheHostsMenuFollowsTheItemsAndRunsAClickOnceTheRequestReturns) {
+    std::vector<std::string> log;
+    TPopupMenu menu;
+    TMenuItem* first = Item(menu.Items(), QStringLiteral("Show Calendar"), &log);
+    first->Default = true;
+    Item(menu.Items(), QStringLiteral("-"));
+    TMenuItem* other = Item(menu.Items(), QStringLiteral("Copy With Other Format"));
+    TMenuItem* date = Item(other, QStringLiteral("Date1"), &log);
+    date->ShowAccelChar = false;
+    TMenuItem* hidden = Item(menu.Items(), QStringLiteral("Hidden"), &log);
+    hidden->Visible = false;
+    TMenuItem* disabled = Item(menu.Items(), QStringLiteral("Disabled"), &log);
+    disabled->Enabled = false;
+    int popups = 0;
+    menu.OnPopup = [&](TComponent* sender) {
+        EXPECT_EQ(sender, &menu);
+        ++popups;
+        date->Caption = QStringLiteral("Fish & Chips %1").arg(popups);
+    };
+
+    QMenu* host = menu.HostMenu();
+    ASSERT_NE(host, nullptr);
+    EXPECT_EQ(menu.HostMenu(), host);
+    EXPECT_EQ(popups, 1);
+    auto texts = [](const QMenu* shown) {
+        QStringList list;
+        for (const QAction* action : shown->actions())
+            list << (action->isSeparator() ? QStringLiteral("-") : action->text());
+        return list;
+    };
+    EXPECT_EQ(texts(host), (QStringList{QStringLiteral("Show Calendar"), QStringLiteral("-"),
+                                        QStringLiteral("Copy With Other Format"),
+                                        QStringLiteral("Disabled")}));
+    EXPECT_EQ(host->defaultAction(), host->actions().value(0));
+    EXPECT_TRUE(host->actions().value(0)->font().bold());
+    EXPECT_FALSE(host->actions().value(3)->isEnabled());
+    QMenu* submenu = host->actions().value(2)->menu();
+    ASSERT_NE(submenu, nullptr);
+    // A caption made from data shows its "&" as itself.
+    EXPECT_EQ(texts(submenu), QStringList{QStringLiteral("Fish && Chips 1")});
+
+    // The host is about to show it: the captions change, the actions stay.
+    const QList<QAction*> before = host->actions();
+    QAction* const dateAction = submenu->actions().value(0);
+    first->Caption = QStringLiteral("Hide Calendar");
+    emit host->aboutToShow();
+    EXPECT_EQ(popups, 2);
+    EXPECT_EQ(host->actions(), before);
+    EXPECT_EQ(host->actions().value(0)->text(), QStringLiteral("Hide Calendar"));
+    EXPECT_EQ(submenu->actions().value(0), dateAction);
+    EXPECT_EQ(dateAction->text(), QStringLiteral("Fish && Chips 2"));
+
+    // A click from the host runs once its request has returned.
+    dateAction->trigger();
+    EXPECT_TRUE(log.empty());
+    RunLoop();
+    EXPECT_EQ(log, std::vector<std::string>{"click Fish & Chips 2"});
+    // A disabled item's command does not run, whatever the host sends.
+    host->actions().value(3)->trigger();
+    RunLoop();
+    EXPECT_EQ(log.size(), 1u);
+
+    // A new shape (an item shown) builds the menu anew, and clicks still
+    // reach the right items.
+    hidden->Visible = true;
+    emit host->aboutToShow();
+    EXPECT_EQ(texts(host), (QStringList{QStringLiteral("Hide Calendar"), QStringLiteral("-"),
+                                        QStringLiteral("Copy With Other Format"),
+                                        QStringLiteral("Hidden"), QStringLiteral("Disabled")}));
+    host->actions().value(3)->trigger();
+    host->actions().value(0)->trigger();
+    RunLoop();
+    EXPECT_EQ(log, (std::vector<std::string>{"click Fish & Chips 2", "click Hidden",
+                                             "click Hide Calendar"}));
+}
+
+TEST(PopupMenuTest, AHostClickStillQueuedWhenTheMenuGoesRunsNothing) {
+    std::vector<std::string> log;
+    {
+        TPopupMenu menu;
+        Item(menu.Items(), QStringLiteral("Exit"), &log);
+        menu.HostMenu()->actions().value(0)->trigger();
+    }
+    RunLoop();
+    EXPECT_TRUE(log.empty());
 }
 
 TEST(PopupMenuTest, ClosingWithoutAChoiceClicksNothing) {
