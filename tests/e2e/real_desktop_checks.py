@@ -243,6 +243,7 @@ class Flow:
         self.step("menu-other-formats", self.check_other_formats)
         self.step("menu-options", self.check_options)
         self.step("menu-exit", self.check_exit)
+        self.step("no-qt-complaints", self.check_log)
 
     def check_start(self, other):
         self.icon = self.host.icon(self.baseline)
@@ -363,6 +364,17 @@ class Flow:
         self.host.icon_gone(self.baseline)
         self.host.screenshot("after-exit")
         return "ended with %r" % status
+
+
+    # What Qt says on standard error when the program asks it for what
+    # cannot be done: a window state set the wrong way round, a selection
+    # claimed with a stale time.
+    COMPLAINTS = ("internal error", "Cannot set X11 selection owner")
+
+    def check_log(self):
+        with open(self.prog.log_path, encoding="utf-8", errors="replace") as log:
+            said = [line for line in log if any(c in line for c in self.COMPLAINTS)]
+        require(not said, "on standard error: %s" % "".join(said[:3]))
 
 
 def run_flow(desk, host, args):

@@ -82,11 +82,31 @@ def changed_box(desk, before, after, fuzz="12%"):
     return (x, y, w, h)
 
 
+def white_box(picture, margin=6):
+    """The bounding box (x, y, w, h) of the white areas of a picture wider
+    and taller than 2 * margin + 1 pixels (menus, on a screen kept dark
+    around them; the pointer and thin lines are too small), None when
+    there is none."""
+    out = subprocess.run(["convert", picture, "-colorspace", "gray", "-threshold", "97%",
+                          "-morphology", "Erode", "Square:%d" % margin, "-trim", "info:"],
+                         capture_output=True, timeout=20).stdout.decode(errors="replace")
+    match = re.search(r" (\d+)x(\d+) (\d+)x(\d+)\+(-?\d+)\+(-?\d+) ", out)
+    if not match:
+        return None
+    w, h, _, _, x, y = (int(v) for v in match.groups())
+    if w <= 1 and h <= 1:
+        return None
+    return (x - margin, y - margin, w + 2 * margin, h + 2 * margin)
+
+
 def text_rows(picture, box):
     """The middles (screen y) of the lines of dark text in a light box of
     the picture, top to bottom: the items of a menu (its separators are
     too light to count)."""
     x, y, w, h = box
+    # The left part, where the items' words begin: a tooltip of the icon
+    # may cover the menu's right end.
+    w = max(20, w * 3 // 5)
     out = subprocess.run(["convert", picture, "-crop", "%dx%d+%d+%d" % (w, h, x, y), "+repage",
                           "-colorspace", "gray", "-negate", "-threshold", "50%",
                           "-scale", "1x%d!" % h, "-depth", "8", "txt:-"],
@@ -642,55 +662,46 @@ class SwayHost:
         return walk(self._tree())
 
     def start_other_window(self, title):
-        self.desk._spawn(["xmessage", "-geometry", "+400+300", title], log="xmessage")
+        # Dark, so that the host's white menus stand out.
+        self.desk._spawn(["xmessage", "-bg", "#202020", "-fg", "#c0c0c0", title], log="xmessage")
         self.desk.wait_until(lambda: self.windows("Xmessage"), 10, "the other program's window")
         time.sleep(0.5)
         return self.focused()
 
     def menu(self, wm_class):
         """waybar's menus are pop-ups, which sway's tree does not list: a
-        menu is seen as a change of the screen away from the panel."""
-        if self._menu_baseline is None:
+        menu is the white on a screen kept dark (the other window's colours
+        are dark, the bar is dark, the program's windows are hidden while
+        its menu is used)."""
+        box = white_box(self.desk.screenshot("screen-now"))
+        if box is None or box[2] <= 40 or box[3] <= 40:
             return None
-        now = self.desk.screenshot("screen-now")
-        box = changed_box(self.desk, self._menu_baseline, now)
-        if box is None:
-            return None
-        x, y, w, h = box
-        if w > 40 and h > 40:
-            shutil.copyfile(now, os.path.join(self.desk.root, "menu-open.png"))
-            return box
-        return None
-
-    _menu_baseline = None
+        return box
 
     def menu_closed(self, wm_class, box):
-        """Whether the menu that showed in the box has gone: most of its
-        place looks other than while it showed (whatever windows beneath
-        did meanwhile)."""
-        x, y, w, h = box
-        crop = ["-crop", "%dx%d+%d+%d" % (w, h, x, y), "+repage"]
-        shown = os.path.join(self.desk.root, "menu-place-shown.png")
-        now = os.path.join(self.desk.root, "menu-place-now.png")
-        subprocess.run(["convert", os.path.join(self.desk.root, "menu-open.png")] + crop
-                       + [shown], check=True, timeout=20)
-        subprocess.run(["convert", self.desk.screenshot("screen-now")] + crop + [now], check=True,
-                       timeout=20)
-        change = changed_box(self.desk, shown, now)
-        return change is not None and change[2] > w // 2 and change[3] > h // 2
+        return self.menu(wm_class) is None
 
     def remember_screen(self):
-        """The picture menus are told from (take it with no menu open)."""
-        self._menu_baseline = self.desk.screenshot("screen-before-menu")
+        pass
 
     def click_menu_item(self, box, row, number=None):
         """Clicks the row-th item (from 0) of the menu in the box, and in
         its sub-menu the number-th (from 1). Keys do not reach waybar's
         menus on sway (its bar takes no keyboard), so the pointer does."""
-        shot = self.desk.screenshot("menu-items")
-        rows = text_rows(shot, box)
-        if len(rows) <= row:
-            raise CheckFailed("the menu at %r shows %d items" % (box, len(rows)))
+        # waybar shows the menu first and fills it when the item's layout
+        # comes: wait for its words.
+        got = []
+
+        def filled():
+            got[:] = [self.desk.screenshot("menu-items")]
+            got.append(text_rows(got[0], box))
+            return len(got[1]) > row
+
+        try:
+            self.desk.wait_until(filled, 3, "the menu's items", interval=0.2)
+        except CheckFailed:
+            raise CheckFailed("the menu at %r shows %d items" % (box, len(got[1])))
+        shot, rows = got
         x = box[0] + box[2] // 3
         if number is None:
             self.click((x, rows[row]))
@@ -701,7 +712,7 @@ class SwayHost:
         found = []
 
         def opened():
-            found[:] = [changed_box(self.desk, shot, self.desk.screenshot("submenu"))]
+            found[:] = [white_box(self.desk.screenshot("submenu"))]
             if found[0] is None:
                 return False
             # Beside the menu, not only the highlight of its item.
@@ -710,12 +721,22 @@ class SwayHost:
         self.desk.wait_until(opened, 5, "the sub-menu to open", interval=0.2)
         # The change is the sub-menu plus the highlighted item: the part
         # beside the menu.
-        sx, sy, sw, sh = found[0]
-        if sx < box[0]:
-            sub = (sx, sy, box[0] - sx, sh)
-        else:
-            sub = (box[0] + box[2], sy, sx + sw - box[0] - box[2], sh)
-        sub_rows = text_rows(os.path.join(self.desk.artifacts, "submenu.png"), sub)
+        # The sub-menu: the white beside the menu, on the side it opened.
+        picture = os.path.join(self.desk.artifacts, "submenu.png")
+        left = found[0][0] < box[0]
+        beside = (0, 0, box[0], self.desk.screen[1]) if left else \
+            (box[0] + box[2], 0, self.desk.screen[0] - box[0] - box[2], self.desk.screen[1])
+        part = os.path.join(self.desk.root, "beside-menu.png")
+        bx, by, bw, bh = beside
+        subprocess.run(["convert", picture, "-crop", "%dx%d+%d+%d" % (bw, bh, bx, by), "+repage",
+                        part],
+                       check=True, timeout=20)
+        inner = white_box(part)
+        if inner is None:
+            raise CheckFailed("no sub-menu beside the menu at %r" % (box,))
+        sub = (beside[0] + inner[0] + 2, max(0, inner[1]) + 2, inner[2] - 4,
+               min(inner[3], self.desk.screen[1] - inner[1]) - 4)
+        sub_rows = text_rows(picture, sub)
         if len(sub_rows) < number:
             raise CheckFailed("the sub-menu at %r shows %d items" % (sub, len(sub_rows)))
         # Along the item's line into the sub-menu, as a hand goes, so that
