@@ -703,6 +703,8 @@ class SwayHost:
             raise CheckFailed("the menu at %r shows %d items" % (box, len(got[1])))
         shot, rows = got
         x = box[0] + box[2] // 3
+        self._note("menu %r, its lines at %r: item %d%s" % (
+            box, rows, row, "" if number is None else ", sub-menu item %d" % number))
         if number is None:
             self.click((x, rows[row]))
             return
@@ -739,11 +741,17 @@ class SwayHost:
         sub_rows = text_rows(picture, sub)
         if len(sub_rows) < number:
             raise CheckFailed("the sub-menu at %r shows %d items" % (sub, len(sub_rows)))
+        self._note("sub-menu %r, its lines at %r" % (sub, sub_rows))
         # Along the item's line into the sub-menu, as a hand goes, so that
         # it stays open.
         self.move((sub[0] + sub[2] - 20 if sub[0] < box[0] else sub[0] + 20, rows[row]))
         time.sleep(0.2)
         self.click((sub[0] + sub[2] // 3, sub_rows[number - 1]))
+
+    def _note(self, line):
+        # Where the pointer went in the host's menus, for a failure's reader.
+        with open(os.path.join(self.desk.artifacts, "menu-clicks.log"), "a") as log:
+            log.write(line + "\n")
 
     def dismiss_menu(self):
         # A click away from the menu, on the bar's empty left end.
