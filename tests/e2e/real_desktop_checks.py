@@ -26,6 +26,7 @@ Screenshots and logs land in DIR/real_CHECK/.
 
 import os
 import re
+import shutil
 import sys
 import time
 import traceback
@@ -427,8 +428,30 @@ for _check in (check_sway_xwayland, check_sway_native):
 
 CHECKS = {name[len("check_"):]: f for name, f in globals().items() if name.startswith("check_")}
 
+# What each desktop needs on the machine; without it the check is skipped
+# (ctest's SKIP_RETURN_CODE), saying what to install.
+SKIPPED = 77
+COMMON_TOOLS = ("Xvfb", "xdpyinfo", "xwininfo", "xdotool", "xclip", "xprop", "xmessage",
+                "import", "convert", "faketime")
+TOOLS = {"trayer": ("trayer",), "xfce_sni": XfceHost.TOOLS, "xfce_xembed": XfceHost.TOOLS,
+         "sway_xwayland": SwayDesktop.TOOLS, "sway_native": SwayDesktop.TOOLS}
+
+
+def missing_for(check, pointer):
+    missing = [tool for tool in COMMON_TOOLS + TOOLS[check] if not shutil.which(tool)]
+    if check.startswith("sway") and not (pointer and os.path.exists(pointer)):
+        missing.append("the virtual pointer client (libwayland-dev, libwayland-bin)")
+    return missing
+
 
 def main():
+    if len(sys.argv) > 1 and sys.argv[-1] in TOOLS:
+        pointer = sys.argv[sys.argv.index("--pointer") + 1] if "--pointer" in sys.argv else None
+        missing = missing_for(sys.argv[-1], pointer)
+        if missing:
+            print("SKIP %s: missing %s; run scripts/install-deps.sh"
+                  % (sys.argv[-1], ", ".join(missing)))
+            return SKIPPED
     return run_checks(CHECKS, "real_", __doc__.splitlines()[0],
                       lambda parser: parser.add_argument("--pointer"))
 

@@ -408,6 +408,7 @@ class SwayDesktop(Desktop):
         self.run_as = []
         self.user = None
         self.pointer = None
+        self._reached = {}
 
     def env(self, extra=None):
         env = super().env()
@@ -418,6 +419,15 @@ class SwayDesktop(Desktop):
                         "SWAYSOCK": self.sway_socket()})
         if not self.display:
             env.pop("DISPLAY", None)
+        # The sanitizers' suppression files, where the user can read them.
+        for name in ("ASAN_OPTIONS", "LSAN_OPTIONS", "UBSAN_OPTIONS"):
+            if self.run_as and env.get(name) and "suppressions=" in env[name]:
+                parts = env[name].split(":")
+                for i, part in enumerate(parts):
+                    key, _, value = part.partition("=")
+                    if key == "suppressions" and value:
+                        parts[i] = "suppressions=" + self.reachable(value)
+                env[name] = ":".join(parts)
         env.update(extra or {})
         return env
 
@@ -487,7 +497,10 @@ class SwayDesktop(Desktop):
         (a checkout private to root is out of its reach)."""
         if not self.run_as:
             return path
-        if subprocess.run(self.run_as + ["test", "-r", path, "-a", "-x", path]).returncode == 0:
+        if path in self._reached:
+            return self._reached[path]
+        self._reached[path] = path
+        if subprocess.run(self.run_as + ["test", "-r", path]).returncode == 0:
             return path
         folder = os.path.join(self.root, "for-the-user")
         os.makedirs(folder, mode=0o755, exist_ok=True)
@@ -495,6 +508,7 @@ class SwayDesktop(Desktop):
         target = os.path.join(folder, os.path.basename(path))
         shutil.copy2(path, target)
         os.chmod(target, 0o755)
+        self._reached[path] = target
         return target
 
     def screenshot(self, name, crop=None, scale=None):
