@@ -266,8 +266,10 @@ class Flow:
         require(inside(window.rect, area),
                 "the window %r is not inside the work area %r" % (window, area))
         detail = "window %r, work area %r" % (window.rect, area)
-        if isinstance(self.host, SwayHost) and self.host.native:
-            # Wayland lets no client place its window: sway tiles it.
+        if isinstance(self.host, SwayHost):
+            # sway places windows itself: natively no client may, and on
+            # XWayland sway centres a floating window when it maps and
+            # keeps it there whatever position it asks for.
             return detail + " (placed by sway)"
         px, py, pw, ph = self.host.panel_rect()
         x, y, w, h = window.rect
