@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QSocketNotifier>
+#include <QSysInfo>
 #include <QTimer>
 
 #include <cerrno>
@@ -23,12 +24,30 @@ namespace {
 const QByteArray Request = "activate\n";
 const QByteArray Reply = "ok\n";
 
+// How long one try of a later start may take to connect, ask and hear the
+// answer; and how long the running instance gives a peer to say its request.
+constexpr int AnswerMs = 2000;
+// Later starts served at once; the rest wait in the listen queue, so that a
+// flood of connections never takes the instance's file descriptors.
+constexpr int MaxPeers = 8;
+// The pause in taking connections when the process or the system is out of
+// file descriptors: accepting again at once would only fail again.
+constexpr int BackOffMs = 250;
+
 using Clock = std::chrono::steady_clock;
 
 int RemainingMs(Clock::time_point deadline) {
     const auto left =
         std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
     return left > 0 ? static_cast<int>(left) : 0;
+}
+
+QString ErrorText(int error) {
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+QString ModeText(mode_t mode) {
+    return QStringLiteral("%1").arg(uint(mode & 07777), 4, 8, QLatin1Char('0'));
 }
 
 // Writes all of data, waiting at most until the deadline.
@@ -52,7 +71,7 @@ QByteArray ReadLine(int fd, Clock::time_point deadline) {
         if (::poll(&ready, 1, RemainingMs(deadline)) <= 0) break;
         char buffer[64];
         const ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR) continue;
+        if (n < 0 && (errno == EINTR || errno == EAGAIN)) continue;
         if (n <= 0) break;
         line.append(buffer, n);
     }
@@ -67,12 +86,68 @@ bool SocketAddress(const QByteArray& path, sockaddr_un& address) {
     return true;
 }
 
+QString SocketPathOf(const QString& folder) {
+    return folder + QStringLiteral("/instance.socket");
+}
+
+// Why a folder of the user's cannot be trusted with others' entries, or
+// cannot be had; empty when it is the user's and closed to others' writes.
+// Follows a link: for a folder someone else set (XDG_RUNTIME_DIR, the cache).
+QString NotTheUsersOwn(const QString& folder) {
+    struct stat st {};
+    if (::stat(QFile::encodeName(folder).constData(), &st) != 0)
+        return QStringLiteral("it cannot be used (%1)").arg(ErrorText(errno));
+    if (!S_ISDIR(st.st_mode)) return QStringLiteral("it is not a folder");
+    if (st.st_uid != ::geteuid())
+        return QStringLiteral("it belongs to another user (user id %1)")
+            .arg(QString::number(st.st_uid));
+    if (st.st_mode & (S_IWGRP | S_IWOTH))
+        return QStringLiteral("other users may write in it (mode %1)").arg(ModeText(st.st_mode));
+    return {};
+}
+
+// Makes the folder for the lock and the socket when missing, private to the
+// user; closes the user's own folder to others. Why it cannot be used, or
+// empty. A link in its place, another user's folder, or one that others may
+// write in (where they could have put anything) is not used.
+QString PrepareFolder(const QString& folder) {
+    if (folder.isEmpty() || !QDir::isAbsolutePath(folder))
+        return QStringLiteral("it is not an absolute path");
+    sockaddr_un address;
+    const QByteArray socketPath = QFile::encodeName(SocketPathOf(folder));
+    if (!SocketAddress(socketPath, address))
+        return QStringLiteral("its path is too long for a socket (%1 bytes, at most %2)")
+            .arg(socketPath.size())
+            .arg(sizeof address.sun_path - 1);
+    const QByteArray path = QFile::encodeName(folder);
+    if (::mkdir(path.constData(), 0700) != 0 && errno != EEXIST)
+        return QStringLiteral("it cannot be made (%1)").arg(ErrorText(errno));
+    struct stat st {};
+    if (::lstat(path.constData(), &st) != 0)
+        return QStringLiteral("it cannot be examined (%1)").arg(ErrorText(errno));
+    if (!S_ISDIR(st.st_mode)) return QStringLiteral("it is a link or not a folder");
+    if (st.st_uid != ::geteuid())
+        return QStringLiteral("it belongs to another user (user id %1)")
+            .arg(QString::number(st.st_uid));
+    if (st.st_mode & (S_IWGRP | S_IWOTH))
+        return QStringLiteral("other users may write in it (mode %1)").arg(ModeText(st.st_mode));
+    // Never through a link, should one take its place meanwhile.
+    if ((st.st_mode & 0777) != 0700 &&
+        ::fchmodat(AT_FDCWD, path.constData(), 0700, AT_SYMLINK_NOFOLLOW) != 0)
+        return QStringLiteral("it cannot be closed to others (%1)").arg(ErrorText(errno));
+    return {};
+}
+
+QString NotUsedText(const QString& folder, const QString& why) {
+    return QStringLiteral("\"%1\" is not used for the instance lock: %2").arg(folder, why);
+}
+
 // A later start on the line, until it has made its request, gone quiet for
 // too long, or said something else. Its socket is its own.
 class TPeer : public QObject {
 public:
-    TPeer(int fd, QObject* parent, std::function<void()> activate)
-        : QObject(parent), fd_(fd), activate_(std::move(activate)) {
+    TPeer(int fd, QObject* parent, std::function<void()> activate, std::function<void()> gone)
+        : QObject(parent), fd_(fd), activate_(std::move(activate)), gone_(std::move(gone)) {
         auto* notifier = new QSocketNotifier(fd, QSocketNotifier::Read, this);
         QObject::connect(notifier, &QSocketNotifier::activated, this, [this, notifier] {
             if (Read() == TOutcome::Waiting) return;
@@ -80,12 +155,15 @@ public:
             deleteLater();
         });
         // A peer that says nothing is dropped after a while.
-        QTimer::singleShot(5000, this, [this, notifier] {
+        QTimer::singleShot(AnswerMs, this, [this, notifier] {
             notifier->setEnabled(false);
             deleteLater();
         });
     }
-    ~TPeer() override { ::close(fd_); }
+    ~TPeer() override {
+        ::close(fd_);
+        if (gone_) gone_();
+    }
 
 private:
     enum class TOutcome { Waiting, Done };
@@ -101,21 +179,28 @@ private:
             if (!Request.startsWith(said_)) return TOutcome::Done;
             if (said_ == Request) break;
         }
-        // Three bytes fit in any fresh socket's buffer: no waiting.
-        (void)!::send(fd_, Reply.constData(), Reply.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
-        if (activate_) activate_();
+        // Three bytes fit in any fresh socket's buffer: no waiting. A start
+        // that gave up waiting (this instance was stopped meanwhile) has
+        // closed its end: it is not taken as a click now.
+        const ssize_t sent =
+            ::send(fd_, Reply.constData(), Reply.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+        if (sent == Reply.size() && activate_) activate_();
         return TOutcome::Done;
     }
 
     int fd_;
     QByteArray said_;
     std::function<void()> activate_;
+    std::function<void()> gone_;
 };
 
 } // namespace
 
 TSingleInstance::TSingleInstance(QString folder, QObject* parent)
-    : QObject(parent), folder_(std::move(folder)) {}
+    : QObject(parent), folder_(std::move(folder)) {
+    backOff_.setSingleShot(true);
+    connect(&backOff_, &QTimer::timeout, this, &TSingleInstance::AcceptAgain);
+}
 
 TSingleInstance::~TSingleInstance() {
     StopListening();
@@ -124,10 +209,47 @@ TSingleInstance::~TSingleInstance() {
     if (lockFd_ >= 0) ::close(lockFd_);
 }
 
-QString TSingleInstance::DefaultFolder() {
+QString TSingleInstance::DefaultFolder(QStringList* notes) {
+    auto note = [&](const QString& folder, const QString& why) {
+        if (notes) notes->append(NotUsedText(folder, why));
+    };
+    // The session's runtime folder, when it is a real one: the user's own.
     const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    if (!runtime.isEmpty() && QDir(runtime).exists()) return runtime + QStringLiteral("/tesserin");
-    return QDir::tempPath() + QStringLiteral("/tesserin-") + QString::number(::getuid());
+    if (!runtime.isEmpty()) {
+        QString why = QDir::isAbsolutePath(runtime) ? NotTheUsersOwn(runtime)
+                                                    : QStringLiteral("it is not an absolute path");
+        const QString folder = runtime + QStringLiteral("/tesserin");
+        if (!why.isEmpty()) {
+            note(runtime, why);
+        } else if (why = PrepareFolder(folder); why.isEmpty()) {
+            return folder;
+        } else {
+            note(folder, why);
+        }
+    }
+    // A folder of the user's in the temporary folder, made by this user
+    // (another user may have made one of that name first).
+    const QString temp =
+        QDir::tempPath() + QStringLiteral("/tesserin-") + QString::number(::geteuid());
+    const QString whyTemp = PrepareFolder(temp);
+    if (whyTemp.isEmpty()) return temp;
+    note(temp, whyTemp);
+    // Else the user's cache folder, which no other user can take first; the
+    // machine's name keeps machines that share a home folder apart.
+    QString cache = qEnvironmentVariable("XDG_CACHE_HOME");
+    if (cache.isEmpty() || !QDir::isAbsolutePath(cache))
+        cache = QDir::homePath() + QStringLiteral("/.cache");
+    ::mkdir(QFile::encodeName(cache).constData(), 0700);
+    QString why = NotTheUsersOwn(cache);
+    if (!why.isEmpty()) {
+        note(cache, why);
+        return {};
+    }
+    const QString own = cache + QStringLiteral("/tesserin-") + QSysInfo::machineHostName();
+    why = PrepareFolder(own);
+    if (why.isEmpty()) return own;
+    note(own, why);
+    return {};
 }
 
 QString TSingleInstance::LockPath() const {
@@ -135,82 +257,128 @@ QString TSingleInstance::LockPath() const {
 }
 
 QString TSingleInstance::SocketPath() const {
-    return folder_ + QStringLiteral("/instance.socket");
+    return SocketPathOf(folder_);
 }
 
 TSingleInstance::TClaim TSingleInstance::Claim(int waitMs) {
+    if (lockFd_ >= 0) return TClaim::Primary;
+    if (folder_.isEmpty()) {
+        problem_ = QStringLiteral("no folder that only this user controls was found for the "
+                                  "instance lock");
+        return TClaim::Unguarded;
+    }
+    if (const QString why = PrepareFolder(folder_); !why.isEmpty()) {
+        problem_ = NotUsedText(folder_, why);
+        return TClaim::Unguarded;
+    }
     const auto deadline = Clock::now() + std::chrono::milliseconds(waitMs);
     for (;;) {
-        if (TryLock()) return TClaim::Primary;
-        if (!FolderIsPrivate()) return TClaim::Failed;
-        if (AskRunningInstance(std::min(2000, std::max(RemainingMs(deadline), 100))))
+        switch (TryLock()) {
+        case TLock::Taken:
+            return TClaim::Primary;
+        case TLock::Unusable:
+            return TClaim::Unguarded;
+        case TLock::Busy:
+            break;
+        }
+        if (AskRunningInstance(std::min(AnswerMs, std::max(RemainingMs(deadline), 100))))
             return TClaim::Handed;
         // The holder is starting and does not listen yet, or it is ending
         // and the lock will be free in a moment.
-        if (Clock::now() >= deadline) return TClaim::Failed;
+        if (Clock::now() >= deadline) {
+            problem_ =
+                QStringLiteral("another Tesserin holds %1 but does not answer").arg(LockPath());
+            return TClaim::Failed;
+        }
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
 }
 
-bool TSingleInstance::TryLock() {
-    if (lockFd_ >= 0) return true;
-    const QByteArray folder = QFile::encodeName(folder_);
-    if (::mkdir(folder.constData(), 0700) != 0 && errno != EEXIST) return false;
-    if (!FolderIsPrivate()) return false;
+TSingleInstance::TLock TSingleInstance::TryLock() {
     const QByteArray path = QFile::encodeName(LockPath());
-    const int fd = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-    if (fd < 0) return false;
-    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    // Never through a link: it would hand the file it names to this lock
+    // (and the number written into it).
+    const int fd = ::open(path.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        const int error = errno;
+        problem_ = NotUsedText(
+            LockPath(), error == ELOOP
+                            ? QStringLiteral("it is a link")
+                            : QStringLiteral("it cannot be opened (%1)").arg(ErrorText(error)));
+        return TLock::Unusable;
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid() ||
+        st.st_nlink != 1) {
         ::close(fd);
-        return false;
+        problem_ = NotUsedText(LockPath(), QStringLiteral("it is not a file of this user's own"));
+        return TLock::Unusable;
+    }
+    if ((st.st_mode & 0777) != 0600) ::fchmod(fd, 0600);
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        const int error = errno;
+        ::close(fd);
+        if (error == EWOULDBLOCK) return TLock::Busy;
+        problem_ = NotUsedText(LockPath(),
+                               QStringLiteral("it cannot be locked (%1)").arg(ErrorText(error)));
+        return TLock::Unusable;
     }
     // Who holds it, for a person looking; nothing reads it.
     const QByteArray pid = QByteArray::number(static_cast<qint64>(::getpid())) + '\n';
     if (::ftruncate(fd, 0) == 0) (void)!::write(fd, pid.constData(), pid.size());
     lockFd_ = fd;
-    return true;
-}
-
-bool TSingleInstance::FolderIsPrivate() const {
-    // Another user's folder (one made in the shared temporary folder before
-    // us) or a link could hand our lock and socket to someone else. Our own
-    // folder that others may enter is closed to them.
-    struct stat info {};
-    const QByteArray folder = QFile::encodeName(folder_);
-    if (::lstat(folder.constData(), &info) != 0 || !S_ISDIR(info.st_mode) ||
-        info.st_uid != ::getuid())
-        return false;
-    return (info.st_mode & 077) == 0 || ::chmod(folder.constData(), 0700) == 0;
+    return TLock::Taken;
 }
 
 bool TSingleInstance::AskRunningInstance(int timeoutMs) const {
     const auto deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
     sockaddr_un address;
     if (!SocketAddress(QFile::encodeName(SocketPath()), address)) return false;
-    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    // Not blocking: a stopped instance's full listen queue makes connect
+    // fail at once (EAGAIN) instead of waiting for room without end.
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
     if (fd < 0) return false;
-    bool handed = false;
-    if (::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 &&
-        WriteAll(fd, Request, deadline))
-        handed = ReadLine(fd, deadline) == Reply;
+    bool connected =
+        ::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+    if (!connected && errno == EINPROGRESS) {
+        pollfd ready{fd, POLLOUT, 0};
+        int error = 0;
+        socklen_t size = sizeof error;
+        connected = ::poll(&ready, 1, RemainingMs(deadline)) == 1 &&
+                    ::getsockopt(fd, SOL_SOCKET, SO_ERROR, &error, &size) == 0 && error == 0;
+    }
+    const bool handed =
+        connected && WriteAll(fd, Request, deadline) && ReadLine(fd, deadline) == Reply;
     ::close(fd);
     return handed;
 }
 
 bool TSingleInstance::Listen() {
-    if (lockFd_ < 0) return false;
+    if (lockFd_ < 0) {
+        problem_ = QStringLiteral("the instance lock is not held");
+        return false;
+    }
     if (listener_) return true;
     const QByteArray path = QFile::encodeName(SocketPath());
     sockaddr_un address;
-    if (!SocketAddress(path, address)) return false;
+    if (!SocketAddress(path, address)) {
+        problem_ = QStringLiteral("the instance socket %1 cannot be made: its path is too long")
+                       .arg(SocketPath());
+        return false;
+    }
     const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
-    if (fd < 0) return false;
+    if (fd < 0) {
+        problem_ = QStringLiteral("the instance socket cannot be made (%1)").arg(ErrorText(errno));
+        return false;
+    }
     // Only the holder of the lock gets here, so a socket file found now is
     // a leftover of an instance that was killed.
     ::unlink(path.constData());
     // The folder is the user's alone already; the socket is too.
     if (::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
         ::chmod(path.constData(), 0600) != 0 || ::listen(fd, 8) != 0) {
+        problem_ = QStringLiteral("the instance socket %1 cannot be made (%2)")
+                       .arg(SocketPath(), ErrorText(errno));
         ::close(fd);
         return false;
     }
@@ -222,6 +390,7 @@ bool TSingleInstance::Listen() {
 
 void TSingleInstance::StopListening() {
     if (!listener_) return;
+    backOff_.stop();
     delete listener_;
     listener_ = nullptr;
     ::close(listenFd_);
@@ -235,13 +404,36 @@ void TSingleInstance::StopListening() {
 }
 
 void TSingleInstance::Serve() {
-    for (;;) {
+    while (peers_ < MaxPeers) {
         const int fd = ::accept4(listenFd_, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
         if (fd < 0 && errno == EINTR) continue;
-        if (fd < 0) return; // every waiting start taken
+        if (fd < 0) {
+            if (errno == EMFILE || errno == ENFILE || errno == ENOBUFS || errno == ENOMEM) {
+                // Out of descriptors: the waiting connection stays ready, and
+                // taking it again at once would spin. Pause, then try again.
+                listener_->setEnabled(false);
+                backOff_.start(BackOffMs);
+            }
+            return; // every waiting start taken, or a pause
+        }
+        ++peers_;
         // Called through the member, so a handler set after Listen is used.
-        new TPeer(fd, this, [this] {
-            if (OnActivate) OnActivate();
-        });
+        new TPeer(
+            fd, this,
+            [this] {
+                if (OnActivate) OnActivate();
+            },
+            [this] { PeerGone(); });
     }
+    // As many peers as served at once: the rest wait in the queue.
+    listener_->setEnabled(false);
+}
+
+void TSingleInstance::PeerGone() {
+    --peers_;
+    if (!backOff_.isActive()) AcceptAgain();
+}
+
+void TSingleInstance::AcceptAgain() {
+    if (listener_ && peers_ < MaxPeers) listener_->setEnabled(true);
 }

@@ -8,9 +8,19 @@
 // killed instance never keeps a new one from starting; the socket file it
 // leaves behind is replaced by the next holder of the lock. Two starts at
 // the same instant cannot both get the lock.
+//
+// Other users share the machine: a folder that another user owns or may
+// write in, or a link in the place of the folder or the lock file, is never
+// used. Without a folder that only the user controls, the program starts
+// without the guard (Unguarded) rather than not at all. No start waits
+// without end: connecting, asking and hearing the answer are bounded, and
+// the running instance serves a few later starts at a time, pausing when it
+// runs out of file descriptors, so a flood of connections costs it little.
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
+#include <QTimer>
 #include <functional>
 
 class QSocketNotifier;
@@ -19,14 +29,14 @@ class TSingleInstance : public QObject {
     Q_OBJECT
 public:
     enum class TClaim {
-        Primary, // this process holds the lock: it is the one instance
-        Handed,  // another instance runs and has taken the activation
-        Failed,  // another instance holds the lock but did not answer in time,
-                 // or the folder is not the user's own
+        Primary,   // this process holds the lock: it is the one instance
+        Handed,    // another instance runs and has taken the activation
+        Failed,    // another instance holds the lock but did not answer in time
+        Unguarded, // no safe folder or lock file: run without the guard
     };
 
     // folder holds the lock file and the socket; it is made (private to the
-    // user) when missing.
+    // user) when missing. Empty: there is none (Claim gives Unguarded).
     explicit TSingleInstance(QString folder, QObject* parent = nullptr);
     ~TSingleInstance() override;
 
@@ -35,29 +45,42 @@ public:
     // again until waitMs have passed. Needs no QCoreApplication.
     TClaim Claim(int waitMs = 10000);
 
-    // Once the program is ready: takes activation requests from later starts
-    // and runs OnActivate for each. Only after Claim gave Primary.
+    // Takes activation requests from later starts and runs OnActivate for
+    // each; as early as the application object exists, so that no later
+    // start waits on a message box of the start-up. Only after Claim gave
+    // Primary; false (Problem says why) when the socket cannot be made.
     bool Listen();
     // Stops taking requests (before the application object goes); the lock
     // is held until this object goes.
     void StopListening();
     std::function<void()> OnActivate;
 
-    // $XDG_RUNTIME_DIR/tesserin, or a folder of the user's in the temporary
-    // folder where there is no runtime folder.
-    static QString DefaultFolder();
+    // $XDG_RUNTIME_DIR/tesserin when the runtime folder is an absolute path
+    // to a folder of the user's that others cannot write; else tesserin-<uid>
+    // in the temporary folder, when this user made it; else
+    // tesserin-<host> in the user's cache folder; else empty. Each folder
+    // passed over is told in notes, with the reason.
+    static QString DefaultFolder(QStringList* notes = nullptr);
 
     QString LockPath() const;
     QString SocketPath() const;
+    // What went wrong, for the user: why Claim gave Failed or Unguarded, or
+    // why Listen failed.
+    const QString& Problem() const { return problem_; }
 
 private:
-    bool TryLock();
-    bool FolderIsPrivate() const;
+    enum class TLock { Taken, Busy, Unusable };
+    TLock TryLock();
     bool AskRunningInstance(int timeoutMs) const;
     void Serve();
+    void PeerGone();
+    void AcceptAgain();
 
     QString folder_;
+    QString problem_;
     int lockFd_ = -1;
     int listenFd_ = -1;
     QSocketNotifier* listener_ = nullptr;
+    int peers_ = 0;
+    QTimer backOff_;
 };

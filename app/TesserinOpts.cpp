@@ -5,6 +5,7 @@
 #include "app/TesserinUnit.h"
 #include "platform/controls/Controls.h"
 #include "platform/runtime/FormatDateTime.h"
+#include "platform/runtime/Text.h"
 #include "resources/Resources.h"
 
 namespace {
@@ -191,5 +192,16 @@ void TOptionsForm::FormShow(TComponent*) {
 }
 
 void TOptionsForm::CustomStringChange(TComponent*) {
-    CustomPreview->SetCaption(FormatDateTime(CustomString->Text(), Now()));
+    // Half of a surrogate pair (pasted, or typed through an input method)
+    // cannot be stored as it is: it is replaced in the box, where the user
+    // sees it, so that what is confirmed is what is saved and read back.
+    const QString text = CustomString->Text();
+    const QString mended = WithoutUnpairedSurrogates(text);
+    if (mended != text) {
+        const int cursor = CustomString->cursorPosition();
+        CustomString->SetText(mended); // comes back here, mended
+        CustomString->setCursorPosition(cursor);
+        return;
+    }
+    CustomPreview->SetCaption(FormatDateTime(text, Now()));
 }

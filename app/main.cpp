@@ -34,16 +34,24 @@ int main(int argc, char** argv) {
     // One instance per session: a second start hands itself to the running
     // one (which acts as if its icon were clicked) and ends, before it
     // touches the display.
-    TSingleInstance instance(TSingleInstance::DefaultFolder());
+    QStringList notes;
+    TSingleInstance instance(TSingleInstance::DefaultFolder(&notes));
+    for (const QString& note : notes)
+        std::fprintf(stderr, "tesserin: %s\n", qPrintable(note));
+    bool guarded = true;
     switch (instance.Claim()) {
     case TSingleInstance::TClaim::Primary:
         break;
     case TSingleInstance::TClaim::Handed:
         return 0;
     case TSingleInstance::TClaim::Failed:
-        std::fprintf(stderr, "tesserin: another Tesserin holds %s but does not answer\n",
-                     qPrintable(instance.LockPath()));
+        std::fprintf(stderr, "tesserin: %s\n", qPrintable(instance.Problem()));
         return 1;
+    case TSingleInstance::TClaim::Unguarded:
+        std::fprintf(stderr, "tesserin: %s; starting without the one-instance guard\n",
+                     qPrintable(instance.Problem()));
+        guarded = false;
+        break;
     }
 
     ApplyQtPlatformChoice(argc, argv);
@@ -61,17 +69,24 @@ int main(int argc, char** argv) {
     if (!styleRequested && !qEnvironmentVariableIsSet("QT_STYLE_OVERRIDE"))
         QApplication::setStyle(QStringLiteral("windows"));
 
+    // Later starts are answered from here on, also while a message box of
+    // the start-up (settings that cannot be read) waits for the user; until
+    // the windows are ready they end without a click.
+    TMainForm* ready = nullptr;
+    instance.OnActivate = [&ready] {
+        if (ready) ErrorReport::Guard([&ready] { ready->TrayIconClick(ready); });
+    };
+    if (guarded && !instance.Listen())
+        std::fprintf(stderr, "tesserin: %s; later starts cannot reach this one\n",
+                     qPrintable(instance.Problem()));
+
     auto* mainForm = new TMainForm;
     auto* optionsForm = new TOptionsForm(*mainForm);
     mainForm->OptionsForm = optionsForm;
 
     // The settings are saved when the desktop session ends too.
     TSessionEnd sessionEnd(*mainForm);
-
-    instance.OnActivate = [mainForm] {
-        ErrorReport::Guard([mainForm] { mainForm->TrayIconClick(mainForm); });
-    };
-    instance.Listen();
+    ready = mainForm;
 
     // The main window stays unshown while it is parked: a tray program
     // starts with nothing but its icon and leaves the focus where it is. (A
@@ -85,6 +100,7 @@ int main(int argc, char** argv) {
     const int result = application.exec();
 
     instance.StopListening();
+    ready = nullptr;
     mainForm->OptionsForm = nullptr;
     delete optionsForm;
     // Takes the tray icon away.

@@ -57,6 +57,7 @@ def main():
         desk.key("Escape")
 
         desk.end_program(program)
+        shots = desk.artifacts
     print("Screenshots are in %s" % shots)
 
 

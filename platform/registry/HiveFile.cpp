@@ -6,16 +6,23 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QList>
 #include <QMutex>
+#include <QRandomGenerator>
 #include <QSet>
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
+#include <climits>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
+#include <utility>
 
 namespace {
 
@@ -35,19 +42,79 @@ int Retry(const std::function<int()>& call) {
     return result;
 }
 
-// An exclusive lock of one hive for the life of the object.
+// Problems the user has been told about, so that each is told once per run.
+QMutex toldMutex;
+QSet<QString> told;
+// Lock files whose last wait ran out: the next try does not wait again, so
+// that the saves at exit, one after the other, never add up their waits.
+QSet<QString> busy;
+
+bool FirstTelling(const QString& what) {
+    QMutexLocker lock(&toldMutex);
+    if (told.contains(what)) return false;
+    told.insert(what);
+    return true;
+}
+
+void Tell(const QStringList& reports) {
+    for (const QString& text : reports)
+        ErrorReport::Report(text);
+}
+
+QString ModeText(mode_t mode) {
+    return QStringLiteral("%1").arg(uint(mode & 07777), 4, 8, QLatin1Char('0'));
+}
+
+// An exclusive lock of one hive for the life of the object. The lock file
+// is opened without following a link; a lock held elsewhere is waited for
+// at most THiveFile::LockWaitMs.
 class THiveLock {
 public:
     explicit THiveLock(const QString& path) {
-        fd_ = Retry(
-            [&] { return ::open(Native(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600); });
+        fd_ = Retry([&] {
+            return ::open(Native(path).constData(),
+                          O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK, 0600);
+        });
+        struct stat st {};
         if (fd_ < 0) {
-            error_ = errno;
-        } else if (Retry([&] { return ::flock(fd_, LOCK_EX); }) != 0) {
-            error_ = errno; // before close() may change it
-            ::close(fd_);
-            fd_ = -1;
+            error_ = ErrorText(errno);
+            return;
         }
+        if (::fstat(fd_, &st) != 0 || !S_ISREG(st.st_mode)) {
+            error_ = QStringLiteral("the lock file is not a file");
+            Drop();
+            return;
+        }
+        // Made under a umask that took the owner's rights or left others'.
+        if (st.st_uid == ::geteuid() && (st.st_mode & 0777) != 0600) ::fchmod(fd_, 0600);
+        bool wait;
+        {
+            QMutexLocker lock(&toldMutex);
+            wait = !busy.contains(path);
+        }
+        using Clock = std::chrono::steady_clock;
+        const auto deadline =
+            Clock::now() + std::chrono::milliseconds(wait ? THiveFile::LockWaitMs : 0);
+        for (;;) {
+            if (::flock(fd_, LOCK_EX | LOCK_NB) == 0) {
+                QMutexLocker lock(&toldMutex);
+                busy.remove(path);
+                return;
+            }
+            if (errno != EWOULDBLOCK && errno != EINTR) {
+                error_ = ErrorText(errno);
+                Drop();
+                return;
+            }
+            if (Clock::now() >= deadline) break;
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        timedOut_ = true;
+        error_ = QStringLiteral("another program holds its lock");
+        Drop();
+        QMutexLocker lock(&toldMutex);
+        newlyBusy_ = !busy.contains(path);
+        busy.insert(path);
     }
     ~THiveLock() {
         if (fd_ >= 0) ::close(fd_); // closing releases the lock
@@ -56,11 +123,21 @@ public:
     THiveLock& operator=(const THiveLock&) = delete;
     bool Held() const { return fd_ >= 0; }
     // Why the lock is not held.
-    int Error() const { return error_; }
+    const QString& Error() const { return error_; }
+    // Whether the lock was not had within the wait, the first time since it
+    // was last had: the user is told then.
+    bool NewlyTimedOut() const { return timedOut_ && newlyBusy_; }
 
 private:
+    void Drop() {
+        ::close(fd_);
+        fd_ = -1;
+    }
+
     int fd_ = -1;
-    int error_ = 0;
+    QString error_;
+    bool timedOut_ = false;
+    bool newlyBusy_ = false;
 };
 
 bool WriteAll(int fd, const QByteArray& data) {
@@ -85,39 +162,123 @@ bool SyncFolder(const QString& folder) {
     return ok;
 }
 
-// Makes the folder with every missing level above it. Like a renamed file, a
-// new folder lasts a crash only once the folder holding it is flushed.
+// Makes the folder with every missing level above it, each private to the
+// user whatever the umask. Like a renamed file, a new folder lasts a crash
+// only once the folder holding it is flushed.
 bool MakeFolder(const QString& folder) {
     QStringList made; // the missing levels, the deepest first
     for (QString level = QDir::cleanPath(folder); !QFileInfo::exists(level);) {
+        if (QFileInfo(level).isSymLink()) return false; // a link to nothing
         made.append(level);
         const QString parent = QFileInfo(level).path();
         if (parent == level) break;
         level = parent;
     }
-    if (!QDir().mkpath(folder)) return false;
+    for (auto it = made.crbegin(); it != made.crend(); ++it) {
+        if (::mkdir(Native(*it).constData(), 0700) != 0) {
+            if (errno == EEXIST) continue; // made meanwhile by another process
+            return false;
+        }
+        // The umask may have taken the owner's rights, or (000) left others'.
+        // Not through a link, should one have taken the new folder's place.
+        if (::fchmodat(AT_FDCWD, Native(*it).constData(), 0700, AT_SYMLINK_NOFOLLOW) != 0)
+            return false;
+    }
     for (auto it = made.crbegin(); it != made.crend(); ++it)
         SyncFolder(QFileInfo(*it).path());
     return true;
 }
 
-// Problems the user has been told about, so that each is told once per run.
-QMutex toldMutex;
-QSet<QString> told;
-
-bool FirstTelling(const QString& what) {
-    QMutexLocker lock(&toldMutex);
-    if (told.contains(what)) return false;
-    told.insert(what);
-    return true;
-}
-
-void Tell(const QStringList& reports) {
-    for (const QString& text : reports)
-        ErrorReport::Report(text);
+// Why the settings may not be written into a folder; empty when they may.
+// The folder holding the files must be the user's and closed to others'
+// writes: anyone who may write there could put a link where a file will be
+// written, or take the files away. The folder above it could replace the
+// whole folder, so it must be the user's or the system's, and open to
+// others' writes only when the sticky bit keeps them to their own entries.
+QString FolderProblem(const QString& folder, bool holdsFiles) {
+    struct stat st {};
+    if (::stat(Native(folder).constData(), &st) != 0)
+        return QStringLiteral("it cannot be examined (%1)").arg(ErrorText(errno));
+    if (!S_ISDIR(st.st_mode)) return QStringLiteral("it is not a folder");
+    const uid_t user = ::geteuid();
+    if (st.st_uid != user && (holdsFiles || st.st_uid != 0))
+        return QStringLiteral("it belongs to another user (user id %1)")
+            .arg(QString::number(st.st_uid));
+    if ((st.st_mode & (S_IWGRP | S_IWOTH)) && (holdsFiles || !(st.st_mode & S_ISVTX)))
+        return QStringLiteral("other users may write in it (mode %1)").arg(ModeText(st.st_mode));
+    return {};
 }
 
 } // namespace
+
+QString THiveFile::UnsafeFolderText(const QString& folder, const QString& why) {
+    return QStringLiteral("The settings are not stored in \"%1\": %2. Nothing in it was "
+                          "changed.")
+        .arg(QDir::toNativeSeparators(folder), why);
+}
+
+bool THiveFile::SafeToWrite(const QString& folder, QStringList* reports) const {
+    // The folder itself once it is there, and the folder above it; while the
+    // folder is still to be made, the nearest level there is stands for the
+    // folder above: nothing is made inside a folder others could change.
+    QList<std::pair<QString, bool>> checks; // the folder, and whether it holds the files
+    QString above = QFileInfo(QDir::cleanPath(folder)).path();
+    if (QFileInfo::exists(folder))
+        checks.append({folder, true});
+    else
+        while (!QFileInfo::exists(above) && QFileInfo(above).path() != above)
+            above = QFileInfo(above).path();
+    checks.append({above, false});
+    for (const auto& [checked, holdsFiles] : checks) {
+        const QString why = FolderProblem(checked, holdsFiles);
+        if (why.isEmpty()) continue;
+        if (FirstTelling(QStringLiteral("unsafe:") + checked))
+            reports->append(UnsafeFolderText(checked, why));
+        return false;
+    }
+    return true;
+}
+
+bool THiveFile::Target(TTarget* target, QStringList* reports) const {
+    target->path = Path();
+    target->folder = folder_;
+    target->mode = 0600;
+    struct stat st {};
+    const uid_t user = ::geteuid();
+    if (::lstat(Native(Path()).constData(), &st) != 0) return errno == ENOENT;
+    if (S_ISLNK(st.st_mode)) {
+        // The user's own link to a file of the user's (a settings file kept
+        // with other dotfiles) is followed, and the file it names is the one
+        // replaced, in its own folder. Any other link is not.
+        QString why;
+        struct stat real {};
+        char resolved[PATH_MAX];
+        if (st.st_uid != user)
+            why = QStringLiteral("it is a link that belongs to another user");
+        else if (!::realpath(Native(Path()).constData(), resolved))
+            why = QStringLiteral("it is a link to nothing (%1)").arg(ErrorText(errno));
+        else if (::stat(resolved, &real) != 0 || !S_ISREG(real.st_mode))
+            why = QStringLiteral("it is a link to something other than a file");
+        else if (real.st_uid != user)
+            why = QStringLiteral("it is a link to a file of another user");
+        if (!why.isEmpty()) {
+            if (FirstTelling(QStringLiteral("link:") + Path() + why))
+                reports->append(QStringLiteral("The settings file \"%1\" is not written: %2. "
+                                               "Nothing was changed.")
+                                    .arg(QDir::toNativeSeparators(Path()), why));
+            return false;
+        }
+        target->path = QFile::decodeName(resolved);
+        target->folder = QFileInfo(target->path).path();
+        if (!SafeToWrite(target->folder, reports)) return false;
+        st = real;
+    }
+    // The old file's permissions are kept only when they are a file of the
+    // user's, and never lend others the right to write or a set-id bit.
+    if (S_ISREG(st.st_mode) && st.st_uid == user)
+        target->mode = (st.st_mode & 0755) | S_IRUSR | S_IWUSR;
+    return true;
+}
 
 THiveFile::THiveFile(QString folder, QString hiveName)
     : folder_(std::move(folder)), hiveName_(std::move(hiveName)) {}
@@ -216,12 +377,12 @@ std::optional<THive> THiveFile::Load() {
     // Move the damaged file aside under the lock, so that no writer replaces
     // it meanwhile and only one process does so.
     QStringList reports;
-    {
+    if (SafeToWrite(folder_, &reports)) {
         THiveLock lock(Path() + QStringLiteral(".lock"));
         if (lock.Held())
             hive = LoadLocked(&reports);
         else if (FirstTelling(QStringLiteral("damaged:") + Path()))
-            reports.append(NotMovedText(reason, ErrorText(lock.Error())));
+            reports.append(NotMovedText(reason, lock.Error()));
     }
     Tell(reports);
     return hive;
@@ -267,10 +428,17 @@ std::optional<THive> THiveFile::LoadLocked(QStringList* reports) {
 bool THiveFile::Modify(const std::function<TEdit(THive&)>& edit) {
     QStringList reports;
     bool ok = false;
-    {
-        if (!MakeFolder(folder_)) return false;
+    if (SafeToWrite(folder_, &reports) && MakeFolder(folder_) && SafeToWrite(folder_, &reports)) {
         THiveLock lock(Path() + QStringLiteral(".lock"));
-        if (lock.Held()) {
+        TTarget target;
+        if (!lock.Held()) {
+            if (lock.NewlyTimedOut())
+                reports.append(
+                    QStringLiteral("The settings file \"%1\" is locked by another "
+                                   "program, still after %2 seconds. The change was "
+                                   "not saved, and the file was left as it was.")
+                        .arg(QDir::toNativeSeparators(Path()), QString::number(LockWaitMs / 1000)));
+        } else if (Target(&target, &reports)) {
             std::optional<THive> hive = LoadLocked(&reports);
             if (hive) {
                 switch (edit(*hive)) {
@@ -278,7 +446,7 @@ bool THiveFile::Modify(const std::function<TEdit(THive&)>& edit) {
                     ok = true;
                     break;
                 case TEdit::Changed:
-                    ok = Store(*hive);
+                    ok = Store(*hive, target);
                     break;
                 case TEdit::Refused:
                     break;
@@ -290,32 +458,53 @@ bool THiveFile::Modify(const std::function<TEdit(THive&)>& edit) {
     return ok;
 }
 
-bool THiveFile::Store(const THive& hive) {
+bool THiveFile::Store(const THive& hive, const TTarget& target) {
     const QByteArray text = hive.ToText();
     // A file the next start would refuse as too large is never written.
     if (text.size() > MaxFileSize) return false;
-    // Only the holder of the lock writes, so one temporary name suffices; a
-    // file left there by a writer that died is simply overwritten.
-    const QString temp = folder_ + QStringLiteral("/.") + hiveName_ + QStringLiteral(".reg.tmp");
-    mode_t mode = 0600;
-    struct stat st {};
-    if (::stat(Native(Path()).constData(), &st) == 0) mode = st.st_mode & 07777;
-    const int fd = Retry([&] {
-        return ::open(Native(temp).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    });
+    // The new text goes to a file of a new name beside the one it replaces,
+    // made by this call alone: nothing planted there beforehand is opened.
+    const QString prefix = target.folder + QStringLiteral("/.") +
+                           QFileInfo(target.path).fileName() + QStringLiteral(".tmp-");
+    RemoveLeftovers(target);
+    QString temp;
+    int fd = -1;
+    for (int attempt = 0; fd < 0 && attempt < 100; ++attempt) {
+        temp = prefix + QString::number(QRandomGenerator::global()->generate64(), 36);
+        fd = Retry([&] {
+            return ::open(Native(temp).constData(),
+                          O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        });
+        if (fd < 0 && errno != EEXIST) return false;
+    }
     if (fd < 0) return false;
-    if (::fchmod(fd, mode) != 0) {
+    if (::fchmod(fd, target.mode) != 0) {
         // Keeping the old file's permissions is a courtesy; the default is private.
     }
     bool ok = WriteAll(fd, text) && ::fsync(fd) == 0;
     ok = (::close(fd) == 0) && ok;
-    if (ok) ok = ::rename(Native(temp).constData(), Native(Path()).constData()) == 0;
+    if (ok) ok = ::rename(Native(temp).constData(), Native(target.path).constData()) == 0;
     if (!ok) {
         ::unlink(Native(temp).constData());
         return false;
     }
     // The rename is durable only once the folder is on disk too. The new
     // file is in place either way; a failure here cannot be undone.
-    SyncFolder(folder_);
+    SyncFolder(target.folder);
     return true;
+}
+
+void THiveFile::RemoveLeftovers(const TTarget& target) const {
+    // What a writer killed in the middle of a write left: under the lock no
+    // other write is under way, so every such file is a leftover, and ours.
+    const QString name = QStringLiteral(".") + QFileInfo(target.path).fileName();
+    const QDir folder(target.folder);
+    const QStringList found = folder.entryList({name + QStringLiteral(".tmp*")},
+                                               QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString& leftover : found) {
+        const QByteArray path = Native(target.folder + QLatin1Char('/') + leftover);
+        struct stat st {};
+        if (::lstat(path.constData(), &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid())
+            ::unlink(path.constData());
+    }
 }

@@ -9,6 +9,19 @@
 // then the folder is flushed. A crash at any instant leaves the old file or
 // the new one. Reading needs no lock: it sees one whole file or the other.
 //
+// Only folders the user alone may write are written into: a folder made
+// here is private to the user whatever the umask, and a folder that another
+// user owns or may write in (or the folder above it, unless the sticky bit
+// holds) is refused; the user is told once, naming it, and nothing is
+// changed. The temporary file has a new name each time and is made only if
+// nothing is there, without following a link; its permissions are the old
+// file's only when that file is the user's, less others' writes and any
+// set-id bit, else private. A hive file that is the user's own link to a
+// file of the user's is followed: the file it names is replaced, in its own
+// folder; any other link is refused and told. The lock is waited for at
+// most LockWaitMs; then the change fails, the user is told and the file is
+// left whole (a later try does not wait again while the lock stays taken).
+//
 // A file that is not a hive (damaged, binary, wrong header, unreadable) is
 // never overwritten or deleted: it is moved aside as
 // <hive name>.reg.damaged-<date>_<time>, the user is told once through the
@@ -19,8 +32,10 @@
 #include "platform/registry/RegistryHive.h"
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <optional>
+#include <sys/types.h>
 
 class THiveFile {
 public:
@@ -47,6 +62,8 @@ public:
     // Files larger than this are not taken for a hive, and a hive whose text
     // would be larger is not stored: the change is refused instead.
     static constexpr qint64 MaxFileSize = THive::MaxTextSize;
+    // How long a change waits for the lock another process holds.
+    static constexpr int LockWaitMs = 3000;
 
 private:
     enum class TRead { Ok, Missing, Damaged, TooLarge, Failed };
@@ -55,7 +72,19 @@ private:
     // user must be told is added to reports, to be told once the lock is let go.
     std::optional<THive> LoadLocked(QStringList* reports);
     void TellTooLarge(qint64 size, QStringList* reports) const;
-    bool Store(const THive& hive);
+    // Where a change is written: the hive's file, or the file its link names.
+    struct TTarget {
+        QString path;
+        QString folder;
+        mode_t mode = 0600;
+    };
+    // Under the lock: where to write, false when the file may not be written.
+    bool Target(TTarget* target, QStringList* reports) const;
+    // Whether the folder may be written into (told once when not).
+    bool SafeToWrite(const QString& folder, QStringList* reports) const;
+    static QString UnsafeFolderText(const QString& folder, const QString& why);
+    bool Store(const THive& hive, const TTarget& target);
+    void RemoveLeftovers(const TTarget& target) const;
     QString NotMovedText(const QString& reason, const QString& moveError) const;
 
     QString folder_;

@@ -69,6 +69,41 @@ TEST_F(ProgramTest, ARunThatNeverOpensTheDialogSavesTheCustomFormatItLoaded) {
     EXPECT_EQ(Store()->ReadString(QStringLiteral("CUSTOM")), QStringLiteral("d.m."));
 }
 
+// Half of a surrogate pair cannot be written as UTF-8: it would be saved as
+// something else than what was confirmed. The box mends it where the user
+// sees it, and what is confirmed is saved and read back the same.
+TEST_F(ProgramTest, AnUnpairedSurrogateIsMendedInTheBoxAndSavedAsShown) {
+    const QString smile = QString::fromUcs4(U"\U0001F600"); // a whole pair stays
+    const QString typed = QStringLiteral("d") + QChar(0xD800) + QStringLiteral(" mmm ") +
+                          QChar(0xDC00) + smile + QChar(0xDBFF);
+    const QString mended = QStringLiteral("d\uFFFD mmm \uFFFD") + smile + QChar(0xFFFD);
+    Start();
+    QString shown, preview;
+    int cursor = -1;
+    RunOptions([&](TOptionsForm& dialog) {
+        dialog.BtnCustomDate->SetChecked(true);
+        dialog.CustomString->SetText(QStringLiteral("mmm"));
+        dialog.CustomString->setCursorPosition(1);
+        dialog.CustomString->insert(typed); // as a paste does
+        shown = dialog.CustomString->Text();
+        preview = dialog.CustomPreview->Caption();
+        cursor = dialog.CustomString->cursorPosition();
+        dialog.BtnOK->click();
+    });
+    const QString expected = QStringLiteral("m") + mended + QStringLiteral("mm");
+    EXPECT_EQ(shown, expected);
+    EXPECT_EQ(cursor, 1 + mended.size()); // typing goes on where it was
+    EXPECT_EQ(preview, FormatDateTime(expected, clock.Now()));
+    EXPECT_EQ(main->CustomFormat, expected);
+    main->ItemExitClick(nullptr);
+    EXPECT_EQ(Store()->ReadString(QStringLiteral("CUSTOM")), expected);
+    main->OptionsForm = nullptr;
+    options.reset();
+    main.reset();
+    Start();
+    EXPECT_EQ(Dialog().CustomString->Text(), expected);
+}
+
 TEST_F(ProgramTest, DialogOpensWithTheStandardDateCheckedWhenNoneIsStored) {
     Start();
     int checked = -1;

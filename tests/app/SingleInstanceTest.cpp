@@ -8,17 +8,28 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <QMap>
+#include <QSysInfo>
+
 #include <atomic>
+#include <cstdio>
 #include <cstring>
+#include <optional>
+#include <signal.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
+#include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -185,7 +196,7 @@ TEST_F(SingleInstance, APeerThatSaysNothingDoesNotHoldUpTheNextStart) {
 TEST_F(SingleInstance, AFolderThatIsALinkIsNotUsedAndOurOwnIsClosedToOthers) {
     // A link in the folder's place (as another user could make in the shared
     // temporary folder) would put our lock and socket where they choose: the
-    // start fails at once instead of waiting or trusting it.
+    // start goes on at once without the guard instead of waiting or trusting it.
     const QString elsewhere = dir.path() + QStringLiteral("/elsewhere");
     ASSERT_TRUE(QDir().mkpath(elsewhere));
     ASSERT_TRUE(QFile::link(elsewhere, Folder()));
@@ -193,7 +204,10 @@ TEST_F(SingleInstance, AFolderThatIsALinkIsNotUsedAndOurOwnIsClosedToOthers) {
     clock.start();
     {
         TSingleInstance start(Folder());
-        EXPECT_EQ(start.Claim(5000), TClaim::Failed);
+        EXPECT_EQ(start.Claim(5000), TClaim::Unguarded);
+        EXPECT_EQ(start.Problem(), QString("\"%1\" is not used for the instance lock: it is a "
+                                           "link or not a folder")
+                                       .arg(Folder()));
     }
     EXPECT_LT(clock.elapsed(), 1000);
     EXPECT_TRUE(QDir(elsewhere).isEmpty());
@@ -208,4 +222,405 @@ TEST_F(SingleInstance, AFolderThatIsALinkIsNotUsedAndOurOwnIsClosedToOthers) {
     EXPECT_EQ(start.Claim(0), TClaim::Primary);
     EXPECT_EQ(QFile(Folder()).permissions() & (QFile::ReadOther | QFile::ExeOther),
               QFile::Permissions());
+}
+
+namespace {
+
+bool Root() {
+    return ::geteuid() == 0;
+}
+
+mode_t ModeOf(const QString& path) {
+    struct stat st {};
+    return ::lstat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_mode & 07777 : 0;
+}
+
+// Sets environment variables for its life.
+class TScopedEnv {
+public:
+    void Set(const char* name, const QString& value) {
+        Save(name);
+        qputenv(name, QFile::encodeName(value));
+    }
+    void Unset(const char* name) {
+        Save(name);
+        qunsetenv(name);
+    }
+    ~TScopedEnv() {
+        for (auto it = saved_.cbegin(); it != saved_.cend(); ++it)
+            if (it.value())
+                qputenv(it.key().constData(), *it.value());
+            else
+                qunsetenv(it.key().constData());
+    }
+
+private:
+    void Save(const char* name) {
+        if (!saved_.contains(name))
+            saved_[name] =
+                qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name)) : std::nullopt;
+    }
+    QMap<QByteArray, std::optional<QByteArray>> saved_;
+};
+
+} // namespace
+
+// Which folder holds the lock and the socket, as the runtime folder, the
+// temporary folder and the cache folder are: the first one that only the
+// user controls; each passed over is told with its reason; with none, the
+// start goes on without the guard.
+TEST_F(SingleInstance, TheFolderIsOneOnlyTheUserControls) {
+    const QString runtime = dir.path() + "/run";
+    const QString tmp = dir.path() + "/tmp";
+    const QString cache = dir.path() + "/cache";
+    const QString uid = QString::number(::geteuid());
+    const QString inTemp = tmp + "/tesserin-" + uid;
+    const QString inCache = cache + "/tesserin-" + QSysInfo::machineHostName();
+    const QString longRuntime = dir.path() + "/" + QString(105 - dir.path().size() - 1, 'r');
+    ASSERT_EQ(longRuntime.size(), 105);
+    struct Case {
+        const char* name;
+        QString runtime;     // XDG_RUNTIME_DIR, empty for unset
+        mode_t runtimeMode;  // given to the runtime folder
+        bool runtimeForeign; // the runtime folder another user's (as root only)
+        mode_t tempMode;     // 0: no tesserin-<uid> in the temporary folder yet
+        bool tempForeign;    // that folder another user's (as root only)
+        mode_t cacheMode;    // given to the cache folder
+        QString chosen;      // empty: none
+        QStringList notes;
+    };
+    const QString notUsed = "\"%1\" is not used for the instance lock: %2";
+    const Case cases[] = {
+        {"the runtime folder", runtime, 0700, false, 0, false, 0700, runtime + "/tesserin", {}},
+        {"no runtime folder", "", 0700, false, 0, false, 0700, inTemp, {}},
+        {"a relative runtime folder",
+         ".",
+         0700,
+         false,
+         0,
+         false,
+         0700,
+         inTemp,
+         {notUsed.arg(".", "it is not an absolute path")}},
+        {"a runtime folder open to all",
+         runtime,
+         0777,
+         false,
+         0,
+         false,
+         0700,
+         inTemp,
+         {notUsed.arg(runtime, "other users may write in it (mode 0777)")}},
+        {"another user's runtime folder",
+         runtime,
+         0700,
+         true,
+         0,
+         false,
+         0700,
+         inTemp,
+         {notUsed.arg(runtime, "it belongs to another user (user id 65534)")}},
+        {"a runtime folder too long for a socket",
+         longRuntime,
+         0700,
+         false,
+         0,
+         false,
+         0700,
+         inTemp,
+         {notUsed.arg(longRuntime + "/tesserin",
+                      "its path is too long for a socket (130 bytes, at most 107)")}},
+        {"the temporary one made first by another user",
+         "",
+         0700,
+         false,
+         0777,
+         true,
+         0700,
+         inCache,
+         {notUsed.arg(inTemp, "it belongs to another user (user id 65534)")}},
+        {"the temporary one open to all",
+         "",
+         0700,
+         false,
+         0777,
+         false,
+         0700,
+         inCache,
+         {notUsed.arg(inTemp, "other users may write in it (mode 0777)")}},
+        {"the temporary one ours, closed to others",
+         "",
+         0700,
+         false,
+         0755,
+         false,
+         0700,
+         inTemp,
+         {}},
+        {"none",
+         "",
+         0700,
+         false,
+         0777,
+         false,
+         0777,
+         "",
+         {notUsed.arg(inTemp, "other users may write in it (mode 0777)"),
+          notUsed.arg(cache, "other users may write in it (mode 0777)")}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if ((c.runtimeForeign || c.tempForeign) && !Root()) continue;
+        for (const QString& folder : {runtime, tmp, cache, longRuntime}) {
+            QDir(folder).removeRecursively();
+            ASSERT_TRUE(QDir().mkpath(folder));
+        }
+        TScopedEnv env;
+        env.Set("TMPDIR", tmp);
+        env.Set("XDG_CACHE_HOME", cache);
+        if (c.runtime.isEmpty())
+            env.Unset("XDG_RUNTIME_DIR");
+        else
+            env.Set("XDG_RUNTIME_DIR", c.runtime);
+        if (c.runtime == runtime) {
+            ASSERT_EQ(::chmod(QFile::encodeName(runtime).constData(), c.runtimeMode), 0);
+            if (c.runtimeForeign) {
+                ASSERT_EQ(::chown(QFile::encodeName(runtime).constData(), 65534, 65534), 0);
+            }
+        }
+        if (c.tempMode) {
+            ASSERT_TRUE(QDir().mkpath(inTemp));
+            ASSERT_EQ(::chmod(QFile::encodeName(inTemp).constData(), c.tempMode), 0);
+            if (c.tempForeign) {
+                ASSERT_EQ(::chown(QFile::encodeName(inTemp).constData(), 65534, 65534), 0);
+            }
+        }
+        ASSERT_EQ(::chmod(QFile::encodeName(cache).constData(), c.cacheMode), 0);
+
+        QStringList notes;
+        const QString chosen = TSingleInstance::DefaultFolder(&notes);
+        EXPECT_EQ(chosen, c.chosen);
+        EXPECT_EQ(notes, c.notes);
+        if (!chosen.isEmpty()) {
+            EXPECT_EQ(ModeOf(chosen), 0700u);
+        }
+        TSingleInstance start(chosen);
+        const TClaim claim = start.Claim(0);
+        EXPECT_EQ(claim, chosen.isEmpty() ? TClaim::Unguarded : TClaim::Primary);
+        if (chosen.isEmpty()) {
+            EXPECT_EQ(start.Problem(),
+                      "no folder that only this user controls was found for the instance lock");
+        }
+        if (c.tempForeign) {
+            EXPECT_EQ(ModeOf(inTemp), 0777u); // another user's is left alone
+        }
+    }
+}
+
+// What another user may have planted where the lock file goes: a link to a
+// file of the victim's, or a file of their own. Neither is opened for
+// writing, and the start goes on without the guard, saying so.
+TEST_F(SingleInstance, ALockFileThatIsALinkOrAnotherUsersIsNotUsed) {
+    const QString notes = dir.path() + "/notes.txt";
+    QFile file(notes);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("the victim's notes\n");
+    file.close();
+    ASSERT_TRUE(QDir().mkpath(Folder()));
+    TSingleInstance probe(Folder());
+    ASSERT_TRUE(QFile::link(notes, probe.LockPath()));
+    {
+        TSingleInstance start(Folder());
+        EXPECT_EQ(start.Claim(1000), TClaim::Unguarded);
+        EXPECT_EQ(start.Problem(), QString("\"%1\" is not used for the instance lock: it is a link")
+                                       .arg(probe.LockPath()));
+    }
+    QFile read(notes);
+    ASSERT_TRUE(read.open(QIODevice::ReadOnly));
+    EXPECT_EQ(read.readAll(), "the victim's notes\n");
+
+    if (!Root()) return;
+    ASSERT_TRUE(QFile::remove(probe.LockPath()));
+    QFile theirs(probe.LockPath());
+    ASSERT_TRUE(theirs.open(QIODevice::WriteOnly));
+    theirs.close();
+    ASSERT_EQ(::chown(QFile::encodeName(probe.LockPath()).constData(), 65534, 65534), 0);
+    TSingleInstance start(Folder());
+    EXPECT_EQ(start.Claim(1000), TClaim::Unguarded);
+    EXPECT_EQ(start.Problem(),
+              QString("\"%1\" is not used for the instance lock: it is not a file of this "
+                      "user's own")
+                  .arg(probe.LockPath()));
+}
+
+// The running instance stopped (SIGSTOP, or busy): its listen queue fills
+// with starts that gave up. No later start may wait without end; and once
+// it runs again, starts that gave up are not taken for clicks.
+TEST_F(SingleInstance, StartsBesideAStoppedInstanceEndWithinTheirWait) {
+    TSingleInstance first(Folder());
+    ASSERT_EQ(first.Claim(0), TClaim::Primary);
+    int activations = 0;
+    first.OnActivate = [&] { ++activations; };
+    ASSERT_TRUE(first.Listen()); // and no events served: as good as stopped
+
+    // In a child process, so that a start stuck in connect cannot hang the
+    // tests: far more starts than the listen queue holds.
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        int failed = 0;
+        for (int i = 0; i < 20; ++i) {
+            TSingleInstance later(Folder());
+            failed += later.Claim(200) == TClaim::Failed;
+        }
+        ::_exit(failed == 20 ? 0 : 1);
+    }
+    int status = -1;
+    QElapsedTimer clock;
+    clock.start();
+    while (::waitpid(child, &status, WNOHANG) == 0 && clock.elapsed() < 60000)
+        ::usleep(20000);
+    if (clock.elapsed() >= 60000) {
+        ::kill(child, SIGKILL);
+        ::waitpid(child, &status, 0);
+        FAIL() << "later starts hung beside a stopped instance";
+    }
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+
+    // Running again: the starts that gave up left their requests in the
+    // queue, but nobody hears the answer, so nothing is clicked.
+    clock.restart();
+    while (clock.elapsed() < 500)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_EQ(activations, 0);
+    EXPECT_EQ(ClaimBeside(Folder(), 5000), TClaim::Handed);
+    EXPECT_EQ(activations, 1);
+}
+
+namespace {
+
+// The sanitizers probe memory through a pipe of their own: with no file
+// descriptor left, their checks fail by themselves.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool Sanitized = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool Sanitized = true;
+#else
+constexpr bool Sanitized = false;
+#endif
+#else
+constexpr bool Sanitized = false;
+#endif
+
+int OpenDescriptors() {
+    return int(QDir("/proc/self/fd").entryList(QDir::NoDotAndDotDot | QDir::AllEntries).size());
+}
+
+int ConnectTo(const QString& socketPath) {
+    const QByteArray path = QFile::encodeName(socketPath);
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::memcpy(address.sun_path, path.constData(), path.size());
+    if (::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+double ThreadCpuMs() {
+    rusage usage{};
+    ::getrusage(RUSAGE_THREAD, &usage);
+    return usage.ru_utime.tv_sec * 1e3 + usage.ru_utime.tv_usec / 1e3 +
+           usage.ru_stime.tv_sec * 1e3 + usage.ru_stime.tv_usec / 1e3;
+}
+
+} // namespace
+
+// A flood of connections that say nothing: the instance keeps only a few
+// open at once, and answers a real start once the flood has ended.
+TEST_F(SingleInstance, AFloodOfConnectionsTakesFewDescriptorsAndPasses) {
+    TSingleInstance first(Folder());
+    ASSERT_EQ(first.Claim(0), TClaim::Primary);
+    int activations = 0;
+    first.OnActivate = [&] { ++activations; };
+    ASSERT_TRUE(first.Listen());
+    const int before = OpenDescriptors();
+    std::vector<int> flood;
+    int most = 0;
+    for (int round = 0; round < 50; ++round) {
+        for (int i = 0; i < 10; ++i)
+            if (const int fd = ConnectTo(first.SocketPath()); fd >= 0) flood.push_back(fd);
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        most = std::max(most, OpenDescriptors() - before - int(flood.size()));
+    }
+    std::printf("flood: %zu connections held; the instance held at most %d of its own\n",
+                flood.size(), most);
+    EXPECT_LE(most, 8 * 2 + 2); // each peer: its socket and its timer's at most
+    for (const int fd : flood)
+        ::close(fd);
+    EXPECT_EQ(ClaimBeside(Folder(), 8000), TClaim::Handed);
+    EXPECT_EQ(activations, 1);
+}
+
+// Out of file descriptors, the instance pauses instead of failing to accept
+// over and over, and answers again as soon as descriptors are free.
+TEST_F(SingleInstance, OutOfDescriptorsTheInstancePausesThenAnswers) {
+    if (Sanitized) GTEST_SKIP() << "the sanitizers need file descriptors of their own";
+    TSingleInstance first(Folder());
+    ASSERT_EQ(first.Claim(0), TClaim::Primary);
+    int activations = 0;
+    first.OnActivate = [&] { ++activations; };
+    ASSERT_TRUE(first.Listen());
+    const int client = ConnectTo(first.SocketPath());
+    ASSERT_GE(client, 0);
+    ASSERT_EQ(::write(client, "activate\n", 9), 9);
+
+    rlimit limit{};
+    ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &limit), 0);
+    const rlimit saved = limit;
+    // Not one descriptor more may be opened: the limit is the lowest free one.
+    const int lowestFree = ::dup(0);
+    ASSERT_GE(lowestFree, 0);
+    ::close(lowestFree);
+    limit.rlim_cur = rlim_t(lowestFree);
+    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &limit), 0);
+    const double cpuBefore = ThreadCpuMs();
+    {
+        // Sleeps in the event loop but for what the instance does.
+        QEventLoop loop;
+        QTimer::singleShot(1000, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+    const double cpu = ThreadCpuMs() - cpuBefore;
+    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &saved), 0);
+    std::printf("out of descriptors for 1 s: %.1f ms of processor time\n", cpu);
+    EXPECT_EQ(activations, 0);
+    EXPECT_LT(cpu, 250.0); // loosely: accepting over and over takes half or more
+
+    QElapsedTimer clock;
+    clock.start();
+    while (activations == 0 && clock.elapsed() < 3000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_EQ(activations, 1);
+    char reply[8] = {};
+    EXPECT_EQ(::read(client, reply, sizeof reply), 3);
+    ::close(client);
+}
+
+// Whatever the umask, the folder made for the lock is the user's alone.
+TEST_F(SingleInstance, TheFolderIsPrivateWhateverTheUmask) {
+    for (const mode_t mask : {0000, 0777}) {
+        SCOPED_TRACE(mask);
+        const QString folder = dir.path() + QString("/umask-%1").arg(mask, 0, 8);
+        const mode_t before = ::umask(mask);
+        TSingleInstance start(folder);
+        const TClaim claim = start.Claim(0);
+        ::umask(before);
+        EXPECT_EQ(claim, TClaim::Primary);
+        EXPECT_EQ(ModeOf(folder), 0700u);
+        EXPECT_EQ(ModeOf(start.LockPath()), 0600u);
+    }
 }

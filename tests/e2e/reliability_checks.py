@@ -209,8 +209,9 @@ def as_unprivileged_user(desk, folder):
     """Readies the desktop for the program to run as a user for whom the
     settings folder is read-only, and returns the command prefix that runs
     it so. Root writes wherever it likes, so as root the program runs as
-    nobody, owning its home and runtime folders but not the settings folder;
-    another user runs it as itself, the folder's write permission taken."""
+    nobody, owning its home, runtime and settings folders (a folder of
+    another user's would be refused as such); either way the folder's
+    write permission is then taken (make_read_only)."""
     if os.geteuid() != 0:
         return []
     user = pwd.getpwnam("nobody")
@@ -220,9 +221,6 @@ def as_unprivileged_user(desk, folder):
         for base, subfolders, files in os.walk(os.path.join(desk.root, top)):
             for name in [base] + [os.path.join(base, f) for f in files]:
                 os.chown(name, user.pw_uid, user.pw_gid)
-    for base, subfolders, files in os.walk(folder):
-        for name in [base] + [os.path.join(base, f) for f in files]:
-            os.chown(name, 0, 0)
     return ["setpriv", "--reuid=%d" % user.pw_uid, "--regid=%d" % user.pw_gid,
             "--clear-groups", "--"]
 

@@ -29,6 +29,7 @@ import select
 import shutil
 import signal
 import subprocess
+import sys
 import tempfile
 import threading
 import time
@@ -49,6 +50,42 @@ _PR_SET_CHILD_SUBREAPER = 36
 
 class CheckFailed(AssertionError):
     pass
+
+
+# The file that marks a folder of logs and screenshots as the harness's own.
+_ARTIFACTS_MARK = ".tesserin-artifacts"
+
+
+def _ready_artifacts(wanted, name):
+    """The folder for a run's logs and screenshots, ready and empty. Nothing
+    the harness did not make is ever deleted: none asked for gives a new
+    private temporary folder; a missing or empty folder is made or taken,
+    and marked as the harness's; one it marked before is emptied of what an
+    earlier run left there; any other folder that is not empty (a user's
+    own) gets a new subfolder of its own, which the caller reads from
+    desk.artifacts."""
+    if not wanted:
+        return tempfile.mkdtemp(prefix="tesserin-e2e-%s-" % name)
+    folder = os.path.abspath(wanted)
+    if os.path.lexists(folder) and not os.path.isdir(folder):
+        raise CheckFailed("%s is not a folder: logs and screenshots cannot go there" % folder)
+    os.makedirs(folder, exist_ok=True)
+    entries = os.listdir(folder)
+    if _ARTIFACTS_MARK in entries:
+        for entry in entries:
+            path = os.path.join(folder, entry)
+            if entry == _ARTIFACTS_MARK:
+                continue
+            if os.path.isdir(path) and not os.path.islink(path):
+                shutil.rmtree(path)
+            else:
+                os.unlink(path)
+    elif entries:
+        folder = tempfile.mkdtemp(prefix="tesserin-%s-" % name, dir=folder)
+        print("%s holds files of its own: logs and screenshots go to %s" % (wanted, folder),
+              file=sys.stderr)
+    open(os.path.join(folder, _ARTIFACTS_MARK), "w").close()
+    return folder
 
 
 def _clear_stale_faketime_files():
@@ -266,7 +303,8 @@ class Program:
 class Desktop:
     def __init__(self, name, artifacts=None, screen=SCREEN, tray_host=True):
         self.name = name
-        self.artifacts = artifacts or os.path.join(tempfile.gettempdir(), "tesserin-e2e", name)
+        # Where logs and screenshots go; made ready (see _ready_artifacts) at start.
+        self.artifacts = artifacts
         self.screen = screen
         self.want_tray_host = tray_host
         self.display = None
@@ -300,8 +338,7 @@ class Desktop:
         for tool in ("Xvfb", "xdpyinfo", "xwininfo", "xdotool", "xclip", "import", "convert"):
             if not shutil.which(tool):
                 raise CheckFailed("%s is missing: run scripts/install-deps.sh" % tool)
-        shutil.rmtree(self.artifacts, ignore_errors=True)
-        os.makedirs(self.artifacts, exist_ok=True)
+        self.artifacts = _ready_artifacts(self.artifacts, self.name)
         self.root = tempfile.mkdtemp(prefix="tesserin-e2e-%s-" % self.name)
         for sub in ("home", "home/.config", "runtime"):
             os.makedirs(os.path.join(self.root, sub), exist_ok=True)

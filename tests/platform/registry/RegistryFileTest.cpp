@@ -22,21 +22,6 @@
 
 namespace {
 
-// Runs the registry helper (tests/platform/registry/RegistryHelper.cpp) to the end and
-// returns its output lines.
-inline QStringList RunRegistryHelper(const QStringList& arguments, int timeoutMs = 20000) {
-    QProcess helper;
-    helper.start(QStringLiteral(TESSERIN_REGISTRY_HELPER), arguments);
-    if (!helper.waitForFinished(timeoutMs)) {
-        helper.kill();
-        helper.waitForFinished();
-        ADD_FAILURE() << "registry helper did not finish: " << arguments.join(' ').toStdString();
-    }
-    QStringList lines = QString::fromUtf8(helper.readAllStandardOutput()).split('\n');
-    if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
-    return lines;
-}
-
 class RegistryFileTest : public ::testing::Test {
 protected:
     // Folders a test closed are opened again, so that the temporary folder
@@ -58,12 +43,18 @@ protected:
     QStringList AsideFiles() const {
         return QDir(folder).entryList({"*.damaged-*"}, QDir::Files | QDir::Dirs | QDir::Hidden);
     }
-    // Opens the folder to the helper running as nobody: the folder is
-    // writable by all, the temporary folder above it may be passed through.
-    void ShareWithNobody(mode_t folderMode) {
+    // Gives the folder to the helper running as nobody (as root; another
+    // user runs it as itself): the folder is its own, with the given mode,
+    // and the temporary folder above it may be passed through. Files put in
+    // it afterwards are root's.
+    void ShareWithNobody(mode_t folderMode, QString shared = {}) {
+        if (shared.isEmpty()) shared = folder;
         ASSERT_EQ(::chmod(QFile::encodeName(temp.path()).constData(), 0755), 0);
-        ASSERT_TRUE(QDir().mkpath(folder));
-        ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), folderMode), 0);
+        ASSERT_TRUE(QDir().mkpath(shared));
+        if (::getuid() == 0) {
+            ASSERT_EQ(::chown(QFile::encodeName(shared).constData(), 65534, 65534), 0);
+        }
+        ASSERT_EQ(::chmod(QFile::encodeName(shared).constData(), folderMode), 0);
     }
 };
 
@@ -296,21 +287,27 @@ TEST_F(RegistryFileTest, ChangesReachTheDiskInASafeOrder) {
     const QStringList steps =
         DiskSteps(temp.path(), {temp.path() + "/new/registry", "open", "K", "writeint", "V", "1"});
     if (steps.isEmpty()) GTEST_SKIP() << "strace cannot watch the helper here";
+    // Each temporary file has a name of its own.
+    ASSERT_GE(steps.size(), 11);
+    EXPECT_NE(steps[5], steps[10]);
+    const QRegularExpression tempName(R"(\.reg\.tmp-\w+)");
     const QStringList change = {
         "lock new/registry/HKEY_CURRENT_USER.reg.lock",
-        "sync new/registry/.HKEY_CURRENT_USER.reg.tmp",
-        "rename new/registry/.HKEY_CURRENT_USER.reg.tmp -> new/registry/HKEY_CURRENT_USER.reg",
+        "sync new/registry/.HKEY_CURRENT_USER.reg.tmp-*",
+        "rename new/registry/.HKEY_CURRENT_USER.reg.tmp-* -> new/registry/HKEY_CURRENT_USER.reg",
         "sync new/registry",
         "unlock new/registry/HKEY_CURRENT_USER.reg.lock",
     };
-    EXPECT_EQ(steps, QStringList({"mkdir new", "mkdir new/registry", "sync .", "sync new"}) +
-                         change + change);
+    EXPECT_EQ(QStringList(steps).replaceInStrings(tempName, ".reg.tmp-*"),
+              QStringList({"mkdir new", "mkdir new/registry", "sync .", "sync new"}) + change +
+                  change);
 
     // A damaged file is moved aside under the lock, and the move made
     // lasting, before the key is made in a fresh file.
     ASSERT_TRUE(WriteWholeFile(temp.path() + "/new/registry/HKEY_CURRENT_USER.reg", "junk"));
     QStringList aside = DiskSteps(temp.path(), {temp.path() + "/new/registry", "open", "K"});
     aside.replaceInStrings(QRegularExpression(R"(damaged-\S+)"), "damaged-*");
+    aside.replaceInStrings(tempName, ".reg.tmp-*");
     EXPECT_EQ(aside, QStringList({
                          "lock new/registry/HKEY_CURRENT_USER.reg.lock",
                          "rename new/registry/HKEY_CURRENT_USER.reg -> "
@@ -413,7 +410,7 @@ TEST_F(RegistryFileTest, SecondDamagedFileInTheSameSecondGetsAnotherName) {
 }
 
 TEST_F(RegistryFileTest, DamagedFileInAReadOnlyFolderIsLeftAndToldOnce) {
-    ShareWithNobody(0777);
+    ShareWithNobody(0755);
     ASSERT_TRUE(WriteWholeFile(HivePath(), "REGEDIT4\n"));
     ASSERT_EQ(::chmod(QFile::encodeName(HivePath()).constData(), 0644), 0);
     ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0555), 0);
@@ -480,8 +477,7 @@ TEST_F(RegistryFileTest, ReadOnlyFolderServesReadsAndRefusesWrites) {
 
     // With no hive file yet, not even a key can be made.
     const QString empty = temp.path() + "/empty";
-    ASSERT_TRUE(QDir().mkpath(empty));
-    ASSERT_EQ(::chmod(QFile::encodeName(empty).constData(), 0555), 0);
+    ShareWithNobody(0555, empty);
     EXPECT_EQ(RunRegistryHelper({"--nobody", empty, "create", "K", "open", "K", "exists", "V"}),
               QStringList({"error: Failed to create key K", "false", "false"}));
     EXPECT_EQ(QDir(empty).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
@@ -489,7 +485,7 @@ TEST_F(RegistryFileTest, ReadOnlyFolderServesReadsAndRefusesWrites) {
 }
 
 TEST_F(RegistryFileTest, UnreadableFileIsMovedAside) {
-    ShareWithNobody(0777);
+    ShareWithNobody(0700);
     ASSERT_TRUE(WriteWholeFile(HivePath(),
                                "Windows Registry Editor Version 5.00\n\n"
                                "[HKEY_CURRENT_USER\\K]\n\"Location\"=dword:00000004\n"));

@@ -1,12 +1,13 @@
 #pragma once
 // Shared by the registry tests: a temporary registry folder, the message a
-// call raises, and reading and writing whole files.
+// call raises, reading and writing whole files, and the helper process.
 
 #include "platform/registry/Registry.h"
 #include "support/QtPrinters.h"
 #include "support/ScopedRegistryFolder.h"
 
 #include <QFile>
+#include <QProcess>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -33,3 +34,20 @@ inline bool WriteWholeFile(const QString& path, const QByteArray& bytes) {
     return file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
            file.write(bytes) == bytes.size();
 }
+
+#ifdef TESSERIN_REGISTRY_HELPER
+// Runs the registry helper (tests/platform/registry/RegistryHelper.cpp) to the end and
+// returns its output lines.
+inline QStringList RunRegistryHelper(const QStringList& arguments, int timeoutMs = 20000) {
+    QProcess helper;
+    helper.start(QStringLiteral(TESSERIN_REGISTRY_HELPER), arguments);
+    if (!helper.waitForFinished(timeoutMs)) {
+        helper.kill();
+        helper.waitForFinished();
+        ADD_FAILURE() << "registry helper did not finish: " << arguments.join(' ').toStdString();
+    }
+    QStringList lines = QString::fromUtf8(helper.readAllStandardOutput()).split('\n');
+    if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
+    return lines;
+}
+#endif
