@@ -10,7 +10,8 @@ XWayland and natively on Wayland), and on the bare trayer display.
 CHECK is one of the functions named check_* below (without the prefix), or
 "all". Each runs one flow on one desktop: start (only the icon: no window
 shown, the focus where it was), a click shows the window next to the panel
-inside the work area, a second click hides it, a double-click copies, a
+inside the work area (on sway, which places windows itself, inside the work
+area), a second click hides it, a double-click copies, a
 right-click opens Tesserin's menu as the host draws it (its items also read
 over com.canonical.dbusmenu where the host reads them so), "Copy Current
 Date" and the five other formats copy (each right after another program
