@@ -712,9 +712,11 @@ class SwayHost:
             return len(got[1]) > row
 
         try:
-            self.desk.wait_until(filled, 3, "the menu's items", interval=0.2)
+            self.desk.wait_until(filled, 6, "the menu's items", interval=0.2)
         except CheckFailed:
-            raise CheckFailed("the menu at %r shows %d items" % (box, len(got[1])))
+            kept = os.path.join(self.desk.artifacts, "menu-unfilled-%s.png" % time.strftime("%H%M%S"))
+            shutil.copyfile(got[0], kept)
+            raise CheckFailed("the menu at %r shows %d items (%s)" % (box, len(got[1]), kept))
         shot, rows = got
         x = box[0] + box[2] // 3
         self._note("menu %r, its lines at %r: item %d%s" % (
