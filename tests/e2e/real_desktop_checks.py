@@ -161,12 +161,6 @@ class Flow:
     # --- the host's menu -------------------------------------------------------------
 
     def open_menu(self):
-        if hasattr(self.host, "remember_screen"):
-            # The pointer where the click will be: sway draws it in the
-            # pictures the menu is told from.
-            self.host.move(self.icon_center())
-            time.sleep(0.2)
-            self.host.remember_screen()
         self.host.click(self.icon_center(), "right")
         found = []
 

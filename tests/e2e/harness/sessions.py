@@ -593,6 +593,13 @@ class SwayHost:
             self._pointer("double %d %d" % (x, y))
         else:
             self._pointer("click %d %d %s" % (x, y, kind))
+        px, py, pw, ph = self.panel_rect()
+        if kind != "right" and py <= y < py + ph:
+            # Off the bar again: a pointer resting on the icon brings its
+            # tooltip, a pop-up that takes the place of the bar's menu
+            # when it comes while the menu opens.
+            ax, ay, aw, ah = self.work_area()
+            self.move((ax + 40, ay + 60))
 
     def move(self, point):
         self._pointer("move %d %d" % point)
@@ -694,9 +701,6 @@ class SwayHost:
 
     def menu_closed(self, wm_class, box):
         return self.menu(wm_class) is None
-
-    def remember_screen(self):
-        pass
 
     def click_menu_item(self, box, row, number=None):
         """Clicks the row-th item (from 0) of the menu in the box, and in
