@@ -7,6 +7,9 @@ set -euo pipefail
 packages=(
   cmake g++ make ninja-build pkg-config
   qt6-base-dev libgl-dev
+  # the clipboard: X11 selections through libxcb, and the Wayland
+  # data-control protocol (the client library's headers and wayland-scanner)
+  libxcb1-dev libwayland-dev libwayland-bin
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core fonts-liberation2
   # the end-to-end harness: a private X display, a tray host, real input,

@@ -1,9 +1,8 @@
 #include "platform/controls/Controls.h"
 
+#include "platform/controls/Clipboard.h"
 #include "platform/runtime/ErrorReport.h"
 
-#include <QClipboard>
-#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <cmath>
@@ -144,12 +143,7 @@ void TEdit::SetSel(int start, int end) {
 }
 
 void TEdit::CopyToClipboard() {
-    QClipboard* clipboard = QGuiApplication::clipboard();
-    const QString selected = selectedText();
-    if (selected.isEmpty())
-        clipboard->clear(QClipboard::Clipboard);
-    else
-        clipboard->setText(selected, QClipboard::Clipboard);
+    ::CopyToClipboard(selectedText());
 }
 
 // ---- TMemo

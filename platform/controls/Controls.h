@@ -87,6 +87,7 @@ public:
     void SetSel(int start, int end);
     // Puts the selected text on the clipboard as plain text; with nothing
     // selected the clipboard is emptied, so it never keeps an older text.
+    // A copy that could not be made is reported (Clipboard.h).
     void CopyToClipboard();
     TNotifyEvent OnChange;
 };

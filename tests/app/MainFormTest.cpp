@@ -4,12 +4,14 @@
 #include "AppTestSupport.h"
 
 #include "calendar/DrawCalendar.h"
+#include "platform/controls/Clipboard.h"
 #include "platform/controls/Controls.h"
 #include "platform/controls/Desktop.h"
 #include "platform/controls/Icon.h"
 #include "platform/controls/Menus.h"
 #include "platform/runtime/FormatDateTime.h"
 #include "platform/runtime/SuperTimer.h"
+#include "support/ScopedClipboardWriter.h"
 #include "tray/TrayIcon.h"
 
 #include <QImage>
@@ -385,6 +387,21 @@ TEST_F(ProgramTest, CopyingEmptyTextLeavesNoOlderTextOnTheClipboard) {
     main->CopyFormat = QStringLiteral("''");
     main->BtnCopyClick(nullptr);
     EXPECT_EQ(Clipboard(), QString());
+}
+
+TEST_F(ProgramTest, ACopyTheClipboardRefusesIsReportedOnceEachTime) {
+    Start();
+    TScopedClipboardWriter clipboard;
+    clipboard.Copies = false; // another program keeps the clipboard
+    main->ItemCopyClick(nullptr);
+    const QString now = FormatDateTime(main->CopyFormat, clock.Now());
+    EXPECT_EQ(clipboard.Texts, QStringList({now}));
+    EXPECT_EQ(errors.Texts(), QStringList({CopyFailedText(now)}));
+    main->ItemDate2Click(nullptr);
+    EXPECT_EQ(errors.Texts().size(), 2);
+    clipboard.Copies = true;
+    main->BtnCopyClick(nullptr);
+    EXPECT_EQ(errors.Texts().size(), 2) << "a copy that was made is not reported";
 }
 
 TEST_F(ProgramTest, MenuCaptionsAreMadeWhenTheMenuOpensAndCopiedAsShown) {

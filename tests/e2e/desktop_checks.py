@@ -1,10 +1,12 @@
 #!/usr/bin/env python3
 """End-to-end checks of Tesserin on the desktop: one instance per session,
-the StatusNotifierItem tray path, and use by keyboard alone. The real
+the StatusNotifierItem tray path, copies right after another program's and
+one the X server turns down, and use by keyboard alone. The real
 program on a private Xvfb display, driven by real input.
 
     desktop_checks.py --program build/app/tesserin \
-        --watcher build/tests/e2e/sni_watcher --artifacts DIR CHECK
+        --watcher build/tests/e2e/sni_watcher \
+        --time-ahead build/tests/e2e/x_time_ahead --artifacts DIR CHECK
 
 CHECK is one of the functions named check_* below (without the prefix), or
 "all". Screenshots and logs land in DIR/desktop_CHECK/.
@@ -242,6 +244,96 @@ def check_sni(desk, args):
     require(not desk.tray_panel(), "an XEmbed tray was there after all")
 
 
+def check_copy_after_other_program(desk, args):
+    """A copy that no X input of the program preceded still takes the
+    clipboard from another program that copied just before: each round,
+    while the program is held still (SIGSTOP), another program (xclip)
+    copies and a host asks for a double-click over D-Bus; let go, the
+    program handles the double-click before it has heard of the other copy,
+    and the clipboard must then hold the program's text, with no report of
+    a failed copy on standard error."""
+    require(args.watcher, "--watcher is needed for this check")
+    desk.kill_tray_host()
+    desk.start_session_bus()
+    watcher = desk.start_program([args.watcher])
+    watcher.expect(r"^watcher ready$")
+    prog = start(desk, args)
+    item = watcher.expect(r"^item (\S+)$", timeout=10).group(1)
+
+    def activate():
+        # No reply is awaited: the program is stopped when the calls go out.
+        desk._run(["dbus-send", "--session", "--type=method_call", "--dest=" + item,
+                   "/StatusNotifierItem", SNI + ".Activate", "int32:0", "int32:0"])
+
+    for round_ in range(6):
+        other = "another program's text %d" % round_
+        prog.signal(signal.SIGSTOP)
+        try:
+            desk.set_clipboard(other)
+            activate()
+            activate()
+        finally:
+            prog.signal(signal.SIGCONT)
+        got = []
+
+        def settled():
+            got[:] = [desk.read_clipboard()]
+            return got[0] is not None and got[0] != other
+
+        desk.wait_until(settled, 5, "round %d: the program's copy on the clipboard" % round_,
+                        interval=0.1)
+        require(re.match(r"^3/5/2024 9:1\d:\d\d AM$", got[0]),
+                "round %d: the clipboard holds %r" % (round_, got[0]))
+        time.sleep(0.6)  # past the double-click interval
+    log = prog.stderr_tail()
+    require("Cannot set X11 selection owner" not in log, "a claim failed:\n%s" % log)
+    require(prog.running(), "the program ended")
+
+
+def check_refused_copy(desk, args):
+    """A copy the X server turns down is not reported as done: the other
+    program's text stays on the clipboard and the program says so, once, in
+    a message box. The server is made to turn the claim down by pushing the
+    program's X time an hour ahead (x_time_ahead), so that the server
+    ignores its claims; the copy is a double-click asked for over D-Bus."""
+    require(args.watcher and args.time_ahead, "--watcher and --time-ahead are needed")
+    desk.kill_tray_host()
+    desk.start_session_bus()
+    watcher = desk.start_program([args.watcher])
+    watcher.expect(r"^watcher ready$")
+    prog = start(desk, args)
+    item = watcher.expect(r"^item (\S+)$", timeout=10).group(1)
+
+    def own_windows():
+        found, stack = [], list(desk.windows())
+        while stack:
+            window = stack.pop()
+            stack.extend(window.children)
+            if window.res_class == WM_CLASS:
+                found.append(window)
+        return found
+
+    before = {w.id for w in own_windows()}
+    require(before, "the program has no window to send the time to")
+    desk.set_clipboard("another program's text")
+    desk._run([args.time_ahead] + sorted(before))
+    for _ in range(2):
+        desk.dbus_call(item, "/StatusNotifierItem", SNI + ".Activate", "int32:0", "int32:0")
+
+    def reports():
+        return [w for w in desk.shown_windows(WM_CLASS)
+                if w.id not in before and w.name == "Tesserin"]
+
+    desk.wait_until(reports, 5, "a message that the copy was not made")
+    time.sleep(1.0)  # room for a second message, were there one
+    shown = reports()
+    desk.screenshot("refused-copy-report", crop=shown[0].rect(margin=10))
+    require(len(shown) == 1, "messages shown: %r" % shown)
+    require(desk.read_clipboard() == "another program's text",
+            "the clipboard holds %r" % desk.read_clipboard())
+    require(prog.running(), "the program ended")
+
+
 # --- the platform on a Wayland desktop ------------------------------------------------------
 
 def check_wayland_session(desk, args):
@@ -336,8 +428,10 @@ CHECKS = {name[len("check_"):]: f for name, f in globals().items() if name.start
 
 
 def main():
-    return run_checks(CHECKS, "desktop_", __doc__.splitlines()[0],
-                      lambda parser: parser.add_argument("--watcher"))
+    def add_arguments(parser):
+        parser.add_argument("--watcher")
+        parser.add_argument("--time-ahead")
+    return run_checks(CHECKS, "desktop_", __doc__.splitlines()[0], add_arguments)
 
 
 if __name__ == "__main__":

@@ -1,0 +1,208 @@
+#include "platform/controls/Clipboard.h"
+
+#include "platform/controls/WaylandClipboard.h"
+
+#include "platform/runtime/ErrorReport.h"
+
+#include <QAbstractNativeEventFilter>
+#include <QClipboard>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QMimeData>
+#include <QTimer>
+#include <QWindow>
+#include <QtGui/qguiapplication_platform.h>
+
+#include <memory>
+
+#if QT_CONFIG(xcb)
+#include <xcb/xcb.h>
+#endif
+
+namespace {
+
+IClipboardWriter* installed = nullptr;
+
+// Hands the text to Qt's clipboard and checks that the program owns the
+// clipboard with it. QClipboard::mimeData() asks the platform who holds the
+// clipboard now: on X11 it asks the server for the selection's owner and
+// answers with the data given here only when that is this program (else with
+// a reader of the other program's data), so the check catches a claim the
+// server turned down, where QClipboard::ownsClipboard() would still say yes.
+bool ClaimAndCheck(const QString& text) {
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (text.isEmpty()) {
+        clipboard->clear(QClipboard::Clipboard);
+        return clipboard->text(QClipboard::Clipboard).isEmpty();
+    }
+    auto* data = new QMimeData;
+    data->setText(text);
+    clipboard->setMimeData(data, QClipboard::Clipboard);
+    return clipboard->mimeData(QClipboard::Clipboard) == data &&
+           clipboard->text(QClipboard::Clipboard) == text;
+}
+
+#if QT_CONFIG(xcb)
+
+// On X11 the clipboard is a selection, claimed with a time stamp; the server
+// turns a claim down when its time is older than that of the selection's
+// current owner. Qt claims with the time of the last X event it handled, so a
+// copy that no X input of this program preceded (a double-click or a menu
+// item reached over D-Bus, a second start) may carry a time from before
+// another program's copy and fail ("Cannot set X11 selection owner"). So each
+// copy first brings Qt's time up to the server's: an empty append to a
+// property of a window of ours makes the server send a PropertyNotify with
+// its current time, and Qt takes the time of every PropertyNotify on its
+// windows. The claim follows once Qt has handled that event.
+class TXcbClipboardWriter final : public QObject, public QAbstractNativeEventFilter {
+public:
+    TXcbClipboardWriter() {
+        // Should the event never come, the claim is made anyway, and checked.
+        timeout_.setSingleShot(true);
+        timeout_.setInterval(250);
+        connect(&timeout_, &QTimer::timeout, this, [this] { Claim(); });
+    }
+
+    void Write(const QString& text, IClipboardWriter::Done done) {
+        text_ = text;
+        done_ = std::move(done);
+        if (waiting_) return; // the claim under way takes the newer text
+        auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+        xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
+        if (!connection || !Prepare(connection)) {
+            // No way to refresh the time: claim with what Qt has, and check.
+            IClipboardWriter::Done now = std::move(done_);
+            done_ = {};
+            now(ClaimAndCheck(text));
+            return;
+        }
+        xcb_change_property(connection, XCB_PROP_MODE_APPEND, window_, atom_, XCB_ATOM_INTEGER, 32,
+                            0, nullptr);
+        xcb_delete_property(connection, window_, atom_);
+        xcb_flush(connection);
+        waiting_ = true;
+        QCoreApplication::instance()->installNativeEventFilter(this);
+        timeout_.start();
+    }
+
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
+        if (!waiting_ || type != "xcb_generic_event_t") return false;
+        const auto* event = static_cast<const xcb_generic_event_t*>(message);
+        if ((event->response_type & ~0x80) != XCB_PROPERTY_NOTIFY) return false;
+        const auto* notify = static_cast<const xcb_property_notify_event_t*>(message);
+        if (notify->window == window_ && notify->atom == atom_)
+            // Qt takes the event's time after the filters have seen it.
+            QMetaObject::invokeMethod(
+                this, [this] { Claim(); }, Qt::QueuedConnection);
+        return false;
+    }
+
+private:
+    // A window of this program that the server may notify (a window of our
+    // own, never mapped, so it lives as long as the writer), and the atom.
+    bool Prepare(xcb_connection_t* connection) {
+        if (!window_) {
+            holder_ = std::make_unique<QWindow>();
+            holder_->create();
+            window_ = static_cast<xcb_window_t>(holder_->winId());
+        }
+        if (!atom_) {
+            static const char name[] = "_TESSERIN_CLIPBOARD_TIME";
+            const xcb_intern_atom_cookie_t cookie =
+                xcb_intern_atom(connection, 0, sizeof name - 1, name);
+            if (xcb_intern_atom_reply_t* reply =
+                    xcb_intern_atom_reply(connection, cookie, nullptr)) {
+                atom_ = reply->atom;
+                free(reply);
+            }
+        }
+        return window_ && atom_;
+    }
+
+    void Claim() {
+        if (!waiting_) return; // already claimed
+        waiting_ = false;
+        timeout_.stop();
+        QCoreApplication::instance()->removeNativeEventFilter(this);
+        IClipboardWriter::Done done = std::move(done_);
+        done_ = {};
+        const bool copied = ClaimAndCheck(text_);
+        if (done) done(copied);
+    }
+
+    QTimer timeout_;
+    std::unique_ptr<QWindow> holder_;
+    xcb_window_t window_ = 0;
+    xcb_atom_t atom_ = 0;
+    bool waiting_ = false;
+    QString text_;
+    IClipboardWriter::Done done_;
+};
+
+#endif
+
+// Qt's clipboard on the platform the program runs on.
+class TQtClipboardWriter final : public IClipboardWriter {
+public:
+    void Write(const QString& text, Done done) override {
+        const QString platform = QGuiApplication::platformName();
+#if QT_CONFIG(xcb)
+        if (platform == QLatin1String("xcb")) {
+            // Made at the first copy and kept for the life of the process
+            // (its window must not outlive the application object).
+            static auto* xcb = new TXcbClipboardWriter;
+            xcb->Write(text, std::move(done));
+            return;
+        }
+#endif
+        if (platform.startsWith(QLatin1String("wayland"))) {
+            // Where the compositor offers data control, every copy goes that
+            // way, focus or not, and is checked (WaylandClipboard.h). Made at
+            // the first copy and kept for the life of the process.
+            static auto* wayland = new TWaylandClipboard;
+            if (wayland->Available()) {
+                done(wayland->Copy(text));
+                return;
+            }
+            // Elsewhere the compositor takes a program's clipboard only while
+            // one of its windows has the keyboard focus; Qt sends the request
+            // anyway and keeps the text as if it had been taken. Without the
+            // focus the copy cannot be made, so it is not tried.
+            if (!QGuiApplication::focusWindow()) {
+                done(false);
+                return;
+            }
+        }
+        done(ClaimAndCheck(text));
+    }
+};
+
+IClipboardWriter& QtWriter() {
+    static TQtClipboardWriter writer;
+    return writer;
+}
+
+} // namespace
+
+QString CopyFailedText(const QString& text) {
+    return QStringLiteral(
+               "Nothing was copied: \"%1\" could not be put on the clipboard, which still "
+               "holds what was there before. Another program may be keeping the clipboard, "
+               "or this desktop lets a program copy only while one of its windows has the "
+               "keyboard focus. Try the copy again, or open the calendar window and copy "
+               "from there (Ctrl+C).")
+        .arg(text);
+}
+
+void CopyToClipboard(const QString& text) {
+    IClipboardWriter& writer = installed ? *installed : QtWriter();
+    writer.Write(text, [text](bool copied) {
+        if (!copied) ErrorReport::Report(CopyFailedText(text));
+    });
+}
+
+IClipboardWriter* SetClipboardWriter(IClipboardWriter* writer) {
+    IClipboardWriter* previous = installed;
+    installed = writer;
+    return previous;
+}
