@@ -243,6 +243,8 @@ class Flow:
 
     def check_start(self, other):
         self.icon = self.host.icon(self.baseline)
+        if hasattr(self.host, "anchor_menus"):
+            self.host.anchor_menus(self.icon)
         time.sleep(1.0)   # room for a window to show, were one to
         self.host.screenshot("start")
         shown = self.visible_windows()

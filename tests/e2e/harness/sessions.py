@@ -694,10 +694,37 @@ class SwayHost:
         menu is the white on a screen kept dark (the other window's colours
         are dark, the bar is dark, the program's windows are hidden while
         its menu is used)."""
-        box = white_box(self.desk.screenshot("screen-now"))
+        shot = self.desk.screenshot("screen-now")
+        region = self.menu_region
+        if region is not None:
+            # Where the bar's menu opens, beside its icon: the program's
+            # own windows (the options dialog) stay out of it.
+            x, y, w, h = region
+            part = os.path.join(self.desk.root, "menu-region.png")
+            subprocess.run(["convert", shot, "-crop", "%dx%d+%d+%d" % (w, h, x, y), "+repage",
+                            part], check=True, timeout=20)
+            shot = part
+        box = white_box(shot)
         if box is None or box[2] <= 40 or box[3] <= 40:
             return None
+        if region is not None:
+            box = (box[0] + region[0], box[1] + region[1], box[2], box[3])
         return box
+
+    menu_region = None
+
+    def anchor_menus(self, icon):
+        """Tells where the bar's menus open: from the icon toward the
+        screen's middle, as wide as a menu and on the panel's inner side."""
+        x, y, w, h = icon
+        px, py, pw, ph = self.panel_rect()
+        width, height = self.desk.screen
+        left = max(0, x + w // 2 - 330)
+        right = min(width, x + w // 2 + 330)
+        if py > 0:
+            self.menu_region = (left, 0, right - left, py)
+        else:
+            self.menu_region = (left, ph, right - left, height - ph)
 
     def menu_closed(self, wm_class, box):
         return self.menu(wm_class) is None
