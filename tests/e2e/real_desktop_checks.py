@@ -18,7 +18,8 @@ Date" and the five other formats copy (each right after another program
 put text on the clipboard), Options opens the dialog, Exit ends the program
 and takes the icon away. Clicks on the icon are real pointer input
 (xdotool; on sway a virtual-pointer client); menu items are chosen by real
-keys on the host's menu (xdotool; wtype on sway).
+input on the host's menu: keys on X (xdotool), the pointer on sway, where
+waybar's bar takes no keyboard.
 
 Each step prints one line, "step DESKTOP STEP ok|FAIL detail"; a failed
 step does not stop the flow, and the check fails when any step failed.
