@@ -1,9 +1,10 @@
 #include "app/TesserinOpts.h"
 
 #include "app/CustomFormatHelp.h"
+#include "app/DateFormats.h"
 #include "app/KeyboardAccess.h"
-#include "app/TesserinUnit.h"
 #include "platform/controls/Controls.h"
+#include "platform/runtime/Clock.h"
 #include "platform/runtime/FormatDateTime.h"
 #include "platform/runtime/Text.h"
 #include "resources/Resources.h"
@@ -52,9 +53,9 @@ TRadioButton* MakeRadio(QWidget* parent, int left, int top, int width, int heigh
 
 } // namespace
 
-TOptionsForm::TOptionsForm(TMainForm& mainForm, TComponent* owner)
-    : TForm(owner), mainForm_(mainForm), createdLocation_(mainForm.Location),
-      createdCustomFormat_(mainForm.CustomFormat), createdDate_(Date()) {
+TOptionsForm::TOptionsForm(TMainState& state, TComponent* owner)
+    : TForm(owner), state_(state), createdLocation_(state.Location),
+      createdCustomFormat_(state.CustomFormat), createdDate_(Date()) {
     OnShow = [this](TComponent* sender) { FormShow(sender); };
 }
 
@@ -113,12 +114,12 @@ void TOptionsForm::CreateControls() {
 
     GroupFormat = Make<TGroupBox>(this, 295, 10, 287, 287);
     GroupFormat->SetCaption(QStringLiteral("Date Format"));
-    BtnShortDate = MakeRadio(GroupFormat, 20, 20, 198, 21, QStringLiteral("m/d/yy"));
-    BtnStandardDate = MakeRadio(GroupFormat, 20, 39, 198, 21, QStringLiteral("mmmm d, yyyy"));
+    BtnShortDate = MakeRadio(GroupFormat, 20, 20, 198, 21, FixedFormat(1));
+    BtnStandardDate = MakeRadio(GroupFormat, 20, 39, 198, 21, FixedFormat(2));
     BtnStandardDate->SetChecked(true);
-    BtnLongDate = MakeRadio(GroupFormat, 20, 59, 218, 21, QStringLiteral("dddd, mmmm d, yyyy"));
-    BtnIntlShort = MakeRadio(GroupFormat, 20, 79, 158, 21, QStringLiteral("d-mmm-yy"));
-    BtnIntlLong = MakeRadio(GroupFormat, 20, 98, 198, 21, QStringLiteral("dddd, d mmmm, yyyy"));
+    BtnLongDate = MakeRadio(GroupFormat, 20, 59, 218, 21, FixedFormat(3));
+    BtnIntlShort = MakeRadio(GroupFormat, 20, 79, 158, 21, FixedFormat(4));
+    BtnIntlLong = MakeRadio(GroupFormat, 20, 98, 198, 21, FixedFormat(5));
     BtnCustomDate = MakeRadio(GroupFormat, 20, 118, 75, 21, QStringLiteral("Custom:"));
     CustomPreview = Make<TLabel>(GroupFormat, 98, 119, 4, 20);
     CustomPreview->AutoSize = true;
@@ -170,8 +171,8 @@ TRadioButton* TOptionsForm::FormatButton(int code) const {
 }
 
 int TOptionsForm::CheckedFormatCode() const {
-    for (int code = 1; code <= 6; ++code)
-        if (FormatButton(code)->Checked()) return code;
+    for (const TDateFormat& format : DateFormats)
+        if (FormatButton(format.Code)->Checked()) return format.Code;
     return 0;
 }
 
@@ -181,14 +182,44 @@ void TOptionsForm::FormCreate(TComponent*) {
     // The fixed formats show the day the program started in each format.
     const TDateTime today = createdDate_;
     for (int code = 1; code <= FixedFormatCount; ++code)
-        FormatButton(code)->SetCaption(
-            FormatDateTime(QString::fromLatin1(FixedDateFormats[code - 1]), today));
+        FormatButton(code)->SetCaption(FormatDateTime(FixedFormat(code), today));
 }
 
 void TOptionsForm::FormShow(TComponent*) {
-    CheckReshuffle->SetChecked(mainForm_.Reshuffle == 1);
-    for (int code = 1; code <= 6; ++code)
-        FormatButton(code)->SetChecked(*mainForm_.FormatFlag(code));
+    CheckReshuffle->SetChecked(state_.Reshuffle == 1);
+    for (const TDateFormat& format : DateFormats)
+        FormatButton(format.Code)->SetChecked(state_.*format.Flag);
+}
+
+TModalResult TOptionsForm::Execute() {
+    // Its state is read before it shows.
+    HandleNeeded();
+    const int formatSnapshot = CheckedFormatCode();
+    const QString customSnapshot = state_.CustomFormat;
+    const std::int32_t reshuffleSnapshot = state_.Reshuffle;
+
+    const TModalResult result = ShowModal();
+    if (result == mrOk) {
+        state_.Reshuffle = CheckReshuffle->Checked() ? 1 : 0;
+        for (int code = locTopLeft; code <= locCenter; ++code)
+            if (LocationButton(code)->Checked()) state_.Location = code;
+        const int code = CheckedFormatCode();
+        if (code >= 1 && code <= FixedFormatCount) {
+            state_.CopyFormat = FixedFormat(code);
+        } else if (code == CustomFormatCode) {
+            state_.CustomFormat = CustomString->Text();
+            state_.CopyFormat = state_.CustomFormat;
+        }
+        for (const TDateFormat& format : DateFormats)
+            state_.*format.Flag = FormatButton(format.Code)->Checked();
+    } else if (result == mrCancel) {
+        CheckLocationButton(state_.Location);
+        for (const TDateFormat& format : DateFormats)
+            FormatButton(format.Code)->SetChecked(format.Code == formatSnapshot);
+        CustomString->SetText(customSnapshot);
+        CheckReshuffle->SetChecked(reshuffleSnapshot == 1);
+    }
+    return result;
 }
 
 void TOptionsForm::CustomStringChange(TComponent*) {

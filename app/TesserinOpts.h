@@ -4,13 +4,14 @@
 // a key to its codes) and whether the tray icon is re-shuffled after
 // start-up, and shows what the program is. It is made once at start-up,
 // after the main window has loaded the settings (its controls when first
-// needed), and keeps its controls' state between openings; the main window runs it and applies or reverts
-// its state (TMainForm::BtnOptionsClick).
+// needed), and keeps its controls' state between openings. It works on the
+// main window's state record: Execute runs it, applies a confirm to the
+// state and puts the controls back after a cancel.
 
+#include "app/MainState.h"
 #include "platform/controls/Forms.h"
 #include "platform/runtime/DateTime.h"
 
-class TMainForm;
 class TBitBtn;
 class TCheckBox;
 class TEdit;
@@ -23,10 +24,10 @@ class TRadioButton;
 class TOptionsForm : public TForm {
     Q_OBJECT
 public:
-    // Reads Location and CustomFormat of the main window, which must have
-    // loaded its settings, and today's date; the controls are made from
-    // them when the dialog is first needed.
-    explicit TOptionsForm(TMainForm& mainForm, TComponent* owner = nullptr);
+    // Reads Location and CustomFormat of the state, which must hold the
+    // loaded settings, and today's date; the controls are made from them
+    // when the dialog is first needed. The state must outlive the dialog.
+    explicit TOptionsForm(TMainState& state, TComponent* owner = nullptr);
     ~TOptionsForm() override;
 
     // Makes the controls, once: on the first show, or before the dialog's
@@ -38,6 +39,12 @@ public:
     // The custom-format text the dialog holds: its edit box's once made,
     // until then the text read at creation.
     QString CustomText() const;
+
+    // Runs the dialog. Confirmed, its choices go to the state in turn: the
+    // re-shuffle, the placement, the format (with the custom format's text
+    // when it is the one chosen) and the format flags. Cancelled, the
+    // controls are put back as they were when it opened. Returns the result.
+    TModalResult Execute();
 
     // ---- controls
     TImage* ImageIcon;
@@ -88,7 +95,7 @@ protected:
 private:
     void CreateControls();
 
-    TMainForm& mainForm_;
+    TMainState& state_;
     // What creation read, for the controls made later.
     int createdLocation_;
     QString createdCustomFormat_;

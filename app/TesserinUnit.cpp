@@ -1,6 +1,8 @@
 #include "app/TesserinUnit.h"
 
+#include "app/DateFormats.h"
 #include "app/KeyboardAccess.h"
+#include "app/Settings.h"
 #include "app/TesserinOpts.h"
 #include "calendar/DrawCalendar.h"
 #include "config/RegAppC.h"
@@ -9,6 +11,7 @@
 #include "platform/controls/Icon.h"
 #include "platform/controls/Menus.h"
 #include "platform/runtime/ErrorReport.h"
+#include "platform/runtime/Clock.h"
 #include "platform/runtime/FormatDateTime.h"
 #include "platform/runtime/SuperTimer.h"
 #include "platform/shell/ApplicationObject.h"
@@ -18,21 +21,7 @@
 
 #include <QStringList>
 
-const char* const FixedDateFormats[FixedFormatCount] = {
-    "m/d/yy",
-    "mmmm d, yyyy",
-    "dddd, mmmm d, yyyy",
-    "d-mmm-yy",
-    "dddd, d mmmm, yyyy",
-};
-
 namespace {
-
-// The settings' value names.
-const QString ValueCustom = QStringLiteral("CUSTOM");
-const QString ValueReshuffle = QStringLiteral("Reshuffle");
-const QString ValueLocation = QStringLiteral("Location");
-const QString ValueDateFormat = QStringLiteral("Date Format");
 
 // Distance of the window from the screen's edges, and the room left for the
 // taskbar below it (less on a screen of small fonts).
@@ -62,28 +51,6 @@ TMenuItem* MakeItem(TMenuItem* parent, const QString& caption) {
     return item;
 }
 
-// Runs each step, keeping the texts of those that fail, so that one message
-// can tell of them all.
-class TFailureList {
-public:
-    template <class Step> bool Attempt(Step&& step) {
-        try {
-            step();
-            return true;
-        } catch (...) {
-            const QString text = ErrorReport::TextOf(std::current_exception());
-            if (!texts_.contains(text)) texts_.append(text);
-            return false;
-        }
-    }
-    void Report() const {
-        if (!texts_.isEmpty()) ErrorReport::Report(texts_.join(QLatin1Char('\n')));
-    }
-
-private:
-    QStringList texts_;
-};
-
 } // namespace
 
 TMainForm::TMainForm(TComponent* owner) : TForm(owner) {
@@ -102,10 +69,7 @@ TMainForm::TMainForm(TComponent* owner) : TForm(owner) {
     Timer->OnTimer = Handler(this, &TMainForm::TimerTimer);
 
     RegAppConfig = new TRegAppConfig(this);
-    RegAppConfig->SetRootKey(rhMachine);
-    RegAppConfig->SetCompany(QStringLiteral("Quorvel"));
-    RegAppConfig->SetApplicationName(QStringLiteral("Tesserin"));
-    RegAppConfig->SetVersion(QStringLiteral("v1.0a"));
+    Settings::NameKey(*RegAppConfig);
 
     AddKeyboardAccess(*this);
     OnCloseQuery = Handler(this, &TMainForm::FormCloseQuery);
@@ -219,33 +183,6 @@ void TMainForm::CreateMenu() {
     ItemExit->OnClick = Handler(this, &TMainForm::ItemExitClick);
 }
 
-bool* TMainForm::FormatFlag(int code) {
-    switch (code) {
-    case 1:
-        return &UseShortDate;
-    case 2:
-        return &UseStandardDate;
-    case 3:
-        return &UseLongDate;
-    case 4:
-        return &UseIntlShort;
-    case 5:
-        return &UseIntlLong;
-    case 6:
-        return &UseCustomDate;
-    default:
-        return nullptr;
-    }
-}
-
-int TMainForm::ChosenFormatCode() const {
-    const bool flags[] = {UseShortDate, UseStandardDate, UseLongDate,
-                          UseIntlShort, UseIntlLong,     UseCustomDate};
-    for (int code = 1; code <= 6; ++code)
-        if (flags[code - 1]) return code;
-    return 0;
-}
-
 // ---- start-up, show and hide, exit
 
 void TMainForm::FormCreate(TComponent*) {
@@ -327,16 +264,6 @@ std::optional<QPoint> PlacementOf(std::int32_t location, QSize screen, const QRe
     }
 }
 
-std::int32_t DefaultLocation(QSize screen, const QRect& workArea) {
-    if (!workArea.isValid()) return locBottomRight;
-    // A panel along one edge only: the work area starts below (or beside) it
-    // and still reaches the opposite edge.
-    const bool panelAtTop = workArea.top() > 0 && workArea.bottom() >= screen.height() - 1;
-    const bool panelAtLeft = workArea.left() > 0 && workArea.right() >= screen.width() - 1;
-    if (panelAtTop) return panelAtLeft ? locTopLeft : locTopRight;
-    return panelAtLeft ? locBottomLeft : locBottomRight;
-}
-
 void TMainForm::ApplyPlacement() {
     const QSize screen(GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN));
     if (const auto at = PlacementOf(Location, screen, Screen.WorkAreaRect(),
@@ -358,56 +285,15 @@ void TMainForm::ItemExitClick(TComponent*) {
 // ---- settings
 
 void TMainForm::LoadSettings() {
-    TFailureList failures;
-    Reshuffle = 1;
-    Location = DefaultLocation(QSize(GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)),
-                               Screen.WorkAreaRect());
-    // Until a format is chosen, the one that exit stores: a double-click then
-    // copies the same form in the first run as in every later one.
-    ChooseFormat(DefaultDateFormat);
-    // When the key cannot be opened, every read would fail the same way: the
-    // defaults stand, and the one failure is told once.
-    const bool open = failures.Attempt([this] { RegAppConfig->SetActive(true); });
-    if (open) {
-        failures.Attempt([this] { CustomFormat = RegAppConfig->ReadString(ValueCustom); });
-        failures.Attempt([this] {
-            if (RegAppConfig->ValueExists(ValueReshuffle))
-                Reshuffle = RegAppConfig->ReadInteger(ValueReshuffle);
-        });
-        failures.Attempt([this] {
-            if (RegAppConfig->ValueExists(ValueLocation))
-                Location = RegAppConfig->ReadInteger(ValueLocation);
-        });
-    }
-    SmallFonts = Screen.PixelsPerInch() <= 96;
-    if (open) {
-        failures.Attempt([this] {
-            if (!RegAppConfig->ValueExists(ValueDateFormat)) return;
-            const int code = RegAppConfig->ReadInteger(ValueDateFormat);
-            if (code >= 1 && code <= 6) ChooseFormat(code);
-        });
-    }
-    failures.Attempt([this] { RegAppConfig->SetActive(false); });
-    failures.Report();
-}
-
-void TMainForm::ChooseFormat(int code) {
-    for (int other = 1; other <= 6; ++other)
-        *FormatFlag(other) = other == code;
-    CopyFormat = code == 6 ? CustomFormat : QString::fromLatin1(FixedDateFormats[code - 1]);
+    Settings::Load(*RegAppConfig, *this,
+                   {QSize(GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)),
+                    Screen.WorkAreaRect(), Screen.PixelsPerInch()});
 }
 
 void TMainForm::SaveSettings() {
-    // Every value is attempted, whatever failed before it.
-    TFailureList failures;
-    const QString custom = OptionsForm ? OptionsForm->CustomText() : CustomFormat;
-    failures.Attempt([&] { RegAppConfig->WriteString(ValueCustom, custom); });
-    failures.Attempt([this] { RegAppConfig->WriteInteger(ValueLocation, Location); });
-    failures.Attempt([this] { RegAppConfig->WriteInteger(ValueReshuffle, Reshuffle); });
-    const int code = ChosenFormatCode();
-    failures.Attempt(
-        [&] { RegAppConfig->WriteInteger(ValueDateFormat, code ? code : DefaultDateFormat); });
-    failures.Report();
+    // The custom format is stored as the dialog's box holds it, also when a
+    // fixed format was confirmed after it was edited.
+    Settings::Save(*RegAppConfig, *this, OptionsForm ? OptionsForm->CustomText() : CustomFormat);
 }
 
 // ---- the day icon and the tick
@@ -533,41 +419,13 @@ void TMainForm::IconMenuPopup(TComponent*) {
     const TDateTime today = Date();
     TMenuItem* const dates[FixedFormatCount] = {ItemDate1, ItemDate2, ItemDate3, ItemDate4,
                                                 ItemDate5};
-    for (int i = 0; i < FixedFormatCount; ++i)
-        dates[i]->Caption = FormatDateTime(QString::fromLatin1(FixedDateFormats[i]), today);
+    for (int code = 1; code <= FixedFormatCount; ++code)
+        dates[code - 1]->Caption = FormatDateTime(FixedFormat(code), today);
     ItemDateCustom->Caption = QStringLiteral("Custom");
 }
 
 // ---- options
 
 void TMainForm::BtnOptionsClick(TComponent*) {
-    if (!OptionsForm) return;
-    TOptionsForm& dialog = *OptionsForm;
-    // Its state is read before it shows.
-    dialog.HandleNeeded();
-    const int formatSnapshot = dialog.CheckedFormatCode();
-    const QString customSnapshot = CustomFormat;
-    const std::int32_t reshuffleSnapshot = Reshuffle;
-
-    const TModalResult result = dialog.ShowModal();
-    if (result == mrOk) {
-        Reshuffle = dialog.CheckReshuffle->Checked() ? 1 : 0;
-        for (int code = locTopLeft; code <= locCenter; ++code)
-            if (dialog.LocationButton(code)->Checked()) Location = code;
-        const int code = dialog.CheckedFormatCode();
-        if (code >= 1 && code <= FixedFormatCount) {
-            CopyFormat = QString::fromLatin1(FixedDateFormats[code - 1]);
-        } else if (code == 6) {
-            CustomFormat = dialog.CustomString->Text();
-            CopyFormat = CustomFormat;
-        }
-        for (int other = 1; other <= 6; ++other)
-            *FormatFlag(other) = dialog.FormatButton(other)->Checked();
-    } else if (result == mrCancel) {
-        dialog.CheckLocationButton(Location);
-        for (int other = 1; other <= 6; ++other)
-            dialog.FormatButton(other)->SetChecked(other == formatSnapshot);
-        dialog.CustomString->SetText(customSnapshot);
-        dialog.CheckReshuffle->SetChecked(reshuffleSnapshot == 1);
-    }
+    if (OptionsForm) OptionsForm->Execute();
 }

@@ -2,9 +2,10 @@
 // TMainForm: the program's one permanent window, the small calendar that
 // lives behind the tray icon. It owns the calendar, the tray icon, the
 // periodic timer, the tray menu, the settings store and the hidden edit box
-// that copies text to the clipboard, and holds the state the options dialog
-// and the settings read and write.
+// that copies text to the clipboard, and keeps the state record the options
+// dialog and the settings read and write.
 
+#include "app/MainState.h"
 #include "platform/controls/Forms.h"
 #include "platform/runtime/Events.h"
 
@@ -26,19 +27,6 @@ class TSpeedButton;
 class TSuperTimer;
 class TTrayIcon2;
 
-// The five fixed copy formats, codes 1 to 5 (code 6 is the custom format).
-inline constexpr int FixedFormatCount = 5;
-extern const char* const FixedDateFormats[FixedFormatCount];
-
-// Placement codes of the window (Location).
-enum TLocation : std::int32_t {
-    locTopLeft = 1,
-    locTopRight = 2,
-    locBottomLeft = 3,
-    locBottomRight = 4,
-    locCenter = 5,
-};
-
 // Where the window's outer frame goes on a screen for a placement code: near
 // a corner or in the middle; nothing for any other code. On a screen that
 // reserves nothing for panels (the work area is the whole screen) a bottom
@@ -48,16 +36,7 @@ enum TLocation : std::int32_t {
 std::optional<QPoint> PlacementOf(std::int32_t location, QSize screen, const QRect& workArea,
                                   QSize window, bool smallFonts);
 
-// The placement used until the user chooses one: the corner nearest the
-// desktop's panel (the side the work area leaves out), bottom right where
-// the screen reserves nothing.
-std::int32_t DefaultLocation(QSize screen, const QRect& workArea);
-
-// The date format used until the user chooses one (the standard date), and
-// stored for a key that names none.
-inline constexpr int DefaultDateFormat = 2;
-
-class TMainForm : public TForm {
+class TMainForm : public TForm, public TMainState {
     Q_OBJECT
 public:
     // Builds the window and runs FormCreate: the window is parked, the
@@ -65,28 +44,7 @@ public:
     explicit TMainForm(TComponent* owner = nullptr);
     ~TMainForm() override;
 
-    // ---- state
-    bool Parked = false;
-    bool DayRolledOver = false;
-    std::int32_t Reshuffle = 0;
-    bool StartupReshufflePending = false;
-    bool SmallFonts = false;
-    bool TitleDragging = false;
-    std::int32_t TitleDragStartX = 0;
-    std::int32_t Location = 0;
-    QString CopyFormat;
-    QString CustomFormat;
-    bool UseShortDate = false;
-    bool UseStandardDate = false;
-    bool UseLongDate = false;
-    bool UseIntlShort = false;
-    bool UseIntlLong = false;
-    bool UseCustomDate = false;
-
-    // The flag of a format code 1..6; nullptr for any other code.
-    bool* FormatFlag(int code);
-    // The code of the first format flag set (1..6), 0 when none is.
-    int ChosenFormatCode() const;
+    // ---- state: TMainState, kept by inheritance
 
     // ---- controls and components
     TSpeedButton* BtnDownYear;
@@ -135,9 +93,6 @@ public:
 
     // ---- settings
     void LoadSettings();
-    // Makes the format of the code (1 to 6) the chosen one: its flag alone,
-    // and the format copies use.
-    void ChooseFormat(int code);
     void SaveSettings();
 
     // ---- the day icon and the tick

@@ -1,18 +1,19 @@
 // Tesserin: a tray icon that shows today's day of the month, a small month
 // calendar behind it, and dates put on the clipboard as text.
 
-#include "app/PlatformChoice.h"
-#include "app/SessionEnd.h"
-#include "app/SingleInstance.h"
-#include "app/TesserinOpts.h"
+#include "app/ProgramWindows.h"
 #include "app/TesserinUnit.h"
 #include "platform/controls/Application.h"
 #include "platform/runtime/ErrorReport.h"
+#include "platform/session/PlatformChoice.h"
+#include "platform/session/SessionEnd.h"
+#include "platform/session/SingleInstance.h"
 #include "resources/Resources.h"
 
 #include <QTimer>
 
 #include <cstdio>
+#include <memory>
 #include <malloc.h>
 
 namespace {
@@ -80,9 +81,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "tesserin: %s; later starts cannot reach this one\n",
                      qPrintable(instance.Problem()));
 
-    auto* mainForm = new TMainForm;
-    auto* optionsForm = new TOptionsForm(*mainForm);
-    mainForm->OptionsForm = optionsForm;
+    auto windows = std::make_unique<TProgramWindows>();
+    TMainForm* mainForm = &windows->Main();
 
     // The settings are saved when the desktop session ends too.
     TSessionEnd sessionEnd(*mainForm);
@@ -101,9 +101,6 @@ int main(int argc, char** argv) {
 
     instance.StopListening();
     ready = nullptr;
-    mainForm->OptionsForm = nullptr;
-    delete optionsForm;
-    // Takes the tray icon away.
-    delete mainForm;
+    windows.reset();
     return result;
 }

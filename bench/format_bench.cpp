@@ -1,6 +1,7 @@
 // How many dates a second FormatDateTime formats on one core: the five fixed
 // copy formats and "c" (date and time in the locale's formats).
 //   build/bench/format_bench
+#include "app/DateFormats.h"
 #include "platform/runtime/FormatDateTime.h"
 
 #include <benchmark/benchmark.h>
@@ -8,11 +9,7 @@
 namespace {
 
 const QString Formats[] = {
-    QStringLiteral("m/d/yy"),
-    QStringLiteral("mmmm d, yyyy"),
-    QStringLiteral("dddd, mmmm d, yyyy"),
-    QStringLiteral("d-mmm-yy"),
-    QStringLiteral("dddd, d mmmm, yyyy"),
+    FixedFormat(1), FixedFormat(2), FixedFormat(3), FixedFormat(4), FixedFormat(5),
     QStringLiteral("c"),
 };
 

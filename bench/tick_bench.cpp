@@ -11,7 +11,7 @@
 // the floor of a tick, what the wake-up and Qt's dispatch cost alone.
 // Usage: tick_bench [ticks [empty]] (default 20; the first two are left out).
 
-#include "app/TesserinOpts.h"
+#include "app/ProgramWindows.h"
 #include "app/TesserinUnit.h"
 #include "platform/controls/Application.h"
 #include "platform/runtime/SuperTimer.h"
@@ -23,6 +23,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -42,10 +43,8 @@ int main(int argc, char** argv) {
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setStyle(QStringLiteral("windows"));
 
-    auto* mainForm = new TMainForm;
-    auto* optionsForm = new TOptionsForm(*mainForm);
-    mainForm->OptionsForm = optionsForm;
-    mainForm->Show();
+    auto windows = std::make_unique<TProgramWindows>();
+    TMainForm* mainForm = &windows->Main();
 
     // The re-shuffle 30 s after start-up is no tick's everyday work.
     mainForm->StartupReshufflePending = false;
@@ -74,8 +73,6 @@ int main(int argc, char** argv) {
     const int result = application.exec();
     for (const TFigures& f : figures)
         std::printf("{\"handler_ms\": %.4f, \"cycle_ms\": %.4f}\n", f.handler, f.cycle);
-    mainForm->OptionsForm = nullptr;
-    delete optionsForm;
-    delete mainForm;
+    windows.reset();
     return result;
 }

@@ -3,6 +3,9 @@
 // a recording shell in place of the tray, a clock that stands still, and the
 // reports captured instead of shown.
 
+#include "app/DateFormats.h"
+#include "app/ProgramWindows.h"
+#include "app/Settings.h"
 #include "app/TesserinOpts.h"
 #include "app/TesserinUnit.h"
 #include "calendar/DrawCalendar.h"
@@ -28,26 +31,25 @@ class ProgramTest : public ::testing::Test {
 protected:
     // Tuesday 5 March 2024, 13:05:07.
     ProgramTest() : folder(dir.path()), clock(2024, 3, 5, 13, 5, 7) {}
-    ~ProgramTest() override {
-        if (main) main->OptionsForm = nullptr;
-        options.reset();
-        main.reset();
-    }
+    ~ProgramTest() override { Stop(); }
 
     // Creates the two windows as the program body does.
     void Start() {
-        main = std::make_unique<TMainForm>();
-        options = std::make_unique<TOptionsForm>(*main);
-        main->OptionsForm = options.get();
+        windows = std::make_unique<TProgramWindows>();
+        main = &windows->Main();
+        options = &windows->Options();
+    }
+    // Ends them as the program body does (the tray icon last).
+    void Stop() {
+        main = nullptr;
+        options = nullptr;
+        windows.reset();
     }
 
     // The settings key, as the program names it, for a test to fill or read.
     std::unique_ptr<TRegAppConfig> Store() {
         auto store = std::make_unique<TRegAppConfig>();
-        store->SetRootKey(rhMachine);
-        store->SetCompany(QStringLiteral("Quorvel"));
-        store->SetApplicationName(QStringLiteral("Tesserin"));
-        store->SetVersion(QStringLiteral("v1.0a"));
+        Settings::NameKey(*store);
         return store;
     }
 
@@ -73,6 +75,7 @@ protected:
     TScopedNotifyIconService shell;
     TScopedClock clock;
     TErrorCapture errors;
-    std::unique_ptr<TMainForm> main;
-    std::unique_ptr<TOptionsForm> options;
+    std::unique_ptr<TProgramWindows> windows;
+    TMainForm* main = nullptr;
+    TOptionsForm* options = nullptr;
 };

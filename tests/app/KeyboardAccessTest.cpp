@@ -50,7 +50,7 @@ TEST_F(ProgramTest, EveryControlHasAnAccessibleName) {
     // A screen reader says nothing useful of a control without a name: the
     // picture-only speed buttons and the edit boxes beside a label had none.
     for (QWidget* window :
-         {static_cast<QWidget*>(main.get()), static_cast<QWidget*>(&Dialog())})
+         {static_cast<QWidget*>(main), static_cast<QWidget*>(&Dialog())})
         for (QWidget* control : Controls(window))
             EXPECT_FALSE(AccessibleName(control).isEmpty())
                 << control->metaObject()->className() << " in "
@@ -86,8 +86,8 @@ TEST_F(ProgramTest, EachCommandButtonTellsItsShortcutInItsDescriptionNotItsHint)
 
 TEST_F(ProgramTest, KeysPickADayStepMonthsAndYearsCopyAndHide) {
     Start();
-    main->TrayIconClick(main.get());
-    Activate(main.get());
+    main->TrayIconClick(main);
+    Activate(main);
     ASSERT_TRUE(main->Calendar->hasFocus());
     const QString format = QStringLiteral("yyyy-mm-dd");
     main->CopyFormat = format;
@@ -116,8 +116,8 @@ TEST_F(ProgramTest, KeysPickADayStepMonthsAndYearsCopyAndHide) {
 
 TEST_F(ProgramTest, OptionsDialogOpensOnTheChosenFormatAndTakesArrowsEnterAndEsc) {
     Start();
-    main->TrayIconClick(main.get());
-    Activate(main.get());
+    main->TrayIconClick(main);
+    Activate(main);
     // First run: the standard date is chosen and has the focus. Down moves
     // the choice on, Space keeps it, Enter confirms.
     bool focusedFirst = false;

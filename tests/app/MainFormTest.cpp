@@ -69,9 +69,7 @@ TEST_F(ProgramTest, ExitWithNothingChangedStoresTheDefaultsAndTheNextRunLoadsThe
     EXPECT_EQ(store->ReadInteger(QStringLiteral("Location")), 4);
     EXPECT_EQ(store->ReadInteger(QStringLiteral("Reshuffle")), 1);
 
-    main->OptionsForm = nullptr;
-    options.reset();
-    main.reset();
+    Stop();
     Start();
     EXPECT_TRUE(main->UseStandardDate);
     EXPECT_EQ(main->CopyFormat, QStringLiteral("mmmm d, yyyy"));
@@ -102,9 +100,7 @@ TEST_F(ProgramTest, StoredDateFormatCodesSetTheirFlagAndCopyFormat) {
         // What was copied is what exit stores.
         main->ItemExitClick(nullptr);
         EXPECT_EQ(Store()->ReadInteger(QStringLiteral("Date Format")), c.flag) << c.code;
-        main->OptionsForm = nullptr;
-        options.reset();
-        main.reset();
+        Stop();
     }
 }
 
@@ -328,7 +324,7 @@ TEST_F(ProgramTest, StepButtonsAndReturnToTodayRewriteTheTitle) {
     };
     for (const auto& c : cases) {
         main->Calendar->SetDisplayDate(c.from);
-        (main.get()->*c.click)(nullptr);
+        (main->*c.click)(nullptr);
         EXPECT_EQ(main->Calendar->DisplayDate(), c.to) << c.from;
         EXPECT_EQ(main->Title->Caption(), Format("mmm yyyy", c.to)) << c.from;
     }
@@ -419,9 +415,9 @@ TEST_F(ProgramTest, MenuCaptionsAreMadeWhenTheMenuOpensAndCopiedAsShown) {
     // Chosen after midnight, the items still copy the day the menu opened on.
     clock.Set(2024, 3, 6, 0, 0, 5);
     for (int i = 0; i < 5; ++i) {
-        EXPECT_EQ(QString::fromLatin1(FixedDateFormats[i]), QString::fromLatin1(formats[i]));
+        EXPECT_EQ(FixedFormat(i + 1), QString::fromLatin1(formats[i]));
         EXPECT_EQ(items[i]->Caption, Format(formats[i], Day(2024, 3, 5))) << i;
-        (main.get()->*clicks[i])(nullptr);
+        (main->*clicks[i])(nullptr);
         EXPECT_EQ(Clipboard(), items[i]->Caption) << i;
         EXPECT_FALSE(items[i]->ShowAccelChar) << "an & in a date is no access key";
     }

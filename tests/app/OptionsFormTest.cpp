@@ -30,7 +30,7 @@ TEST_F(ProgramTest, DialogShowsTheStartDateInEachFixedFormatAndTheStoredChoices)
     Start();
     const TDateTime start = EncodeDate(2024, 3, 5);
     for (int code = 1; code <= 5; ++code)
-        EXPECT_EQ(Dialog().FormatButton(code)->Caption(), Format(FixedDateFormats[code - 1], start));
+        EXPECT_EQ(Dialog().FormatButton(code)->Caption(), FormatDateTime(FixedFormat(code), start));
     EXPECT_EQ(Dialog().BtnCustomDate->Caption(), QStringLiteral("Custom:"));
     EXPECT_TRUE(Dialog().RadioTopRight->Checked());
     EXPECT_EQ(Dialog().Memo1->Text(), CustomFormatHelpText());
@@ -97,9 +97,7 @@ TEST_F(ProgramTest, AnUnpairedSurrogateIsMendedInTheBoxAndSavedAsShown) {
     EXPECT_EQ(main->CustomFormat, expected);
     main->ItemExitClick(nullptr);
     EXPECT_EQ(Store()->ReadString(QStringLiteral("CUSTOM")), expected);
-    main->OptionsForm = nullptr;
-    options.reset();
-    main.reset();
+    Stop();
     Start();
     EXPECT_EQ(Dialog().CustomString->Text(), expected);
 }

@@ -27,7 +27,8 @@ import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "harness"))
 from desktop import CheckFailed, run_checks  # noqa: E402
-from tesserin import WM_CLASS, main_window, on_screen, require, wait_shown  # noqa: E402
+from tesserin import (WM_CLASS, main_window, on_screen, require, tesserin_icons,  # noqa: E402
+                      wait_exit, wait_shown)
 from reliability_checks import (DEFAULTS, HEADER, HIVE, KEY, dialogs,  # noqa: E402
                                 reachable_by, registry_folder)
 
@@ -113,16 +114,6 @@ def log_text(program):
     with open(program.log_path, errors="replace") as f:
         return f.read()
 
-
-def wait_exit(program, timeout, what):
-    try:
-        return program.wait(timeout)
-    except subprocess.TimeoutExpired:
-        raise CheckFailed("%s still runs after %.1fs" % (what, timeout))
-
-
-def tesserin_icons(desk):
-    return [w for w in desk.docked_icons(WM_CLASS) if w.width > 1 and desk.viewable(w)]
 
 
 def runs_guarded(desk, users, args, name, env=None, notes=(), cwd=None, later_cwd=None):

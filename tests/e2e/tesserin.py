@@ -3,6 +3,7 @@ the real program shares (starting it, finding its main window, reading what
 a command copied)."""
 
 import os
+import subprocess
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "harness"))
@@ -79,3 +80,16 @@ def copied(desk, action, timeout=5):
 
     desk.wait_until(changed, timeout, "a copy to the clipboard", interval=0.1)
     return got[0]
+
+
+def wait_exit(program, timeout, what):
+    """The program's exit status, once it has ended within the timeout."""
+    try:
+        return program.wait(timeout)
+    except subprocess.TimeoutExpired:
+        raise CheckFailed("%s still runs after %.1fs" % (what, timeout))
+
+
+def tesserin_icons(desk):
+    """Tesserin's icons docked and shown in the XEmbed tray."""
+    return [w for w in desk.docked_icons(WM_CLASS) if w.width > 1 and desk.viewable(w)]

@@ -1,4 +1,4 @@
-#include "app/SingleInstance.h"
+#include "platform/session/SingleInstance.h"
 
 #include <QByteArray>
 #include <QDir>
