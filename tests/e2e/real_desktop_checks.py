@@ -179,7 +179,20 @@ class Flow:
         where the host's menu takes no keys."""
         box = self.open_menu()
         if hasattr(self.host, "click_menu_item"):
-            self.host.click_menu_item(box, MENU_ROWS[item], number)
+            try:
+                self.host.click_menu_item(box, MENU_ROWS[item], number)
+            except CheckFailed as error:
+                # waybar's pop-ups on headless sway now and then stay blank
+                # or leave a sub-menu shut: the menu is opened once more
+                # (the items themselves are checked over D-Bus).
+                print("note: %s; the menu is opened again" % error, flush=True)
+                self.host.dismiss_menu()
+                time.sleep(1.0)
+                if self.host.menu(WM_CLASS) is not None:
+                    self.host.dismiss_menu()
+                    time.sleep(1.0)
+                box = self.open_menu()
+                self.host.click_menu_item(box, MENU_ROWS[item], number)
         else:
             self.host.key(*(MENU_KEYS[item] + ["Down"] * ((number or 1) - 1) + ["Return"]))
         self.wait_menu_closed(box)
