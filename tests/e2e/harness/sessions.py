@@ -767,7 +767,16 @@ class SwayHost:
             # Beside the menu, not only the highlight of its item.
             sx, _, sw, sh = found[0]
             return sh > 40 and (sx < box[0] - 40 or sx + sw > box[0] + box[2] + 40)
-        self.desk.wait_until(opened, 5, "the sub-menu to open", interval=0.2)
+        try:
+            self.desk.wait_until(opened, 2.5, "the sub-menu to open", interval=0.2)
+        except CheckFailed:
+            # GTK opens a sub-menu after the pointer has moved over its
+            # item a while: move off the item and back onto it once.
+            self._note("the sub-menu did not open: the pointer goes over its item again")
+            self.move((x, rows[row - 1] if row > 0 else rows[row + 1]))
+            time.sleep(0.3)
+            self.move((x, rows[row]))
+            self.desk.wait_until(opened, 3, "the sub-menu to open", interval=0.2)
         # The change is the sub-menu plus the highlighted item: the part
         # beside the menu.
         # The sub-menu: the white beside the menu, on the side it opened.
