@@ -37,6 +37,8 @@ packages=(
   # the sanitizer build and the fuzz targets: clang with its sanitizer and
   # libFuzzer run-times
   clang-14 libclang-rt-14-dev
+  # the layout check of the sources (.clang-format)
+  clang-format
 )
 
 missing=()

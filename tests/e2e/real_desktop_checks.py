@@ -437,6 +437,11 @@ def check_sway_native(desk, args):
 for _check in (check_sway_xwayland, check_sway_native):
     _check.desktop = SwayDesktop
     _check.desktop_options = lambda args: {"pointer": args.pointer}
+    # On headless sway, waybar's menus now and then stay blank, or keep a
+    # sub-menu shut, whatever the program does (its GetLayout answers stay
+    # whole); the cause is not found yet. The flow gets a second attempt on
+    # a fresh session, and fails when both fail.
+    _check.attempts = 2
 
 
 CHECKS = {name[len("check_"):]: f for name, f in globals().items() if name.startswith("check_")}

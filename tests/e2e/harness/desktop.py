@@ -847,19 +847,31 @@ def run_checks(checks, prefix, description, add_arguments=None):
     names = sorted(checks) if args.check == "all" else [args.check]
     failed = 0
     for name in names:
-        artifacts = os.path.join(args.artifacts, prefix + name) if args.artifacts else None
-        started = time.monotonic()
-        try:
-            # A check may want another kind of desktop (a sway session).
-            kind = getattr(checks[name], "desktop", Desktop)
-            options = getattr(checks[name], "desktop_options", lambda args: {})(args)
-            with kind((prefix or "check-") + name, artifacts=artifacts,
-                      tray_host=getattr(checks[name], "tray_host", True), **options) as desk:
-                checks[name](desk, args)
-        except Exception as error:  # a failed check, or a tool that failed under it
-            failed += 1
-            detail = error if isinstance(error, CheckFailed) else traceback.format_exc()
-            print("FAIL %s (%.1fs): %s" % (name, time.monotonic() - started, detail))
-        else:
-            print("ok   %s (%.1fs)" % (name, time.monotonic() - started))
+        # A check whose desktop is known to misbehave now and then, for
+        # reasons of its own (see the check), may ask for a second attempt on
+        # a fresh desktop; each failed attempt is printed.
+        attempts = getattr(checks[name], "attempts", 1)
+        for attempt in range(1, attempts + 1):
+            artifacts = os.path.join(args.artifacts, prefix + name) if args.artifacts else None
+            if artifacts and attempt > 1:
+                artifacts += "-attempt%d" % attempt
+            started = time.monotonic()
+            try:
+                # A check may want another kind of desktop (a sway session).
+                kind = getattr(checks[name], "desktop", Desktop)
+                options = getattr(checks[name], "desktop_options", lambda args: {})(args)
+                with kind((prefix or "check-") + name, artifacts=artifacts,
+                          tray_host=getattr(checks[name], "tray_host", True), **options) as desk:
+                    checks[name](desk, args)
+            except Exception as error:  # a failed check, or a tool that failed under it
+                detail = error if isinstance(error, CheckFailed) else traceback.format_exc()
+                last = attempt == attempts
+                print("%s %s (%.1fs, attempt %d of %d): %s" % (
+                    "FAIL" if last else "RETRY", name, time.monotonic() - started, attempt,
+                    attempts, detail))
+                if last:
+                    failed += 1
+            else:
+                print("ok   %s (%.1fs)" % (name, time.monotonic() - started))
+                break
     return 1 if failed else 0
