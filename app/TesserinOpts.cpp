@@ -3,6 +3,7 @@
 #include "app/CustomFormatHelp.h"
 #include "app/DateFormats.h"
 #include "app/KeyboardAccess.h"
+#include "app/Version.h"
 #include "platform/controls/Controls.h"
 #include "platform/runtime/FormatDateTime.h"
 #include "platform/runtime/Text.h"
@@ -11,7 +12,7 @@
 namespace {
 
 // What the dialog's information block says of the program.
-const QString ProductName = QStringLiteral("Tesserin v1.5");
+const QString ProductName = QStringLiteral("Tesserin v" TESSERIN_VERSION);
 const QString NoticeLine = QStringLiteral("\u00A9 1996\u20132026 Quorvel");
 const QString ReleaseLine = QStringLiteral("Released 14 December 2026");
 const QString WebAddress = QStringLiteral("https://tesserin.quorvel.example/");

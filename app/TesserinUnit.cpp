@@ -6,6 +6,7 @@
 #include "app/TesserinOpts.h"
 #include "calendar/DrawCalendar.h"
 #include "config/RegAppC.h"
+#include "platform/controls/Clipboard.h"
 #include "platform/controls/Controls.h"
 #include "platform/controls/Desktop.h"
 #include "platform/controls/Icon.h"
@@ -216,8 +217,15 @@ void TMainForm::TrayIconClick(TComponent*) {
     if (Visible()) {
         PlaceAgainForItsFrame();
         BringToFront();
+    } else {
+        centred_ = false;
     }
     Parked = false;
+}
+
+void TMainForm::ShowCentred() {
+    centred_ = true;
+    if (!Visible() || Parked) TrayIconClick(this);
 }
 
 void TMainForm::PlaceAgainForItsFrame() {
@@ -265,7 +273,7 @@ std::optional<QPoint> PlacementOf(std::int32_t location, QSize screen, const QRe
 
 void TMainForm::ApplyPlacement() {
     const QSize screen(GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN));
-    if (const auto at = PlacementOf(Location, screen, Screen.WorkAreaRect(),
+    if (const auto at = PlacementOf(centred_ ? std::int32_t(locCenter) : Location, screen, Screen.WorkAreaRect(),
                                     QSize(Width(), Height()), SmallFonts)) {
         placedSize_ = QSize(Width(), Height());
         SetLeft(at->x());
@@ -388,6 +396,14 @@ void TMainForm::BtnCopyClick(TComponent*) {
 
 void TMainForm::ItemCopyClick(TComponent*) {
     CopyTextToClipboard(FormatDateTime(CopyFormat, Now()));
+}
+
+void TMainForm::CopyOnRequest(const TFormatChoice& format, const std::optional<QDate>& day,
+                              std::function<void(const QString& error)> done) {
+    const QString text = FormatDateTime(FormatTextOf(format, *this), MomentOf(day));
+    ::CopyToClipboard(text, [text, done = std::move(done)](bool copied) {
+        done(copied ? QString() : CopyFailedText(text));
+    });
 }
 
 void TMainForm::ItemDate1Click(TComponent*) {

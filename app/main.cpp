@@ -1,20 +1,32 @@
 // Tesserin: a tray icon that shows today's day of the month, a small month
 // calendar behind it, and dates put on the clipboard as text.
 
+#include "app/CommandLine.h"
 #include "app/PlatformChoice.h"
 #include "app/ProgramWindows.h"
 #include "app/SessionEnd.h"
 #include "app/SingleInstance.h"
+#include "app/Settings.h"
 #include "app/TesserinUnit.h"
+#include "config/RegAppC.h"
 #include "platform/controls/Application.h"
 #include "platform/runtime/ErrorReport.h"
+#include "platform/runtime/FormatDateTime.h"
+#include "platform/shell/QtNotifyIconService.h"
 #include "resources/Resources.h"
 
+#include <QCoreApplication>
+#include <QFile>
 #include <QTimer>
 
 #include <cstdio>
+#include <fcntl.h>
 #include <memory>
 #include <malloc.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -29,9 +41,124 @@ bool StyleRequested(int argc, char** argv) {
     return false;
 }
 
+void Tell(const QString& text) {
+    std::fprintf(stderr, "tesserin: %s\n", qPrintable(text));
+}
+
+// tesserin --print: the date on standard output, with no display and no
+// instance. The stored settings give the double-click's and the custom
+// format; names come from the environment's locale, as in the program.
+int PrintDate(const TCommandLine& command, int argc, char** argv) {
+    QCoreApplication application(argc, argv);
+    ErrorReport::SetSink(&Tell);
+    TMainState state;
+    bool failed = false;
+    try {
+        if (command.Format.Code == 6 || (!command.Format.Code && command.Format.Text.isEmpty())) {
+            TRegAppConfig config;
+            Settings::NameKey(config);
+            Settings::Load(config, state, {});
+        }
+        const QString text = FormatDateTime(FormatTextOf(command.Format, state),
+                                            MomentOf(command.Day));
+        std::fprintf(stdout, "%s\n", text.toLocal8Bit().constData());
+    } catch (...) {
+        Tell(ErrorReport::TextOf(std::current_exception()));
+        failed = true;
+    }
+    ErrorReport::SetSink({});
+    return failed || std::fflush(stdout) != 0 ? 1 : 0;
+}
+
+// Starts Tesserin in the background (its icon only), detached from this
+// command: it outlives it, and holds none of its output open.
+bool StartInBackground(const QStringList& qtArguments) {
+    std::vector<QByteArray> words{QByteArrayLiteral("/proc/self/exe"),
+                                  QByteArrayLiteral("--background")};
+    for (qsizetype i = 1; i < qtArguments.size(); ++i) words.push_back(qtArguments[i].toLocal8Bit());
+    std::vector<char*> args;
+    for (QByteArray& word : words) args.push_back(word.data());
+    args.push_back(nullptr);
+    const pid_t child = ::fork();
+    if (child < 0) return false;
+    if (child == 0) {
+        // The grandchild is nobody's child here: no zombie, no waiting.
+        if (::fork() != 0) ::_exit(0);
+        ::setsid();
+        const int null = ::open("/dev/null", O_RDWR);
+        for (int fd = 0; fd <= 2; ++fd) ::dup2(null, fd);
+        ::execv(args[0], args.data());
+        ::_exit(127);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return true;
+}
+
+// tesserin --show, --copy, --quit: asked of the running instance; a copy
+// starts one when none runs.
+int AskInstance(const TCommandLine& command) {
+    QStringList notes;
+    TSingleInstance instance(TSingleInstance::DefaultFolder(&notes));
+    for (const QString& note : notes) Tell(note);
+    using TKind = TInstanceRequest::TKind;
+    using TAction = TCommandLine::TAction;
+    const TInstanceRequest request{command.Action == TAction::Copy   ? TKind::Copy
+                                   : command.Action == TAction::Show ? TKind::Show
+                                                                     : TKind::Quit,
+                                   command.Day, command.Format};
+    auto asked = instance.Ask(request);
+    if (asked == TSingleInstance::TAsked::NotRunning) {
+        if (request.Kind != TKind::Copy) {
+            Tell(QStringLiteral("Tesserin is not running"));
+            return 1;
+        }
+        if (!StartInBackground(command.QtArguments)) {
+            Tell(QStringLiteral("Tesserin could not be started"));
+            return 1;
+        }
+        asked = instance.Ask(request, 10000, true);
+    }
+    switch (asked) {
+    case TSingleInstance::TAsked::Done:
+        return 0;
+    case TSingleInstance::TAsked::NotRunning:
+        Tell(QStringLiteral("Tesserin is not running"));
+        return 1;
+    case TSingleInstance::TAsked::Refused:
+    case TSingleInstance::TAsked::NoAnswer:
+        Tell(instance.Problem());
+        return 1;
+    }
+    return 1;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) arguments.append(QString::fromLocal8Bit(argv[i]));
+    const TCommandLine command = ParseCommandLine(arguments);
+    switch (command.Action) {
+    case TCommandLine::TAction::Wrong:
+        Tell(command.Error);
+        return 2;
+    case TCommandLine::TAction::Help:
+        std::fputs(qPrintable(UsageText()), stdout);
+        return 0;
+    case TCommandLine::TAction::Version:
+        std::printf("%s\n", qPrintable(VersionText()));
+        return 0;
+    case TCommandLine::TAction::Print:
+        return PrintDate(command, argc, argv);
+    case TCommandLine::TAction::Show:
+    case TCommandLine::TAction::Copy:
+    case TCommandLine::TAction::Quit:
+        return AskInstance(command);
+    case TCommandLine::TAction::Start:
+        break;
+    }
+
     // One instance per session: a second start hands itself to the running
     // one (which acts as if its icon were clicked) and ends, before it
     // touches the display.
@@ -77,6 +204,27 @@ int main(int argc, char** argv) {
     instance.OnActivate = [&ready] {
         if (ready) ErrorReport::Guard([&ready] { ready->TrayIconClick(ready); });
     };
+    // Copies and quits asked for meanwhile wait for the windows (a copy
+    // that starts Tesserin asks as soon as it listens).
+    std::vector<std::pair<TInstanceRequest, TSingleInstance::Answer>> waiting;
+    auto serve = [&ready](const TInstanceRequest& request, TSingleInstance::Answer answer) {
+        ErrorReport::Guard([&] {
+            if (request.Kind == TInstanceRequest::TKind::Copy) {
+                ready->CopyOnRequest(request.Format, request.Day,
+                                     [answer](const QString& error) { answer(error); });
+            } else {
+                // As Exit does: the close saves the settings.
+                answer({});
+                ready->ItemExitClick(ready);
+            }
+        });
+    };
+    instance.OnRequest = [&](const TInstanceRequest& request, TSingleInstance::Answer answer) {
+        if (ready)
+            serve(request, std::move(answer));
+        else
+            waiting.emplace_back(request, std::move(answer));
+    };
     if (guarded && !instance.Listen())
         std::fprintf(stderr, "tesserin: %s; later starts cannot reach this one\n",
                      qPrintable(instance.Problem()));
@@ -87,6 +235,15 @@ int main(int argc, char** argv) {
     // The settings are saved when the desktop session ends too.
     TSessionEnd sessionEnd(*mainForm);
     ready = mainForm;
+    QTimer::singleShot(0, [&] {
+        for (auto& [request, answer] : std::exchange(waiting, {})) serve(request, std::move(answer));
+    });
+
+    // With no tray to show the icon in, a start by the user shows the
+    // calendar, or nothing could be reached; a start of the session's
+    // (--background) stays quiet and docks when a tray comes.
+    if (!command.Background && !TQtNotifyIconService::TrayHostPresent())
+        mainForm->ShowCentred();
 
     // The main window stays unshown while it is parked: a tray program
     // starts with nothing but its icon and leaves the focus where it is. (A
