@@ -1,5 +1,6 @@
 #include "app/CommandLine.h"
 
+#include "app/DateFormats.h"
 #include "app/Version.h"
 
 #include <QCommandLineParser>
@@ -46,6 +47,10 @@ QString VersionText() {
 }
 
 QString UsageText() {
+    QStringList codes;
+    for (const TDateFormat& format : DateFormats)
+        codes.append(QStringLiteral("  %1  %2").arg(format.Code).arg(
+            format.Text ? QString::fromLatin1(format.Text) : QStringLiteral("the custom format")));
     return QStringLiteral(
         "Usage: tesserin [OPTION]...\n"
         "A tray calendar that shows today's day and copies dates to the clipboard.\n"
@@ -61,14 +66,14 @@ QString UsageText() {
         "  -h, --help         show this help and end\n"
         "  --version          show the version and end\n"
         "\n"
-        "FORMAT is a format code (1 m/d/yy, 2 mmmm d, yyyy, 3 dddd, mmmm d, yyyy,\n"
-        "4 d-mmm-yy, 5 dddd, d mmmm, yyyy, 6 the custom format) or a format text such\n"
-        "as yyyy-mm-dd (d, m, y, h, n, s codes as in the options' help); without it,\n"
-        "the format a double-click copies. Names follow the locale (LC_ALL, LC_TIME,\n"
-        "LANG). Qt's own options (-platform, -style, ...) are taken too.\n"
+        "FORMAT is a format code:\n%1\n"
+        "or a format text such as yyyy-mm-dd (d, m, y, h, n, s codes as in the options'\n"
+        "help); without it, the format a double-click copies. Names follow the locale\n"
+        "(LC_ALL, LC_TIME, LANG). Qt's own options (-platform, -style, ...) are taken too.\n"
         "\n"
         "Exit status: 0 done; 1 it could not be done (the message says why);\n"
-        "2 a wrong option or argument.\n");
+        "2 a wrong option or argument.\n")
+        .arg(codes.join(QLatin1Char('\n')));
 }
 
 TCommandLine ParseCommandLine(const QStringList& arguments) {

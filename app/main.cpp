@@ -2,6 +2,7 @@
 // calendar behind it, and dates put on the clipboard as text.
 
 #include "app/CommandLine.h"
+#include "app/DateFormats.h"
 #include "app/PlatformChoice.h"
 #include "app/ProgramWindows.h"
 #include "app/SessionEnd.h"
@@ -10,13 +11,14 @@
 #include "app/TesserinUnit.h"
 #include "config/RegAppC.h"
 #include "platform/controls/Application.h"
+#include "platform/registry/Registry.h"
 #include "platform/runtime/ErrorReport.h"
 #include "platform/runtime/FormatDateTime.h"
 #include "platform/shell/QtNotifyIconService.h"
 #include "resources/Resources.h"
 
 #include <QCoreApplication>
-#include <QFile>
+#include <QDir>
 #include <QTimer>
 
 #include <cstdio>
@@ -41,6 +43,8 @@ bool StyleRequested(int argc, char** argv) {
     return false;
 }
 
+const QString NotRunningText = QStringLiteral("Tesserin is not running");
+
 void Tell(const QString& text) {
     std::fprintf(stderr, "tesserin: %s\n", qPrintable(text));
 }
@@ -54,7 +58,12 @@ int PrintDate(const TCommandLine& command, int argc, char** argv) {
     TMainState state;
     bool failed = false;
     try {
-        if (command.Format.Code == 6 || (!command.Format.Code && command.Format.Text.isEmpty())) {
+        // Before the first run there is nothing to read, and a print makes
+        // no settings folder: the defaults stand.
+        state.ChooseFormat(DefaultDateFormat);
+        const bool stored = QDir(TRegistry::DefaultFolder()).exists();
+        if (stored && (command.Format.Code == CustomFormatCode ||
+                       (!command.Format.Code && command.Format.Text.isEmpty()))) {
             TRegAppConfig config;
             Settings::NameKey(config);
             Settings::Load(config, state, {});
@@ -110,7 +119,7 @@ int AskInstance(const TCommandLine& command) {
     auto asked = instance.Ask(request);
     if (asked == TSingleInstance::TAsked::NotRunning) {
         if (request.Kind != TKind::Copy) {
-            Tell(QStringLiteral("Tesserin is not running"));
+            Tell(NotRunningText);
             return 1;
         }
         if (!StartInBackground(command.QtArguments)) {
@@ -123,7 +132,7 @@ int AskInstance(const TCommandLine& command) {
     case TSingleInstance::TAsked::Done:
         return 0;
     case TSingleInstance::TAsked::NotRunning:
-        Tell(QStringLiteral("Tesserin is not running"));
+        Tell(NotRunningText);
         return 1;
     case TSingleInstance::TAsked::Refused:
     case TSingleInstance::TAsked::NoAnswer:
