@@ -1,7 +1,7 @@
 #include "app/CommandLine.h"
 
 #include "app/DateFormats.h"
-#include "app/Version.h"
+#include <app/Version.h>
 
 #include <QCommandLineParser>
 

@@ -3,7 +3,7 @@
 // asked for, or why the line is wrong. Qt's own options (-platform, -style,
 // -display, ...) are set aside for the application object, untouched.
 
-#include "app/InstanceRequest.h"
+#include "app/FormatChoice.h"
 
 #include <QDate>
 #include <QString>

@@ -1,12 +1,13 @@
 #include "app/Commands.h"
 
 #include "app/DateFormats.h"
+#include "app/FormatChoice.h"
 #include "app/Settings.h"
-#include "app/SingleInstance.h"
 #include "config/RegAppC.h"
 #include "platform/registry/Registry.h"
 #include "platform/runtime/ErrorReport.h"
 #include "platform/runtime/FormatDateTime.h"
+#include "platform/session/SingleInstance.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,6 +1,7 @@
 #include "app/TesserinUnit.h"
 
 #include "app/DateFormats.h"
+#include "app/FormatChoice.h"
 #include "app/KeyboardAccess.h"
 #include "app/Settings.h"
 #include "app/TesserinOpts.h"
@@ -12,6 +13,7 @@
 #include "platform/controls/Icon.h"
 #include "platform/controls/Menus.h"
 #include "platform/runtime/ErrorReport.h"
+#include "platform/runtime/Clock.h"
 #include "platform/runtime/FormatDateTime.h"
 #include "platform/runtime/SuperTimer.h"
 #include "platform/shell/ApplicationObject.h"
@@ -400,6 +402,10 @@ void TMainForm::ItemCopyClick(TComponent*) {
 
 void TMainForm::CopyOnRequest(const TFormatChoice& format, const std::optional<QDate>& day,
                               std::function<void(const QString& error)> done) {
+    if (!KnownFormat(format)) {
+        done(QStringLiteral("there is no date format %1").arg(format.Code));
+        return;
+    }
     const QString text = FormatDateTime(FormatTextOf(format, *this), MomentOf(day));
     ::CopyToClipboard(text, [text, done = std::move(done)](bool copied) {
         done(copied ? QString() : CopyFailedText(text));

@@ -3,13 +3,13 @@
 
 #include "app/CommandLine.h"
 #include "app/Commands.h"
-#include "app/PlatformChoice.h"
 #include "app/ProgramWindows.h"
-#include "app/SessionEnd.h"
-#include "app/SingleInstance.h"
 #include "app/TesserinUnit.h"
 #include "platform/controls/Application.h"
 #include "platform/runtime/ErrorReport.h"
+#include "platform/session/PlatformChoice.h"
+#include "platform/session/SessionEnd.h"
+#include "platform/session/SingleInstance.h"
 #include "platform/shell/QtNotifyIconService.h"
 #include "resources/Resources.h"
 

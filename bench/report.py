@@ -30,7 +30,7 @@ import time
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "tests", "e2e", "harness"))
 from desktop import CheckFailed, Desktop  # noqa: E402
-from xfast import _IS_VIEWABLE, _X11, _XTST, _XClassHint, _XWindowAttributes  # noqa: E402
+from xfast import IS_VIEWABLE, X11, XTST, XClassHint, XWindowAttributes  # noqa: E402
 
 TESSERIN_CLASS = "Tesserin"
 FLOOR_CLASS = "TrayFloor"
@@ -49,47 +49,47 @@ class XConnection:
     """One connection to a desktop's X server."""
 
     def __init__(self, display):
-        self.dpy = _X11.XOpenDisplay(display.encode())
+        self.dpy = X11.XOpenDisplay(display.encode())
         if not self.dpy:
             raise CheckFailed("cannot open display %s" % display)
-        self.root = _X11.XDefaultRootWindow(self.dpy)
-        self.clipboard = _X11.XInternAtom(self.dpy, b"CLIPBOARD", 0)
-        self.own_window = _X11.XCreateSimpleWindow(self.dpy, self.root, 0, 0, 1, 1, 0, 0, 0)
+        self.root = X11.XDefaultRootWindow(self.dpy)
+        self.clipboard = X11.XInternAtom(self.dpy, b"CLIPBOARD", 0)
+        self.own_window = X11.XCreateSimpleWindow(self.dpy, self.root, 0, 0, 1, 1, 0, 0, 0)
 
     def close(self):
-        _X11.XCloseDisplay(self.dpy)
+        X11.XCloseDisplay(self.dpy)
 
     def children(self, window):
         root, parent = ctypes.c_ulong(), ctypes.c_ulong()
         kids, count = ctypes.POINTER(ctypes.c_ulong)(), ctypes.c_uint()
-        if not _X11.XQueryTree(self.dpy, window, ctypes.byref(root), ctypes.byref(parent),
+        if not X11.XQueryTree(self.dpy, window, ctypes.byref(root), ctypes.byref(parent),
                                ctypes.byref(kids), ctypes.byref(count)):
             return []
         result = [kids[n] for n in range(count.value)]
         if kids:
-            _X11.XFree(kids)
+            X11.XFree(kids)
         return result
 
     def wm_class(self, window):
-        hint = _XClassHint()
-        if not _X11.XGetClassHint(self.dpy, window, ctypes.byref(hint)):
+        hint = XClassHint()
+        if not X11.XGetClassHint(self.dpy, window, ctypes.byref(hint)):
             return None
         value = (ctypes.string_at(hint.res_class).decode(errors="replace")
                  if hint.res_class else None)
         for pointer in (hint.res_name, hint.res_class):
             if pointer:
-                _X11.XFree(pointer)
+                X11.XFree(pointer)
         return value
 
     def attributes(self, window):
-        attrs = _XWindowAttributes()
-        if not _X11.XGetWindowAttributes(self.dpy, window, ctypes.byref(attrs)):
+        attrs = XWindowAttributes()
+        if not X11.XGetWindowAttributes(self.dpy, window, ctypes.byref(attrs)):
             return None
         return attrs
 
     def viewable(self, window):
         attrs = self.attributes(window)
-        return attrs is not None and attrs.map_state == _IS_VIEWABLE
+        return attrs is not None and attrs.map_state == IS_VIEWABLE
 
     def popups(self, wm_class):
         """The program's shown pop-up menus: windows that place themselves,
@@ -97,7 +97,7 @@ class XConnection:
         found = []
         for window in self.children(self.root):
             attrs = self.attributes(window)
-            if (attrs and attrs.map_state == _IS_VIEWABLE and attrs.override_redirect
+            if (attrs and attrs.map_state == IS_VIEWABLE and attrs.override_redirect
                     and attrs.height > 60 and self.wm_class(window) == wm_class):
                 found.append(window)
         return found
@@ -108,38 +108,38 @@ class XConnection:
             for window in self.children(socket):
                 if self.wm_class(window) == wm_class:
                     attrs = self.attributes(window)
-                    if attrs and attrs.map_state == _IS_VIEWABLE and attrs.width > 1:
+                    if attrs and attrs.map_state == IS_VIEWABLE and attrs.width > 1:
                         return window
         return None
 
     def selection_owner(self):
-        return _X11.XGetSelectionOwner(self.dpy, self.clipboard)
+        return X11.XGetSelectionOwner(self.dpy, self.clipboard)
 
     def take_clipboard(self):
         """Makes a window of the report the clipboard's owner, so that a copy
         shows as a change of owner."""
-        _X11.XSetSelectionOwner(self.dpy, self.clipboard, self.own_window, 0)
-        _X11.XSync(self.dpy, 0)
+        X11.XSetSelectionOwner(self.dpy, self.clipboard, self.own_window, 0)
+        X11.XSync(self.dpy, 0)
         return self.selection_owner() == self.own_window
 
     def move(self, point):
         # Real motion before every press: a press without motion after a
         # pop-up closed counts for no window with Qt.
         x, y = point
-        _XTST.XTestFakeMotionEvent(self.dpy, -1, x + 1, y, 0)
-        _XTST.XTestFakeMotionEvent(self.dpy, -1, x, y, 0)
-        _X11.XSync(self.dpy, 0)
+        XTST.XTestFakeMotionEvent(self.dpy, -1, x + 1, y, 0)
+        XTST.XTestFakeMotionEvent(self.dpy, -1, x, y, 0)
+        X11.XSync(self.dpy, 0)
 
     def click(self, button=1):
-        _XTST.XTestFakeButtonEvent(self.dpy, button, 1, 0)
-        _XTST.XTestFakeButtonEvent(self.dpy, button, 0, 0)
-        _X11.XFlush(self.dpy)
+        XTST.XTestFakeButtonEvent(self.dpy, button, 1, 0)
+        XTST.XTestFakeButtonEvent(self.dpy, button, 0, 0)
+        X11.XFlush(self.dpy)
 
     def key(self, name):
-        code = _X11.XKeysymToKeycode(self.dpy, _X11.XStringToKeysym(name.encode()))
-        _XTST.XTestFakeKeyEvent(self.dpy, code, 1, 0)
-        _XTST.XTestFakeKeyEvent(self.dpy, code, 0, 0)
-        _X11.XFlush(self.dpy)
+        code = X11.XKeysymToKeycode(self.dpy, X11.XStringToKeysym(name.encode()))
+        XTST.XTestFakeKeyEvent(self.dpy, code, 1, 0)
+        XTST.XTestFakeKeyEvent(self.dpy, code, 0, 0)
+        X11.XFlush(self.dpy)
 
 
 def poll(condition, timeout, interval=0.0005):

@@ -1,5 +1,6 @@
 #include "calendar/DrawCalendar.h"
 
+#include "platform/runtime/Clock.h"
 #include "platform/runtime/FormatDateTime.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "Resources.h"
 
-#include "platform/controls/Icon.h"
+#include "platform/images/PngIcon.h"
 
 #include <QFile>
 #include <QPixmap>

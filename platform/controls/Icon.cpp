@@ -1,89 +1,12 @@
 #include "platform/controls/Icon.h"
 
-#include "platform/shell/HandleTable.h"
-#include <QDir>
-#include <QIconEngine>
-#include <QImageReader>
-#include <QPainter>
-#include <QPixmap>
+#include "platform/images/PngIcon.h"
+
 #include <QSize>
 
-#include <algorithm>
 #include <mutex>
 
 namespace {
-
-// An icon whose sizes are PNG pictures, each read when it is first drawn. A
-// tray or window icon is drawn at one or two of its sizes; every size held
-// decoded would keep some 400 KiB for the program icon alone. The picture
-// drawn last is kept, as the tray draws its icon again at every repaint.
-class TPngIconEngine : public QIconEngine {
-public:
-    struct TPicture {
-        QString file;
-        QSize size;
-    };
-
-    explicit TPngIconEngine(QList<TPicture> pictures) : pictures_(std::move(pictures)) {
-        std::sort(pictures_.begin(), pictures_.end(), [](const TPicture& a, const TPicture& b) {
-            return a.size.width() < b.size.width();
-        });
-    }
-
-    // Every mode draws the same picture: these icons stand in the tray and
-    // on windows, never on a control that could be disabled.
-    QPixmap pixmap(const QSize& size, QIcon::Mode, QIcon::State) override {
-        const TPicture* best = BestFor(size);
-        if (!best) return {};
-        if (best->file != lastFile_) {
-            lastFile_ = best->file;
-            last_ = QPixmap::fromImage(ReadPng(best->file));
-        }
-        if (last_.isNull() || (last_.width() <= size.width() && last_.height() <= size.height()))
-            return last_;
-        return last_.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-    }
-
-    QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override {
-        const TPicture* best = BestFor(size);
-        return best ? best->size.scaled(best->size.boundedTo(size), Qt::KeepAspectRatio) : QSize();
-    }
-
-    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
-        const qreal ratio = painter->device() ? painter->device()->devicePixelRatio() : 1.0;
-        QPixmap picture = pixmap(rect.size() * ratio, mode, state);
-        picture.setDevicePixelRatio(ratio);
-        const QSize shown = picture.deviceIndependentSize().toSize();
-        const QPoint at(rect.x() + (rect.width() - shown.width()) / 2,
-                        rect.y() + (rect.height() - shown.height()) / 2);
-        painter->drawPixmap(QRect(at, shown), picture);
-    }
-
-    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
-        QList<QSize> sizes;
-        for (const TPicture& p : pictures_)
-            sizes.append(p.size);
-        return sizes;
-    }
-
-    bool isNull() override { return pictures_.isEmpty(); }
-    QString key() const override { return QStringLiteral("TPngIconEngine"); }
-    QIconEngine* clone() const override { return new TPngIconEngine(pictures_); }
-
-private:
-    // The smallest picture that fills the size, or else the largest.
-    const TPicture* BestFor(const QSize& size) const {
-        for (const TPicture& p : pictures_)
-            if (p.size.width() >= size.width() && p.size.height() >= size.height()) return &p;
-        return pictures_.isEmpty() ? nullptr : &pictures_.back();
-    }
-
-    QList<TPicture> pictures_;
-    QString lastFile_;
-    QPixmap last_;
-};
-
-using TIconTable = THandleTable<QIcon>;
 
 // The icon resource loaded last. A tray icon is loaded again at every
 // refresh; handing out the same image each time lets whoever shows it see
@@ -99,12 +22,6 @@ TLastLoaded& LastLoaded() {
     return *last;
 }
 
-// Deliberately never freed: icons may be released during static destruction.
-TIconTable& Table() {
-    static TIconTable* table = new TIconTable(IconHandleRange);
-    return *table;
-}
-
 QSize LargestSize(const QIcon& image) {
     QSize largest(0, 0);
     for (const QSize& size : image.availableSizes())
@@ -113,19 +30,6 @@ QSize LargestSize(const QIcon& image) {
 }
 
 } // namespace
-
-HICON CreateIconHandle(const QIcon& image) {
-    if (image.isNull()) return 0;
-    return Table().Add(image);
-}
-
-QIcon IconOfHandle(HICON icon) {
-    return Table().Find(icon).value_or(QIcon());
-}
-
-BOOL DestroyIcon(HICON icon) {
-    return Table().Remove(icon) ? 1 : 0;
-}
 
 TIcon::~TIcon() {
     ReleaseHandle();
@@ -171,38 +75,6 @@ int TIcon::Height() const {
 void TIcon::ReleaseHandle() {
     if (handle_) DestroyIcon(handle_);
     handle_ = 0;
-}
-
-QImage ReadPng(const QString& file) {
-    QImageReader reader(file, "png");
-    reader.setAutoDetectImageFormat(false);
-    QImage picture;
-    reader.read(&picture);
-    return picture;
-}
-
-QIcon LoadPngIcon(const QString& folder) {
-    QList<TPngIconEngine::TPicture> pictures;
-    const QDir dir(folder);
-    // Picked by their ending rather than a name filter: a filter is a
-    // regular expression, and compiling one brings the expression engine
-    // into memory (some 400 KiB resident) for nothing else in the program.
-    for (const QString& file : dir.entryList(QDir::Files)) {
-        if (!file.endsWith(QLatin1String(".png"))) continue;
-        // A picture named by its size ("24.png") is not opened until drawn;
-        // any other is asked for its size, which reads its header.
-        bool named = false;
-        const int side = QStringView(file).chopped(4).toInt(&named);
-        QSize size(side, side);
-        if (!named) {
-            QImageReader reader(dir.filePath(file), "png");
-            reader.setAutoDetectImageFormat(false);
-            size = reader.size();
-        }
-        if (size.isValid() && !size.isEmpty()) pictures.append({dir.filePath(file), size});
-    }
-    if (pictures.isEmpty()) return {};
-    return QIcon(new TPngIconEngine(std::move(pictures)));
 }
 
 HICON LoadIconA(HINSTANCE instance, const char* name) {

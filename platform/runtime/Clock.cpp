@@ -29,3 +29,13 @@ const TClock& CurrentClock() {
 void SetClock(const TClock* clock) {
     installed.store(clock, std::memory_order_release);
 }
+
+TDateTime Date() {
+    return DateOf(CurrentClock().Now());
+}
+TDateTime Now() {
+    return CurrentClock().Now();
+}
+TDateTime Time() {
+    return TimeOf(CurrentClock().Now());
+}

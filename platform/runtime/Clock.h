@@ -15,3 +15,8 @@ public:
 const TClock& CurrentClock();
 // Installs a clock (not owned); nullptr restores the system clock.
 void SetClock(const TClock* clock);
+
+// Today (no time of day), now, and the time of day, read from the current clock.
+TDateTime Date();
+TDateTime Now();
+TDateTime Time();

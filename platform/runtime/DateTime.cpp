@@ -1,6 +1,5 @@
 #include "platform/runtime/DateTime.h"
 
-#include "platform/runtime/Clock.h"
 #include "platform/runtime/Exception.h"
 
 #include <cmath>
@@ -150,14 +149,4 @@ TDateTime TimeOf(TDateTime value) {
     std::int64_t day = 0, ms = 0;
     if (!SplitMilliseconds(value, day, ms)) return 0;
     return static_cast<double>(ms) / static_cast<double>(MSecsPerDay);
-}
-
-TDateTime Date() {
-    return DateOf(CurrentClock().Now());
-}
-TDateTime Now() {
-    return CurrentClock().Now();
-}
-TDateTime Time() {
-    return TimeOf(CurrentClock().Now());
 }

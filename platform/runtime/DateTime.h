@@ -65,8 +65,4 @@ TDateTime DateOf(TDateTime value);
 // The time of day of the value, 0 <= result < 1.
 TDateTime TimeOf(TDateTime value);
 
-// Today (no time of day), now, and the time of day, read from the current clock
-// (platform/runtime/Clock.h).
-TDateTime Date();
-TDateTime Now();
-TDateTime Time();
+// Today and now are read from the clock: platform/runtime/Clock.h.

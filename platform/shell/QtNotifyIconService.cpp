@@ -1,6 +1,6 @@
 #include "platform/shell/QtNotifyIconService.h"
 
-#include "platform/controls/Icon.h"
+#include "platform/shell/IconHandles.h"
 #include "platform/shell/MessageWindow.h"
 
 #include <QApplication>

@@ -3,7 +3,8 @@
 // the wire whatever its format text holds.
 
 #include "app/CommandLine.h"
-#include "app/InstanceRequest.h"
+#include "app/FormatChoice.h"
+#include "platform/session/InstanceRequest.h"
 
 #include <gtest/gtest.h>
 
@@ -130,7 +131,7 @@ TEST(InstanceRequest, AnythingElseIsRefusedWithAText) {
         "copy today 1 2",
         "copy  today 1",
         "copy today 0",
-        "copy today 7",
+        "copy today 10",
         "copy today 01",
         "copy yesterday 1",
         "copy 2024-02-30 1",
@@ -152,6 +153,14 @@ TEST(InstanceRequest, AnswersReadBackAsDoneOrTheirText) {
               QStringLiteral("two lines"));
     EXPECT_FALSE(AnswerError("okay").isEmpty());
     EXPECT_FALSE(AnswerError("").isEmpty());
+}
+
+TEST(InstanceRequest, OnlyTheTablesCodesNameAFormat) {
+    EXPECT_TRUE(KnownFormat({}));
+    EXPECT_TRUE(KnownFormat({0, "yy"}));
+    EXPECT_TRUE(KnownFormat({1, {}}));
+    EXPECT_TRUE(KnownFormat({6, {}}));
+    EXPECT_FALSE(KnownFormat({7, {}}));
 }
 
 TEST(InstanceRequest, TheFormatOfAChoiceComesFromTheTableOrTheState) {

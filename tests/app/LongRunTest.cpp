@@ -10,26 +10,13 @@
 #include "platform/runtime/SuperTimer.h"
 #include "tray/TrayIcon.h"
 
+#include "support/Sanitizers.h"
 #include <QCoreApplication>
 #include <QFile>
 #include <cstdio>
 #include <cstdlib>
 
 namespace {
-
-// AddressSanitizer keeps freed memory in quarantine, so resident memory grows
-// there whatever the program does; LeakSanitizer checks that build instead.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool Sanitized = true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool Sanitized = true;
-#else
-constexpr bool Sanitized = false;
-#endif
-#else
-constexpr bool Sanitized = false;
-#endif
 
 // Resident memory now, in KiB.
 long long ResidentKiB() {
@@ -67,6 +54,8 @@ TEST_F(ProgramTest, TenThousandClicksMenusDialogsAndTicksKeepMemoryFlat) {
                 before, after);
     ASSERT_GT(before, 0);
     // A leak of even 1 KiB a round would be 10 MiB.
+    // AddressSanitizer keeps freed memory in quarantine, so resident memory
+    // grows there whatever the program does; LeakSanitizer checks that build.
     if (!Sanitized) {
         EXPECT_LT(after - before, 4096);
     }

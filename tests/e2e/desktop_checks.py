@@ -16,30 +16,19 @@ import os
 import re
 import shutil
 import signal
-import subprocess
 import sys
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "harness"))
-from desktop import CheckFailed, run_checks  # noqa: E402
+from desktop import run_checks  # noqa: E402
 from tesserin import (ENV, MORNING, WM_CLASS, copied, require, start,  # noqa: E402
-                      wait_hidden, wait_shown)
+                      tesserin_icons, wait_exit, wait_hidden, wait_shown)
 
 SNI = "org.kde.StatusNotifierItem"
 
 
 
 # --- the program ---------------------------------------------------------------------
-
-def wait_exit(program, timeout, what):
-    try:
-        return program.wait(timeout)
-    except subprocess.TimeoutExpired:
-        raise CheckFailed("%s still runs after %.1fs" % (what, timeout))
-
-
-def tesserin_icons(desk):
-    return [w for w in desk.docked_icons(WM_CLASS) if w.width > 1 and desk.viewable(w)]
 
 
 def runtime_folder(desk):
@@ -127,17 +116,24 @@ def check_killed_instance(desk, args):
 
 # --- the StatusNotifierItem tray ---------------------------------------------------------
 
-def check_sni(desk, args):
-    """On a StatusNotifierItem host (a watcher on the session bus, no XEmbed
-    tray) the program's icon, tooltip, click, double-click, middle click and
-    menu work as in the XEmbed tray."""
-    require(args.watcher, "--watcher is needed for this check")
+def start_on_sni_host(desk, args):
+    """Starts the program where a StatusNotifierItem host is the only tray (a
+    private session bus with the stand-in watcher, no XEmbed tray); returns
+    the program, the watcher and the item's bus name."""
     desk.kill_tray_host()
     desk.start_session_bus()
     watcher = desk.start_program([args.watcher])
     watcher.expect(r"^watcher ready$")
     prog = start(desk, args)
-    item = watcher.expect(r"^item (\S+)$", timeout=10).group(1)
+    return prog, watcher, watcher.expect(r"^item (\S+)$", timeout=10).group(1)
+
+
+def check_sni(desk, args):
+    """On a StatusNotifierItem host (a watcher on the session bus, no XEmbed
+    tray) the program's icon, tooltip, click, double-click, middle click and
+    menu work as in the XEmbed tray."""
+    require(args.watcher, "--watcher is needed for this check")
+    prog, watcher, item = start_on_sni_host(desk, args)
 
     def get(name):
         return desk.dbus_call(item, "/StatusNotifierItem", "org.freedesktop.DBus.Properties.Get",
@@ -253,12 +249,7 @@ def check_copy_after_other_program(desk, args):
     and the clipboard must then hold the program's text, with no report of
     a failed copy on standard error."""
     require(args.watcher, "--watcher is needed for this check")
-    desk.kill_tray_host()
-    desk.start_session_bus()
-    watcher = desk.start_program([args.watcher])
-    watcher.expect(r"^watcher ready$")
-    prog = start(desk, args)
-    item = watcher.expect(r"^item (\S+)$", timeout=10).group(1)
+    prog, watcher, item = start_on_sni_host(desk, args)
 
     def activate():
         # No reply is awaited: the program is stopped when the calls go out.
@@ -296,12 +287,7 @@ def check_refused_copy(desk, args):
     program's X time an hour ahead (x_time_ahead), so that the server
     ignores its claims; the copy is a double-click asked for over D-Bus."""
     require(args.watcher and args.time_ahead, "--watcher and --time-ahead are needed")
-    desk.kill_tray_host()
-    desk.start_session_bus()
-    watcher = desk.start_program([args.watcher])
-    watcher.expect(r"^watcher ready$")
-    prog = start(desk, args)
-    item = watcher.expect(r"^item (\S+)$", timeout=10).group(1)
+    prog, watcher, item = start_on_sni_host(desk, args)
 
     def own_windows():
         found, stack = [], list(desk.windows())

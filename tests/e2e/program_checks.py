@@ -17,14 +17,15 @@ the clock keeps running from there.
 
 import os
 import re
+import shutil
 import signal
 import sys
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "harness"))
 from desktop import CheckFailed, run_checks  # noqa: E402
-from tesserin import (WM_CLASS, copied, main_window, on_screen, require,  # noqa: E402
-                      start_docked, wait_hidden, wait_shown)
+from tesserin import (WM_CLASS, copied, hive_path, icon_picture, main_window,  # noqa: E402
+                      pixels, read_settings, require, start_docked, wait_hidden, wait_shown)
 
 
 # The main window's controls in the pixels of its 120-ppi layout: left, top,
@@ -69,8 +70,6 @@ MENU_KEYS = {
 OTHER_FORMATS = ["3/5/24", "March 5, 2024", "Tuesday, March 5, 2024", "5-Mar-24",
                  "Tuesday, 5 March, 2024"]
 
-HIVE = os.path.join("Tesserin", "registry", "HKEY_LOCAL_MACHINE.reg")
-KEY = r"SOFTWARE\Quorvel\Tesserin\v1.0a"
 
 
 
@@ -126,18 +125,6 @@ def double_click_copy(desk, icon):
     text = copied(desk, lambda: desk.click(icon.center, "double"))
     time.sleep(0.6)  # past the double-click interval before the next click
     return text
-
-
-def pixels(desk, name, rect):
-    """Saves a screenshot of the rectangle and returns its pixels (RGB bytes)."""
-    path = desk.screenshot(name, crop=rect)
-    return desk._run(["convert", path, "-depth", "8", "rgb:-"]).stdout
-
-
-def icon_picture(desk, name):
-    icon = desk.find_docked_icon(WM_CLASS)
-    desk.screenshot(name + "-large", crop=icon.rect(margin=4), scale=4)
-    return pixels(desk, name, icon.rect())
 
 
 def colours(picture):
@@ -196,22 +183,12 @@ def confirm_dialog(desk, dialog):
 
 
 def read_hive(desk):
-    """The stored values of the program's key, as {name: text as stored}."""
-    path = os.path.join(desk.env()["XDG_CONFIG_HOME"], HIVE)
+    """The stored values of the program's key, as {name: text as stored}; the
+    file is kept among the check's artifacts."""
+    path = hive_path(desk)
     require(os.path.exists(path), "no hive file at %s" % path)
-    with open(path, encoding="utf-8", errors="replace") as f:
-        text = f.read()
-    with open(os.path.join(desk.artifacts, "hive.reg"), "w", encoding="utf-8") as f:
-        f.write(text)
-    values, inside = {}, False
-    for line in text.splitlines():
-        line = line.strip()
-        if line.startswith("["):
-            inside = line.strip("[]").lower() == ("HKEY_LOCAL_MACHINE\\" + KEY).lower()
-        elif inside and line.startswith('"') and "=" in line:
-            name, value = line.split("=", 1)
-            values[name.strip('"')] = value
-    return values
+    shutil.copyfile(path, os.path.join(desk.artifacts, "hive.reg"))
+    return read_settings(path)
 
 
 def stored(desk):
@@ -331,7 +308,7 @@ def check_day_icon(desk, args):
     for run, day in enumerate(["2024-03-05 10:00:00", "2024-03-14 10:00:00",
                                "2024-03-05 18:00:00"]):
         prog, icon = start_docked(desk, args, faketime=day, log="tesserin-%d" % run)
-        picture = icon_picture(desk, "icon-%d-%s" % (run, day[:10]))
+        picture = icon_picture(desk, desk.find_docked_icon(WM_CLASS), "icon-%d-%s" % (run, day[:10]))
         found = colours(picture)
         require(len(found) >= 3, "the icon of %s has only the colours %r" % (day, found))
         pictures[run] = picture
@@ -599,7 +576,7 @@ def check_midnight(desk, args):
     """At midnight the icon and its tooltip change to the next day within
     one 30-second tick, to exactly the picture the next day starts with."""
     prog, icon = start_docked(desk, args, faketime="2024-03-05 23:59:40")
-    before = icon_picture(desk, "icon-before-midnight")
+    before = icon_picture(desk, desk.find_docked_icon(WM_CLASS), "icon-before-midnight")
     desk.hover(icon.center)
     tip_before = desk.wait_for_window(WM_CLASS, "TOOLTIP")
     desk.screenshot("tooltip-before-midnight", crop=tip_before.rect(margin=10))
@@ -615,7 +592,7 @@ def check_midnight(desk, args):
         # tray host docks it anew may be half drawn, so the new picture counts
         # once two captures in a row agree.
         try:
-            picture = icon_picture(desk, "icon-after-midnight")
+            picture = icon_picture(desk, desk.find_docked_icon(WM_CLASS), "icon-after-midnight")
         except CheckFailed:  # between the re-shuffle's removal and its return
             return False
         settled = bool(after) and picture == after[0]
@@ -637,7 +614,7 @@ def check_midnight(desk, args):
     desk.wait_no_docked_icon(WM_CLASS)
 
     prog, icon = start_docked(desk, args, faketime="2024-03-06 12:00:00", log="tesserin-next-day")
-    next_day = icon_picture(desk, "icon-next-day")
+    next_day = icon_picture(desk, desk.find_docked_icon(WM_CLASS), "icon-next-day")
     require(after[0] == next_day, "after midnight the icon is not the 6th's picture")
 
 

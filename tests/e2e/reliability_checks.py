@@ -25,39 +25,9 @@ import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "harness"))
 from desktop import CheckFailed, run_checks, without_tray_host  # noqa: E402
-from tesserin import ENV, WM_CLASS, copied, main_window, require  # noqa: E402
+from tesserin import (DEFAULTS, ENV, HEADER, HIVE, KEY, WM_CLASS, copied, icon_picture,  # noqa: E402
+                      read_settings, registry_folder, require, write_settings)
 from xfast import XConnection  # noqa: E402
-
-HIVE = "HKEY_LOCAL_MACHINE.reg"
-HEADER = "Windows Registry Editor Version 5.00"
-KEY = r"HKEY_LOCAL_MACHINE\SOFTWARE\Quorvel\Tesserin\v1.0a"
-# What the program writes at exit when it started with no settings.
-DEFAULTS = {"CUSTOM": '""', "Location": "dword:00000004", "Reshuffle": "dword:00000001",
-            "Date Format": "dword:00000002"}
-
-
-def registry_folder(desk):
-    return os.path.join(desk.env()["XDG_CONFIG_HOME"], "Tesserin", "registry")
-
-
-def read_settings(path):
-    """The values of the program's key in a hive file, as written (e.g.
-    "dword:00000004"); fails the check when the file is not a whole hive."""
-    with open(path, encoding="utf-8") as f:
-        text = f.read()
-    lines = text.replace("\r\n", "\n").split("\n")
-    require(lines[0] == HEADER, "the settings file does not begin with the header: %r" % text[:80])
-    require(text.endswith("\n"), "the settings file is cut short: %r" % text[-80:])
-    values, section = {}, None
-    for line in lines[1:]:
-        if line.startswith("["):
-            require(line.endswith("]"), "a cut section line: %r" % line)
-            section = line[1:-1]
-        elif line and section == KEY:
-            match = re.match(r'^"((?:[^"\\]|\\.)*)"=(.*)$', line)
-            require(match is not None, "a broken value line: %r" % line)
-            values[match.group(1)] = match.group(2)
-    return values
 
 
 def dialogs(desk):
@@ -366,12 +336,6 @@ def check_read_only_folder(desk, args):
             os.chmod(folder, 0o755)
 
 
-def icon_picture(desk, icon, name):
-    """The icon's pixels, as ImageMagick's text listing of a screenshot."""
-    path = desk.screenshot(name, crop=icon.rect())
-    return desk._run(["convert", path, "-depth", "8", "txt:-"]).stdout
-
-
 def check_tray_restart(desk, args):
     """The tray host killed and restarted while the program runs: the icon
     is back within 2 s, with the same picture (today's number) and a
@@ -387,19 +351,9 @@ def check_tray_restart(desk, args):
     print("docked again %.2f s after the tray host started" % (time.monotonic() - started))
     time.sleep(0.3)
     require(icon_picture(desk, again, "after") == before, "the icon shows another picture")
-    desk.hover(again.center)
-    desk.wait_for_window(WM_CLASS, "TOOLTIP")
+    desk.show_tooltip(WM_CLASS, again.center)
     desk.screenshot("tooltip")
     end(desk, program)
-
-
-def write_settings(desk, values):
-    """Writes the program's key with these values as the settings file."""
-    folder = registry_folder(desk)
-    os.makedirs(folder, exist_ok=True)
-    with open(os.path.join(folder, HIVE), "w") as f:
-        f.write(HEADER + "\n\n[" + KEY + "]\n"
-                + "".join('"%s"=%s\n' % item for item in values.items()))
 
 
 @without_tray_host
@@ -430,8 +384,7 @@ def check_late_tray(desk, args):
         desk.move((20, 20))
         time.sleep(0.3)
         pictures[name] = icon_picture(desk, icon, name)
-        desk.hover(icon.center)
-        desk.wait_for_window(WM_CLASS, "TOOLTIP")
+        desk.show_tooltip(WM_CLASS, icon.center)
         desk.screenshot("tooltip-" + name)
         end(desk, program)
         require(read_settings(os.path.join(registry_folder(desk), HIVE))["Reshuffle"] == reshuffle,
@@ -488,8 +441,7 @@ def check_clock_jumps(desk, args):
     later = follow("two days forward", lambda picture: picture != first)
     set_clock(60)  # back across midnight, a minute before the first day ends
     follow("back to the first day", lambda picture: picture == first)
-    desk.hover(desk.find_docked_icon(WM_CLASS, settle=0).center)
-    desk.wait_for_window(WM_CLASS, "TOOLTIP")
+    desk.show_tooltip(WM_CLASS, desk.find_docked_icon(WM_CLASS, settle=0).center)
     require(later != first, "two days later shows the first day's picture")
     end(desk, program)
 

@@ -20,16 +20,16 @@ import pwd
 import re
 import shutil
 import signal
-import socket
 import subprocess
 import sys
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "harness"))
-from desktop import CheckFailed, run_checks  # noqa: E402
-from tesserin import WM_CLASS, main_window, on_screen, require, wait_shown  # noqa: E402
-from reliability_checks import (DEFAULTS, HEADER, HIVE, KEY, dialogs,  # noqa: E402
-                                reachable_by, registry_folder)
+from desktop import run_checks  # noqa: E402
+from tesserin import (DEFAULTS, HIVE, WM_CLASS, main_window, on_screen,  # noqa: E402
+                      hive_text, registry_folder, require, tesserin_icons, wait_exit,
+                      wait_shown)
+from reliability_checks import dialogs, reachable_by  # noqa: E402
 
 SOURCE = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 NOT_USED = '"%s" is not used for the instance lock: %s'
@@ -113,16 +113,6 @@ def log_text(program):
     with open(program.log_path, errors="replace") as f:
         return f.read()
 
-
-def wait_exit(program, timeout, what):
-    try:
-        return program.wait(timeout)
-    except subprocess.TimeoutExpired:
-        raise CheckFailed("%s still runs after %.1fs" % (what, timeout))
-
-
-def tesserin_icons(desk):
-    return [w for w in desk.docked_icons(WM_CLASS) if w.width > 1 and desk.viewable(w)]
 
 
 def runs_guarded(desk, users, args, name, env=None, notes=(), cwd=None, later_cwd=None):
@@ -281,8 +271,7 @@ def check_settings_folder(desk, args):
         os.chmod(secret, 0o600)
         theirs = os.path.join(desk.root, "theirs.reg")
         with open(theirs, "w") as f:
-            f.write(HEADER + "\n\n[" + KEY + "]\n" +
-                    "".join('"%s"=%s\n' % item for item in DEFAULTS.items()))
+            f.write(hive_text(DEFAULTS))
         if users.attacker:
             os.chown(theirs, users.attacker.pw_uid, users.attacker.pw_gid)
         os.chmod(theirs, 0o666)

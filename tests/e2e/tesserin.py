@@ -1,14 +1,25 @@
 """Driving Tesserin itself on a harness desktop: what every check script of
 the real program shares (starting it, finding its main window, reading what
-a command copied)."""
+a command copied, its settings file and its icon's picture)."""
 
 import os
+import re
+import subprocess
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "harness"))
 from desktop import CheckFailed  # noqa: E402
 
 WM_CLASS = "Tesserin"
+
+# The settings as the program stores them: the hive file (in
+# $XDG_CONFIG_HOME/Tesserin/registry), its first line, the program's key, and
+# the values a run that started with nothing stored writes at exit.
+HIVE = "HKEY_LOCAL_MACHINE.reg"
+HEADER = "Windows Registry Editor Version 5.00"
+KEY = r"HKEY_LOCAL_MACHINE\SOFTWARE\Quorvel\Tesserin\v1.0a"
+DEFAULTS = {"CUSTOM": '""', "Location": "dword:00000004", "Reshuffle": "dword:00000001",
+            "Date Format": "dword:00000002"}
 MORNING = "2024-03-05 09:15:00"          # a Tuesday
 # The C locale: every copied text is known in advance.
 ENV = {"LANG": "C", "LC_ALL": "C", "LANGUAGE": ""}
@@ -79,3 +90,75 @@ def copied(desk, action, timeout=5):
 
     desk.wait_until(changed, timeout, "a copy to the clipboard", interval=0.1)
     return got[0]
+
+
+def wait_exit(program, timeout, what):
+    """The program's exit status, once it has ended within the timeout."""
+    try:
+        return program.wait(timeout)
+    except subprocess.TimeoutExpired:
+        raise CheckFailed("%s still runs after %.1fs" % (what, timeout))
+
+
+def tesserin_icons(desk):
+    """Tesserin's icons docked and shown in the XEmbed tray."""
+    return [w for w in desk.docked_icons(WM_CLASS) if w.width > 1 and desk.viewable(w)]
+
+
+# --- the settings file -----------------------------------------------------------------
+
+def registry_folder(desk):
+    return os.path.join(desk.env()["XDG_CONFIG_HOME"], "Tesserin", "registry")
+
+
+def hive_path(desk):
+    return os.path.join(registry_folder(desk), HIVE)
+
+
+def read_settings(path):
+    """The values of the program's key in a hive file, as written (e.g.
+    "dword:00000004"); fails the check when the file is not a whole hive."""
+    with open(path, encoding="utf-8") as f:
+        text = f.read()
+    lines = text.replace("\r\n", "\n").split("\n")
+    require(lines[0] == HEADER, "the settings file does not begin with the header: %r" % text[:80])
+    require(text.endswith("\n"), "the settings file is cut short: %r" % text[-80:])
+    values, section = {}, None
+    for line in lines[1:]:
+        if line.startswith("["):
+            require(line.endswith("]"), "a cut section line: %r" % line)
+            section = line[1:-1]
+        elif line and section == KEY:
+            match = re.match(r'^"((?:[^"\\]|\\.)*)"=(.*)$', line)
+            require(match is not None, "a broken value line: %r" % line)
+            values[match.group(1)] = match.group(2)
+    return values
+
+
+def hive_text(values):
+    """A hive file holding the program's key with these values."""
+    return (HEADER + "\n\n[" + KEY + "]\n"
+            + "".join('"%s"=%s\n' % item for item in values.items()))
+
+
+def write_settings(desk, values):
+    """Writes the program's key with these values as the settings file."""
+    folder = registry_folder(desk)
+    os.makedirs(folder, exist_ok=True)
+    with open(os.path.join(folder, HIVE), "w") as f:
+        f.write(hive_text(values))
+
+
+# --- pictures ----------------------------------------------------------------------------
+
+def pixels(desk, name, rect):
+    """Saves a screenshot of the rectangle and returns its pixels (RGB bytes)."""
+    path = desk.screenshot(name, crop=rect)
+    return desk._run(["convert", path, "-depth", "8", "rgb:-"]).stdout
+
+
+def icon_picture(desk, icon, name):
+    """The docked icon's pixels; its screenshot is also kept four times as
+    large, for a person to look at."""
+    desk.screenshot(name + "-large", crop=icon.rect(margin=4), scale=4)
+    return pixels(desk, name, icon.rect())

@@ -14,7 +14,7 @@ import sys
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "harness"))
-from desktop import CheckFailed, Desktop, run_checks, without_tray_host  # noqa: E402
+from desktop import CheckFailed, run_checks, without_tray_host  # noqa: E402
 
 TOOLTIP = "Tesserin probe: Monday"
 PROBE_BLUE = (0x20, 0x40, 0xC0)

@@ -714,6 +714,21 @@ class Desktop:
         self.move(point)
         time.sleep(settle)
 
+    def show_tooltip(self, wm_class, point, tries=3):
+        """Hovers over the point until the program's tooltip shows; returns
+        its window. A busy machine may let the first rest pass without one
+        (the pointer's arrival seen before the window took it): the pointer
+        then leaves and comes back."""
+        for attempt in range(tries):
+            self.hover(point)
+            try:
+                return self.wait_for_window(wm_class, "TOOLTIP", timeout=3.0)
+            except CheckFailed:
+                if attempt == tries - 1:
+                    raise
+                self.move((point[0] - 60, point[1] - 60))
+                time.sleep(0.5)
+
     def key(self, *keys):
         """Presses keys (xdotool names: Down, Return, Escape, ctrl+c)."""
         self._run(["xdotool", "key", "--delay", "30"] + list(keys))

@@ -18,12 +18,12 @@ from desktop import CheckFailed
 __all__ = ["XConnection"]
 
 
-class _XClassHint(ctypes.Structure):
+class XClassHint(ctypes.Structure):
     # Pointers, not c_char_p: Xlib's strings are freed with XFree.
     _fields_ = [("res_name", ctypes.c_void_p), ("res_class", ctypes.c_void_p)]
 
 
-class _XWindowAttributes(ctypes.Structure):
+class XWindowAttributes(ctypes.Structure):
     _fields_ = [("x", ctypes.c_int), ("y", ctypes.c_int), ("width", ctypes.c_int),
                 ("height", ctypes.c_int), ("border_width", ctypes.c_int),
                 ("depth", ctypes.c_int), ("visual", ctypes.c_void_p),
@@ -38,7 +38,7 @@ class _XWindowAttributes(ctypes.Structure):
                 ("override_redirect", ctypes.c_int), ("screen", ctypes.c_void_p)]
 
 
-_IS_VIEWABLE = 2
+IS_VIEWABLE = 2
 _ERROR_HANDLER = ctypes.CFUNCTYPE(ctypes.c_int, ctypes.c_void_p, ctypes.c_void_p)
 
 
@@ -52,8 +52,8 @@ def _load_x():
             ("XFree", i, [vp]),
             ("XQueryTree", i, [vp, ul, ctypes.POINTER(ul), ctypes.POINTER(ul),
                                ctypes.POINTER(ctypes.POINTER(ul)), ctypes.POINTER(ctypes.c_uint)]),
-            ("XGetClassHint", i, [vp, ul, ctypes.POINTER(_XClassHint)]),
-            ("XGetWindowAttributes", i, [vp, ul, ctypes.POINTER(_XWindowAttributes)]),
+            ("XGetClassHint", i, [vp, ul, ctypes.POINTER(XClassHint)]),
+            ("XGetWindowAttributes", i, [vp, ul, ctypes.POINTER(XWindowAttributes)]),
             ("XFetchName", i, [vp, ul, ctypes.POINTER(ctypes.c_void_p)]),
             ("XGetInputFocus", i, [vp, ctypes.POINTER(ul), ctypes.POINTER(i)]),
             ("XInternAtom", ul, [vp, ctypes.c_char_p, i]),
@@ -74,27 +74,27 @@ def _load_x():
     return x11, xtst
 
 
-_X11, _XTST = _load_x()
+X11, XTST = _load_x()
 # A window that went away between two questions is no reason to end.
 _IGNORE_ERRORS = _ERROR_HANDLER(lambda display, event: 0)
-_X11.XSetErrorHandler(_IGNORE_ERRORS)
+X11.XSetErrorHandler(_IGNORE_ERRORS)
 
 
 class XConnection:
     """One connection to a desktop's X server."""
 
     def __init__(self, display):
-        self.dpy = _X11.XOpenDisplay(display.encode())
+        self.dpy = X11.XOpenDisplay(display.encode())
         if not self.dpy:
             raise CheckFailed("cannot open display %s" % display)
-        self.root = _X11.XDefaultRootWindow(self.dpy)
+        self.root = X11.XDefaultRootWindow(self.dpy)
         # A window keeps its class and its name here; both are read once.
         self._classes = {}
         self._names = {}
 
     def close(self):
         if self.dpy:
-            _X11.XCloseDisplay(self.dpy)
+            X11.XCloseDisplay(self.dpy)
             self.dpy = None
 
     def __enter__(self):
@@ -109,45 +109,45 @@ class XConnection:
     def children(self, window):
         root, parent = ctypes.c_ulong(), ctypes.c_ulong()
         kids, count = ctypes.POINTER(ctypes.c_ulong)(), ctypes.c_uint()
-        if not _X11.XQueryTree(self.dpy, window, ctypes.byref(root), ctypes.byref(parent),
+        if not X11.XQueryTree(self.dpy, window, ctypes.byref(root), ctypes.byref(parent),
                                ctypes.byref(kids), ctypes.byref(count)):
             return []
         result = [kids[n] for n in range(count.value)]
         if kids:
-            _X11.XFree(kids)
+            X11.XFree(kids)
         return result
 
     def wm_class(self, window):
         if window not in self._classes:
-            hint = _XClassHint()
-            if not _X11.XGetClassHint(self.dpy, window, ctypes.byref(hint)):
+            hint = XClassHint()
+            if not X11.XGetClassHint(self.dpy, window, ctypes.byref(hint)):
                 return None  # not set yet: asked again next time
             value = (ctypes.string_at(hint.res_class).decode(errors="replace")
                      if hint.res_class else None)
             for pointer in (hint.res_name, hint.res_class):
                 if pointer:
-                    _X11.XFree(pointer)
+                    X11.XFree(pointer)
             self._classes[window] = value
         return self._classes[window]
 
     def name(self, window):
         if window not in self._names:
             text = ctypes.c_void_p()
-            if not _X11.XFetchName(self.dpy, window, ctypes.byref(text)) or not text.value:
+            if not X11.XFetchName(self.dpy, window, ctypes.byref(text)) or not text.value:
                 return None
             self._names[window] = ctypes.string_at(text.value).decode(errors="replace")
-            _X11.XFree(text)
+            X11.XFree(text)
         return self._names[window]
 
     def attributes(self, window):
-        attrs = _XWindowAttributes()
-        if not _X11.XGetWindowAttributes(self.dpy, window, ctypes.byref(attrs)):
+        attrs = XWindowAttributes()
+        if not X11.XGetWindowAttributes(self.dpy, window, ctypes.byref(attrs)):
             return None
         return attrs
 
     def viewable(self, window):
         attrs = self.attributes(window)
-        return attrs is not None and attrs.map_state == _IS_VIEWABLE
+        return attrs is not None and attrs.map_state == IS_VIEWABLE
 
     def shown(self, wm_class):
         """The program's viewable top-level windows, as (window, attributes)."""
@@ -156,7 +156,7 @@ class XConnection:
             if self.wm_class(window) != wm_class:
                 continue
             attrs = self.attributes(window)
-            if attrs is not None and attrs.map_state == _IS_VIEWABLE:
+            if attrs is not None and attrs.map_state == IS_VIEWABLE:
                 found.append((window, attrs))
         return found
 
@@ -169,7 +169,7 @@ class XConnection:
     def focus(self):
         """The window that has the keyboard focus."""
         window, revert = ctypes.c_ulong(), ctypes.c_int()
-        _X11.XGetInputFocus(self.dpy, ctypes.byref(window), ctypes.byref(revert))
+        X11.XGetInputFocus(self.dpy, ctypes.byref(window), ctypes.byref(revert))
         return window.value
 
     # --- input -----------------------------------------------------------------
@@ -178,21 +178,21 @@ class XConnection:
         # Real motion before every press: after a pop-up menu closed, Qt takes
         # a press without motion for no press on the window beneath.
         x, y = point
-        _XTST.XTestFakeMotionEvent(self.dpy, -1, x + 1, y, 0)
-        _XTST.XTestFakeMotionEvent(self.dpy, -1, x, y, 0)
-        _X11.XSync(self.dpy, 0)
+        XTST.XTestFakeMotionEvent(self.dpy, -1, x + 1, y, 0)
+        XTST.XTestFakeMotionEvent(self.dpy, -1, x, y, 0)
+        X11.XSync(self.dpy, 0)
 
     def click(self, point, button=1):
         self.move(point)
-        _XTST.XTestFakeButtonEvent(self.dpy, button, 1, 0)
-        _XTST.XTestFakeButtonEvent(self.dpy, button, 0, 0)
-        _X11.XSync(self.dpy, 0)
+        XTST.XTestFakeButtonEvent(self.dpy, button, 1, 0)
+        XTST.XTestFakeButtonEvent(self.dpy, button, 0, 0)
+        X11.XSync(self.dpy, 0)
 
     def key(self, *names):
         for name in names:
-            code = _X11.XKeysymToKeycode(self.dpy, _X11.XStringToKeysym(name.encode()))
+            code = X11.XKeysymToKeycode(self.dpy, X11.XStringToKeysym(name.encode()))
             if not code:
                 raise CheckFailed("no key for %r" % name)
-            _XTST.XTestFakeKeyEvent(self.dpy, code, 1, 0)
-            _XTST.XTestFakeKeyEvent(self.dpy, code, 0, 0)
-        _X11.XSync(self.dpy, 0)
+            XTST.XTestFakeKeyEvent(self.dpy, code, 1, 0)
+            XTST.XTestFakeKeyEvent(self.dpy, code, 0, 0)
+        X11.XSync(self.dpy, 0)

@@ -3,8 +3,9 @@
 // TSingleInstance on the same folder stands for a second start: flock locks
 // belong to the open file, so they exclude each other in one process too).
 
-#include "app/SingleInstance.h"
+#include "platform/session/SingleInstance.h"
 
+#include "support/Sanitizers.h"
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -499,20 +500,6 @@ TEST_F(SingleInstance, StartsBesideAStoppedInstanceEndWithinTheirWait) {
 
 namespace {
 
-// The sanitizers probe memory through a pipe of their own: with no file
-// descriptor left, their checks fail by themselves.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool Sanitized = true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool Sanitized = true;
-#else
-constexpr bool Sanitized = false;
-#endif
-#else
-constexpr bool Sanitized = false;
-#endif
-
 int OpenDescriptors() {
     return int(QDir("/proc/self/fd").entryList(QDir::NoDotAndDotDot | QDir::AllEntries).size());
 }
@@ -714,7 +701,7 @@ TEST_F(SingleInstance, MalformedRequestsGetAnErrorAndTheInstanceGoesOn) {
         return answer;
     };
     const QByteArray bad[] = {
-        "hello\n", "copy today 9\n", "quit\nquit\n", "copy today text:%C3\n",
+        "hello\n", "copy today x9\n", "quit\nquit\n", "copy today text:%C3\n",
         QByteArray(MaxRequestBytes + 10, 'q'),
     };
     for (const QByteArray& data : bad) {

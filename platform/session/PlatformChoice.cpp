@@ -1,4 +1,4 @@
-#include "app/PlatformChoice.h"
+#include "platform/session/PlatformChoice.h"
 
 #include <QByteArray>
 

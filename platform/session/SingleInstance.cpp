@@ -1,6 +1,6 @@
-#include "app/SingleInstance.h"
+#include "platform/session/SingleInstance.h"
 
-#include "app/InstanceRequest.h"
+#include "platform/session/InstanceRequest.h"
 
 #include <QByteArray>
 #include <QDir>

@@ -2,7 +2,7 @@
 // Wayland desktop (copies from the tray need no focused window there), and
 // nothing where the user chose or there is nothing to choose.
 
-#include "app/PlatformChoice.h"
+#include "platform/session/PlatformChoice.h"
 
 #include <QHash>
 #include <gtest/gtest.h>

@@ -1,6 +1,4 @@
-#include "app/InstanceRequest.h"
-
-#include "app/DateFormats.h"
+#include "platform/session/InstanceRequest.h"
 
 #include <QList>
 
@@ -13,31 +11,6 @@ const QByteArray OkWord = "ok";
 const QByteArray ErrorPrefix = "error ";
 
 } // namespace
-
-std::optional<TFormatChoice> FormatChoiceOf(const QString& argument, QString* error) {
-    bool isNumber = false;
-    const int code = argument.toInt(&isNumber);
-    if (isNumber && argument.size() == 1 && DateFormatOf(code)) return TFormatChoice{code, {}};
-    if (argument.size() > MaxFormatTextLength) {
-        if (error)
-            *error = QStringLiteral("the format is longer than %1 characters")
-                         .arg(MaxFormatTextLength);
-        return std::nullopt;
-    }
-    return TFormatChoice{0, argument};
-}
-
-QString FormatTextOf(const TFormatChoice& choice, const TMainState& state) {
-    if (choice.Code == CustomFormatCode) return state.CustomFormat;
-    if (choice.Code >= 1 && choice.Code <= FixedFormatCount) return FixedFormat(choice.Code);
-    return choice.Text.isEmpty() ? state.CopyFormat : choice.Text;
-}
-
-TDateTime MomentOf(const std::optional<QDate>& day) {
-    const TDateTime now = Now();
-    if (!day) return now;
-    return ComposeDateTime(EncodeDate(day->year(), day->month(), day->day()), TimeOf(now));
-}
 
 QByteArray EncodeRequest(const TInstanceRequest& request) {
     switch (request.Kind) {
@@ -88,16 +61,16 @@ std::optional<TInstanceRequest> DecodeRequest(const QByteArray& line, QString* e
         const QString text = QString::fromUtf8(utf8);
         if (encoded.isEmpty() || text.toUtf8() != utf8)
             return refuse(QStringLiteral("the format of the copy request is not UTF-8 text"));
-        QString why;
-        const auto choice = FormatChoiceOf(text, &why);
-        if (!choice) return refuse(why);
+        if (text.size() > MaxFormatTextLength)
+            return refuse(QStringLiteral("the format is longer than %1 characters")
+                              .arg(MaxFormatTextLength));
         request.Format = {0, text}; // a text stays a text, even "3"
         return request;
     }
     bool isNumber = false;
     const int code = format.toInt(&isNumber);
-    if (!isNumber || format.size() != 1 || !DateFormatOf(code))
-        return refuse(QStringLiteral("the format of the copy request is not 1 to 6 or a text"));
+    if (!isNumber || format.size() != 1 || code < 1)
+        return refuse(QStringLiteral("the format of the copy request is not a code or a text"));
     request.Format.Code = code;
     return request;
 }

@@ -10,12 +10,10 @@
 //   quit                        end as Exit does, saving the settings
 //   copy DAY FORMAT             copy a date: DAY is "today" or YYYY-MM-DD;
 //                               FORMAT is "default" (the double-click's), a
-//                               code 1..6, or "text:" and the format text,
-//                               percent-encoded (UTF-8)
-// Answers: "ok", or "error " and a text for the user.
-
-#include "app/MainState.h"
-#include "platform/runtime/DateTime.h"
+//                               format code (one digit), or "text:" and the
+//                               format text, percent-encoded (UTF-8)
+// Answers: "ok", or "error " and a text for the user. Which codes name a
+// format is the program's to say: it answers an unknown one with an error.
 
 #include <QByteArray>
 #include <QDate>
@@ -24,31 +22,18 @@
 #include <optional>
 
 // A format asked for from outside: nothing (the format a double-click
-// copies), a code of the format table, or a format text.
+// copies), a format code, or a format text.
 struct TFormatChoice {
-    int Code = 0;  // 1..6, or 0
+    int Code = 0;  // 1..9, or 0
     QString Text;  // with Code 0; empty: the double-click's format
     bool operator==(const TFormatChoice&) const = default;
 };
 
-// A format text longer than this is refused (the custom format box holds
-// less); it keeps a request line short.
+// A format text longer than this is refused; it keeps a request line short.
 inline constexpr int MaxFormatTextLength = 1000;
 // The longest request line taken, newline included: a format text of the
 // longest length, percent-encoded, fits.
 inline constexpr int MaxRequestBytes = 16384;
-
-// Reads a FORMAT argument: "1".."6" is a code, any other non-empty text a
-// format text. Nothing when the text is too long (error says why).
-std::optional<TFormatChoice> FormatChoiceOf(const QString& argument, QString* error);
-
-// The format text a choice stands for, with the state's chosen and custom
-// formats.
-QString FormatTextOf(const TFormatChoice& choice, const TMainState& state);
-
-// The moment a copy or print shows: now, or the day given at the current
-// time of day.
-TDateTime MomentOf(const std::optional<QDate>& day);
 
 struct TInstanceRequest {
     enum class TKind { Activate, Show, Copy, Quit };

@@ -19,7 +19,7 @@
 // the running instance serves a few later starts at a time, pausing when it
 // runs out of file descriptors, so a flood of connections costs it little.
 
-#include "app/InstanceRequest.h"
+#include "platform/session/InstanceRequest.h"
 
 #include <QObject>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "app/SessionEnd.h"
+#include "platform/session/SessionEnd.h"
 
 #include "platform/controls/Forms.h"
 #include "platform/runtime/ErrorReport.h"

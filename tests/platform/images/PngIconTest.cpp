@@ -1,0 +1,58 @@
+// The platform's PNG pictures: icons whose sizes are read when first drawn.
+
+#include "platform/images/PngIcon.h"
+
+#include <QColor>
+#include <QFile>
+#include <QImage>
+#include <QPainter>
+#include <QPixmap>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The pictures of a folder are read when drawn; what is drawn must still be
+// what a plain icon of the same pictures draws: the smallest picture that
+// fills the size, scaled down to it, or the largest when none does.
+TEST(PngIconTest, APictureFolderDrawsEachSizeFromItsBestPicture) {
+    QTemporaryDir dir;
+    QImage small(16, 16, QImage::Format_ARGB32), large(32, 32, QImage::Format_ARGB32);
+    small.fill(Qt::red);
+    large.fill(Qt::blue);
+    ASSERT_TRUE(small.save(dir.filePath("16.png")));
+    ASSERT_TRUE(large.save(dir.filePath("large.png"))); // its size read from the file
+    QFile notes(dir.filePath("notes.txt"));
+    ASSERT_TRUE(notes.open(QIODevice::WriteOnly));
+    notes.write("not a picture");
+    notes.close();
+
+    const QIcon icon = LoadPngIcon(dir.path());
+    ASSERT_FALSE(icon.isNull());
+    EXPECT_EQ(icon.availableSizes(), (QList<QSize>{QSize(16, 16), QSize(32, 32)}));
+    struct Case {
+        int asked;
+        int width;
+        QColor color;
+    };
+    for (const Case& c : {Case{16, 16, Qt::red}, Case{12, 12, Qt::red}, Case{20, 20, Qt::blue},
+                          Case{32, 32, Qt::blue}, Case{64, 32, Qt::blue}}) {
+        const QImage drawn = icon.pixmap(c.asked).toImage();
+        EXPECT_EQ(drawn.width(), c.width) << c.asked;
+        EXPECT_EQ(drawn.pixelColor(drawn.width() / 2, drawn.height() / 2), c.color) << c.asked;
+        EXPECT_EQ(icon.actualSize(QSize(c.asked, c.asked)), QSize(c.width, c.width)) << c.asked;
+    }
+    // Painted into a larger square, the picture stands in its middle.
+    QImage canvas(40, 40, QImage::Format_ARGB32);
+    canvas.fill(Qt::transparent);
+    QPainter painter(&canvas);
+    icon.paint(&painter, QRect(0, 0, 40, 40));
+    painter.end();
+    EXPECT_EQ(canvas.pixelColor(20, 20), QColor(Qt::blue));
+    EXPECT_EQ(canvas.pixelColor(2, 2).alpha(), 0);
+
+    EXPECT_TRUE(LoadPngIcon(dir.filePath("missing")).isNull());
+}
+
+} // namespace
