@@ -28,6 +28,13 @@ packages=(
   # a headless Wayland display, and Qt's Wayland platform, for the check that
   # Tesserin starts on XWayland in a Wayland session
   weston qt6-wayland
+  # the checks on real desktops: xfce (xfwm4, xfce4-panel's notification
+  # area, a second window to hold the focus, gdbus to read menus), and
+  # headless sway with XWayland and waybar's tray, driven by a virtual
+  # pointer built from libwayland (listed above), wtype, wl-clipboard and
+  # grim
+  xfwm4 xfce4-panel x11-utils libglib2.0-bin
+  sway xwayland waybar wtype wl-clipboard grim
   # the sanitizer build and the fuzz targets: clang with its sanitizer and
   # libFuzzer run-times
   clang-14 libclang-rt-14-dev

@@ -850,8 +850,11 @@ def run_checks(checks, prefix, description, add_arguments=None):
         artifacts = os.path.join(args.artifacts, prefix + name) if args.artifacts else None
         started = time.monotonic()
         try:
-            with Desktop((prefix or "check-") + name, artifacts=artifacts,
-                         tray_host=getattr(checks[name], "tray_host", True)) as desk:
+            # A check may want another kind of desktop (a sway session).
+            kind = getattr(checks[name], "desktop", Desktop)
+            options = getattr(checks[name], "desktop_options", lambda args: {})(args)
+            with kind((prefix or "check-") + name, artifacts=artifacts,
+                      tray_host=getattr(checks[name], "tray_host", True), **options) as desk:
                 checks[name](desk, args)
         except Exception as error:  # a failed check, or a tool that failed under it
             failed += 1

@@ -1,0 +1,473 @@
+#!/usr/bin/env python3
+"""End-to-end checks of Tesserin on the desktops people use: the first
+minute of a new user, on xfce (xfwm4 + xfce4-panel's notification area, by
+StatusNotifierItem and by XEmbed), on sway with waybar's tray (Tesserin on
+XWayland and natively on Wayland), and on the bare trayer display.
+
+    real_desktop_checks.py --program build/app/tesserin \
+        --pointer build/tests/e2e/virtual_pointer --artifacts DIR CHECK
+
+CHECK is one of the functions named check_* below (without the prefix), or
+"all". Each runs one flow on one desktop: start (only the icon: no window
+shown, the focus where it was), a click shows the window next to the panel
+inside the work area (on sway, which places windows itself, inside the work
+area), a second click hides it, a double-click copies, a
+right-click opens Tesserin's menu as the host draws it (its items also read
+over com.canonical.dbusmenu where the host reads them so), "Copy Current
+Date" and the five other formats copy (each right after another program
+put text on the clipboard), Options opens the dialog, Exit ends the program
+and takes the icon away. Clicks on the icon are real pointer input
+(xdotool; on sway a virtual-pointer client); menu items are chosen by real
+input on the host's menu: keys on X (xdotool), the pointer on sway, where
+waybar's bar takes no keyboard.
+
+Each step prints one line, "step DESKTOP STEP ok|FAIL detail"; a failed
+step does not stop the flow, and the check fails when any step failed.
+Screenshots and logs land in DIR/real_CHECK/.
+"""
+
+import os
+import re
+import shutil
+import sys
+import time
+import traceback
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, "harness"))
+from desktop import CheckFailed, run_checks  # noqa: E402
+from sessions import (SwayDesktop, SwayHost, TrayerHost, XfceHost,  # noqa: E402
+                      inside)
+from tesserin import ENV, MORNING, WM_CLASS, require  # noqa: E402
+
+SNI = "org.kde.StatusNotifierItem"
+# On the first run the program copies in the format it stores at exit: the
+# standard date.
+STANDARD_DATE = "March 5, 2024"
+# "Copy With Other Format" in menu order on 5 March 2024, then "Custom".
+OTHER_FORMATS = ["3/5/24", "March 5, 2024", "Tuesday, March 5, 2024", "5-Mar-24",
+                 "Tuesday, 5 March, 2024"]
+MENU_LABELS = (["Show Calendar", "Copy Current Date", "Copy With Other Format"] + OTHER_FORMATS
+               + ["Custom", "Options...", "Re-Shuffle Icon", "Exit"])
+# Keys from a freshly opened menu (separators are skipped by every toolkit),
+# and the items' places among the menu's lines of text.
+MENU_KEYS = {"copy": ["Down"] * 2, "other": ["Down"] * 3 + ["Right"],
+             "options": ["Down"] * 4, "exit": ["Down"] * 6}
+MENU_ROWS = {"copy": 1, "other": 2, "options": 3, "exit": 5}
+# How far the window's edge may be from the panel's: the placements'
+# margins (up to 48 pixels) and a window manager's frame.
+NEAR_PANEL = 80
+
+
+class Flow:
+    """One flow on one desktop: steps that each pass or fail, recorded."""
+
+    def __init__(self, desk, host, args):
+        self.desk = desk
+        self.host = host
+        self.args = args
+        self.results = []
+        self.prog = None
+        self.icon = None
+        self.baseline = None
+        self._sentinel = 0
+
+    def step(self, name, action):
+        started = time.monotonic()
+        try:
+            detail = action() or ""
+            result = "ok"
+        except Exception as error:  # the step failed; the flow goes on
+            result = "FAIL"
+            detail = str(error) if isinstance(error, CheckFailed) else \
+                traceback.format_exc().strip().splitlines()[-1]
+            self.recover()
+        self.results.append((name, result))
+        print("step %-14s %-24s %-4s (%.1fs) %s" % (self.host.name, name, result,
+                                                    time.monotonic() - started, detail),
+              flush=True)
+
+    def recover(self):
+        """After a failed step: no menu open, the window hidden."""
+        try:
+            if self.host.menu(WM_CLASS):
+                self.host.dismiss_menu()
+                time.sleep(0.5)
+            shown = self.main_window()
+            if shown and shown.visible and self.icon:
+                time.sleep(0.6)
+                self.host.click(self.icon_center())
+                time.sleep(0.8)
+        except Exception:  # best effort only
+            pass
+
+    # --- the program ---------------------------------------------------------------
+
+    def start(self):
+        program = self.args.program
+        if isinstance(self.desk, SwayDesktop):
+            program = self.desk.reachable(program)
+        env = dict(ENV, **self.host.program_env())
+        self.prog = self.desk.start_program([program], env=env, faketime=MORNING,
+                                            log="tesserin")
+
+    def main_window(self):
+        for window in self.host.windows(WM_CLASS):
+            if window.name == "Tesserin" and window.rect[2] > 20:
+                return window
+        return None
+
+    def visible_windows(self):
+        return [w for w in self.host.windows(WM_CLASS) if w.visible and w.rect[2] > 20]
+
+    def icon_center(self):
+        x, y, w, h = self.icon
+        return (x + w // 2, y + h // 2)
+
+    def wait_shown(self, timeout=5):
+        found = []
+
+        def shown():
+            found[:] = [self.main_window()]
+            return found[0] is not None and found[0].visible
+
+        self.desk.wait_until(shown, timeout, "the main window to show")
+        return found[0]
+
+    def wait_hidden(self, timeout=5):
+        self.desk.wait_until(lambda: not (self.main_window() and self.main_window().visible),
+                             timeout, "the main window to hide")
+
+    def copied(self, action, timeout=5):
+        """Another program copies a text first (xclip, or wl-copy on
+        Wayland); then the action runs, and what it put on the clipboard is
+        returned."""
+        self._sentinel += 1
+        sentinel = "another program's text %d" % self._sentinel
+        self.host.set_clipboard(sentinel)
+        action()
+        got = []
+
+        def changed():
+            got[:] = [self.host.read_clipboard()]
+            return got[0] is not None and got[0] != sentinel
+
+        try:
+            self.desk.wait_until(changed, timeout, "a copy to the clipboard", interval=0.1)
+        except CheckFailed:
+            raise CheckFailed("nothing was copied: the clipboard still holds %r\n%s"
+                              % (got[0] if got else None, self.prog.stderr_tail(8)))
+        return got[0]
+
+    # --- the host's menu -------------------------------------------------------------
+
+    def open_menu(self):
+        self.host.click(self.icon_center(), "right")
+        found = []
+
+        def shown():
+            found[:] = [self.host.menu(WM_CLASS)]
+            return found[0] is not None
+
+        self.desk.wait_until(shown, 5, "the tray menu to show", interval=0.2)
+        time.sleep(0.3)
+        return found[0]
+
+    def choose(self, item, number=None):
+        """Chooses a menu item (and the number-th item, from 1, of its
+        sub-menu) by real input on the host's menu: keys, or the pointer
+        where the host's menu takes no keys."""
+        box = self.open_menu()
+        if hasattr(self.host, "click_menu_item"):
+            try:
+                self.host.click_menu_item(box, MENU_ROWS[item], number)
+            except CheckFailed as error:
+                # waybar's pop-ups on headless sway now and then stay blank
+                # or leave a sub-menu shut: the menu is opened once more
+                # (the items themselves are checked over D-Bus).
+                print("note: %s; the menu is opened again" % error, flush=True)
+                self.host.dismiss_menu()
+                time.sleep(1.0)
+                if self.host.menu(WM_CLASS) is not None:
+                    self.host.dismiss_menu()
+                    time.sleep(1.0)
+                box = self.open_menu()
+                self.host.click_menu_item(box, MENU_ROWS[item], number)
+        else:
+            self.host.key(*(MENU_KEYS[item] + ["Down"] * ((number or 1) - 1) + ["Return"]))
+        self.wait_menu_closed(box)
+
+    def wait_menu_closed(self, box):
+        self.desk.wait_until(lambda: self.host.menu_closed(WM_CLASS, box), 5,
+                             "the tray menu at %r to close" % (box,), interval=0.2)
+        time.sleep(0.4)
+
+    def menu_item(self):
+        """The item's bus name and its menu's object path, as a
+        StatusNotifierItem host finds them."""
+        out = self.host.gdbus("--dest", "org.kde.StatusNotifierWatcher", "--object-path",
+                              "/StatusNotifierWatcher", "--method",
+                              "org.freedesktop.DBus.Properties.Get",
+                              "org.kde.StatusNotifierWatcher",
+                              "RegisteredStatusNotifierItems").stdout.decode()
+        items = re.findall(r"'([^'/]+)(/[^']*)?'", out)
+        require(items, "no StatusNotifierItem registered with the host: %r" % out)
+        service, path = items[-1][0], items[-1][1] or "/StatusNotifierItem"
+        out = self.host.gdbus("--dest", service, "--object-path", path, "--method",
+                              "org.freedesktop.DBus.Properties.Get", SNI, "Menu").stdout.decode()
+        match = re.search(r"objectpath '([^']+)'", out)
+        require(match, "the item names no menu: %r" % out)
+        return service, match.group(1)
+
+    def dbusmenu_labels(self):
+        service, menu = self.menu_item()
+        require(menu != "/NO_DBUSMENU", "the item exports no menu (%s)" % menu)
+        self.host.gdbus("--dest", service, "--object-path", menu, "--method",
+                        "com.canonical.dbusmenu.AboutToShow", "--", "0")
+        out = self.host.gdbus("--dest", service, "--object-path", menu, "--method",
+                              "com.canonical.dbusmenu.GetLayout", "--", "0", "-1", "[]")
+        text = out.stdout.decode("utf-8", "replace")
+        require(out.returncode == 0, "GetLayout failed: %s" % out.stderr.decode())
+        labels = [re.sub(r"_(?=\S)", "", m.group(1) or m.group(2)) for m in
+                  re.finditer(r"'label': <(?:'((?:[^'\\]|\\.)*)'|\"((?:[^\"\\]|\\.)*)\")>", text)]
+        return labels, text
+
+    # --- the steps --------------------------------------------------------------------
+
+    def run(self):
+        host = self.host
+        host.start()
+        self.baseline = host.panel_picture("panel-before")
+        other = host.start_other_window("the window the user works in")
+        self.start()
+        self.step("start", lambda: self.check_start(other))
+        if self.icon is None:
+            return
+        self.step("click-shows", self.check_click_shows)
+        self.step("second-click-hides", self.check_second_click_hides)
+        self.step("double-click-copies", self.check_double_click)
+        self.step("menu-drawn-by-host", self.check_menu)
+        if not isinstance(host, (TrayerHost,)) and not getattr(host, "xembed", False):
+            self.step("menu-over-dbusmenu", self.check_dbusmenu)
+        self.step("menu-copy-current", self.check_copy_current)
+        self.step("menu-other-formats", self.check_other_formats)
+        self.step("menu-options", self.check_options)
+        self.step("menu-exit", self.check_exit)
+        self.step("no-qt-complaints", self.check_log)
+
+    def check_start(self, other):
+        self.icon = self.host.icon(self.baseline)
+        if hasattr(self.host, "anchor_menus"):
+            self.host.anchor_menus(self.icon)
+        time.sleep(1.0)   # room for a window to show, were one to
+        self.host.screenshot("start")
+        shown = self.visible_windows()
+        require(not shown, "at start-up, windows shown: %r" % shown)
+        focus = self.host.focused()
+        require(focus == other, "the focus moved at start-up, from %r to %r" % (other, focus))
+        return "icon at %r" % (self.icon,)
+
+    def check_click_shows(self):
+        self.host.click(self.icon_center())
+        window = self.wait_shown()
+        time.sleep(0.5)   # a window manager may place it after mapping
+        window = self.wait_shown()
+        area = self.host.work_area()
+        self.host.screenshot("shown")
+        require(inside(window.rect, area),
+                "the window %r is not inside the work area %r" % (window, area))
+        detail = "window %r, work area %r" % (window.rect, area)
+        if isinstance(self.host, SwayHost):
+            # sway places windows itself: natively no client may, and on
+            # XWayland sway centres a floating window when it maps and
+            # keeps it there whatever position it asks for.
+            return detail + " (placed by sway)"
+        px, py, pw, ph = self.host.panel_rect()
+        x, y, w, h = window.rect
+        gap = (y - (py + ph)) if py + ph <= area[1] + 1 else (py - (y + h))
+        require(0 <= gap <= NEAR_PANEL,
+                "the window %r is %d pixels from the panel %r" % (window, gap, (px, py, pw, ph)))
+        self.desk.wait_until(lambda: self.main_window().focused, 3, "the shown window's focus")
+        return detail + ", %d pixels from the panel" % gap
+
+    def check_second_click_hides(self):
+        time.sleep(0.6)   # past the double-click interval
+        shown = self.main_window()
+        if not (shown and shown.visible):   # the first click's step failed
+            self.host.click(self.icon_center())
+            self.wait_shown()
+            time.sleep(0.6)
+        self.host.click(self.icon_center())
+        self.wait_hidden()
+        time.sleep(0.6)
+
+    def check_double_click(self):
+        text = self.copied(lambda: self.host.click(self.icon_center(), "double"))
+        require(text == STANDARD_DATE, "a double-click copied %r, not %r" % (text, STANDARD_DATE))
+        time.sleep(0.8)
+        shown = self.main_window()
+        if shown and shown.visible:   # the first click of the two may show it
+            self.host.click(self.icon_center())
+            self.wait_hidden()
+            time.sleep(0.6)
+        return "copied %r" % text
+
+    def check_menu(self):
+        rect = self.open_menu()
+        x, y, w, h = rect
+        self.host.screenshot("menu", crop=(x - 30, y - 30, w + 60, h + 60))
+        self.host.screenshot("menu-full")
+        self.host.dismiss_menu()
+        self.wait_menu_closed(rect)
+        time.sleep(0.4)
+        return "menu at %r" % (rect,)
+
+    def check_dbusmenu(self):
+        labels, text = self.dbusmenu_labels()
+        with open(os.path.join(self.desk.artifacts, "dbusmenu-layout.txt"), "w") as f:
+            f.write(text)
+        require(labels == MENU_LABELS, "the exported menu's items are %r" % labels)
+        require("'children-display': <'submenu'>" in text, "no sub-menu in %s" % text[:400])
+        require(text.count("'separator'") == 2, "not two separators in the exported menu")
+        return "%d items" % len(labels)
+
+    def check_copy_current(self):
+        text = self.copied(lambda: self.choose("copy"))
+        require(text == STANDARD_DATE, "Copy Current Date copied %r" % text)
+        return "copied %r" % text
+
+    def check_other_formats(self):
+        wrong = []
+        for number, expected in enumerate(OTHER_FORMATS, 1):
+            try:
+                text = self.copied(lambda: self.choose("other", number))
+            except CheckFailed as error:
+                text = "(%s)" % str(error).splitlines()[0]
+                self.recover()
+            if text != expected:
+                wrong.append("format %d copied %r, not %r" % (number, text, expected))
+        require(not wrong, "; ".join(wrong))
+        return "all five copied"
+
+    def options_dialog(self):
+        for window in self.host.windows(WM_CLASS):
+            if window.name.startswith("Options") and window.visible:
+                return window
+        return None
+
+    def check_options(self):
+        self.choose("options")
+        self.desk.wait_until(lambda: self.options_dialog() is not None, 5, "the options dialog")
+        time.sleep(0.5)
+        dialog = self.options_dialog()
+        self.host.screenshot("options")
+        self.host.key("Escape")
+        self.desk.wait_until(lambda: self.options_dialog() is None, 5,
+                             "the options dialog to close")
+        return "dialog %r" % (dialog.rect,)
+
+    def check_exit(self):
+        self.choose("exit")
+        try:
+            status = self.prog.wait(10)
+        except Exception:
+            raise CheckFailed("the program still runs 10 s after Exit")
+        # The pointer away from the panel, whose pictures tell the icon.
+        area = self.host.work_area()
+        self.host.move((area[0] + area[2] // 2, area[1] + area[3] // 2))
+        self.host.icon_gone(self.baseline)
+        self.host.screenshot("after-exit")
+        return "ended with %r" % status
+
+
+    # What Qt says on standard error when the program asks it for what
+    # cannot be done: a window state set the wrong way round, a selection
+    # claimed with a stale time.
+    COMPLAINTS = ("internal error", "Cannot set X11 selection owner")
+
+    def check_log(self):
+        with open(self.prog.log_path, encoding="utf-8", errors="replace") as log:
+            said = [line for line in log if any(c in line for c in self.COMPLAINTS)]
+        require(not said, "on standard error: %s" % "".join(said[:3]))
+
+
+def run_flow(desk, host, args):
+    flow = Flow(desk, host, args)
+    flow.run()
+    failed = [name for name, result in flow.results if result != "ok"]
+    require(flow.results and not failed, "%s: failed steps: %s" % (host.name, ", ".join(
+        failed) or "start"))
+
+
+# --- the desktops --------------------------------------------------------------------------
+
+def check_trayer(desk, args):
+    """The bare Xvfb display with trayer (XEmbed), no window manager."""
+    run_flow(desk, TrayerHost(desk), args)
+
+
+def check_xfce_sni(desk, args):
+    """xfwm4 and xfce4-panel at the top; the icon as a StatusNotifierItem."""
+    run_flow(desk, XfceHost(desk, edge="top"), args)
+
+
+check_xfce_sni.tray_host = False
+
+
+def check_xfce_xembed(desk, args):
+    """xfwm4 and xfce4-panel at the bottom, the program without a session
+    bus, so its icon docks by XEmbed; at 120 pixels per inch."""
+    desk.merge_resources("Xft.dpi: 120")
+    run_flow(desk, XfceHost(desk, edge="bottom", xembed=True), args)
+
+
+check_xfce_xembed.tray_host = False
+
+
+def check_sway_xwayland(desk, args):
+    """Headless sway with waybar's tray; Tesserin on XWayland (xcb)."""
+    run_flow(desk, SwayHost(desk), args)
+
+
+def check_sway_native(desk, args):
+    """Headless sway with waybar's tray; Tesserin natively on Wayland."""
+    run_flow(desk, SwayHost(desk, native=True), args)
+
+
+for _check in (check_sway_xwayland, check_sway_native):
+    _check.desktop = SwayDesktop
+    _check.desktop_options = lambda args: {"pointer": args.pointer}
+
+
+CHECKS = {name[len("check_"):]: f for name, f in globals().items() if name.startswith("check_")}
+
+# What each desktop needs on the machine; without it the check is skipped
+# (ctest's SKIP_RETURN_CODE), saying what to install.
+SKIPPED = 77
+COMMON_TOOLS = ("Xvfb", "xdpyinfo", "xwininfo", "xdotool", "xclip", "xprop", "xmessage",
+                "import", "convert", "faketime")
+TOOLS = {"trayer": ("trayer",), "xfce_sni": XfceHost.TOOLS, "xfce_xembed": XfceHost.TOOLS,
+         "sway_xwayland": SwayDesktop.TOOLS, "sway_native": SwayDesktop.TOOLS}
+
+
+def missing_for(check, pointer):
+    missing = [tool for tool in COMMON_TOOLS + TOOLS[check] if not shutil.which(tool)]
+    if check.startswith("sway") and not (pointer and os.path.exists(pointer)):
+        missing.append("the virtual pointer client (libwayland-dev, libwayland-bin)")
+    return missing
+
+
+def main():
+    if len(sys.argv) > 1 and sys.argv[-1] in TOOLS:
+        pointer = sys.argv[sys.argv.index("--pointer") + 1] if "--pointer" in sys.argv else None
+        missing = missing_for(sys.argv[-1], pointer)
+        if missing:
+            print("SKIP %s: missing %s; run scripts/install-deps.sh"
+                  % (sys.argv[-1], ", ".join(missing)))
+            return SKIPPED
+    return run_checks(CHECKS, "real_", __doc__.splitlines()[0],
+                      lambda parser: parser.add_argument("--pointer"))
+
+
+if __name__ == "__main__":
+    sys.exit(main())
