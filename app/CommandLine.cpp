@@ -13,9 +13,14 @@ namespace {
 // value, and those that do not. Each may be written with one or two dashes,
 // a value after a space or an "=".
 constexpr std::array QtValueOptions = {
-    "platform",   "platformpluginpath", "platformtheme", "plugin",    "qwindowgeometry",
-    "qwindowicon", "qwindowtitle",      "display",       "geometry",  "style",
-    "stylesheet", "session",            "title",         "qmljsdebugger", "widgetcount",
+    "platform",        "platformpluginpath",
+    "platformtheme",   "plugin",
+    "qwindowgeometry", "qwindowicon",
+    "qwindowtitle",    "display",
+    "geometry",        "style",
+    "stylesheet",      "session",
+    "title",           "qmljsdebugger",
+    "widgetcount",
 };
 constexpr std::array QtFlagOptions = {"reverse", "nograb", "dograb", "sync", "visual"};
 
@@ -49,30 +54,32 @@ QString VersionText() {
 QString UsageText() {
     QStringList codes;
     for (const TDateFormat& format : DateFormats)
-        codes.append(QStringLiteral("  %1  %2").arg(format.Code).arg(
-            format.Text ? QString::fromLatin1(format.Text) : QStringLiteral("the custom format")));
+        codes.append(QStringLiteral("  %1  %2")
+                         .arg(format.Code)
+                         .arg(format.Text ? QString::fromLatin1(format.Text)
+                                          : QStringLiteral("the custom format")));
     return QStringLiteral(
-        "Usage: tesserin [OPTION]...\n"
-        "A tray calendar that shows today's day and copies dates to the clipboard.\n"
-        "With no option, start Tesserin, or show or hide the calendar of the one running.\n"
-        "\n"
-        "  --copy [FORMAT]    put now on the clipboard (through the running Tesserin,\n"
-        "                     which is started when none runs) and end when it is there\n"
-        "  --print [FORMAT]   write now to standard output and end; needs no display\n"
-        "  --date YYYY-MM-DD  with --copy or --print: that day instead of today\n"
-        "  --show             show or hide the calendar of the running Tesserin\n"
-        "  --quit             end the running Tesserin (its settings are saved)\n"
-        "  --background       start with the icon only, also without a tray\n"
-        "  -h, --help         show this help and end\n"
-        "  --version          show the version and end\n"
-        "\n"
-        "FORMAT is a format code:\n%1\n"
-        "or a format text such as yyyy-mm-dd (d, m, y, h, n, s codes as in the options'\n"
-        "help); without it, the format a double-click copies. Names follow the locale\n"
-        "(LC_ALL, LC_TIME, LANG). Qt's own options (-platform, -style, ...) are taken too.\n"
-        "\n"
-        "Exit status: 0 done; 1 it could not be done (the message says why);\n"
-        "2 a wrong option or argument.\n")
+               "Usage: tesserin [OPTION]...\n"
+               "A tray calendar that shows today's day and copies dates to the clipboard.\n"
+               "With no option, start Tesserin, or show or hide the calendar of the one running.\n"
+               "\n"
+               "  --copy [FORMAT]    put now on the clipboard (through the running Tesserin,\n"
+               "                     which is started when none runs) and end when it is there\n"
+               "  --print [FORMAT]   write now to standard output and end; needs no display\n"
+               "  --date YYYY-MM-DD  with --copy or --print: that day instead of today\n"
+               "  --show             show or hide the calendar of the running Tesserin\n"
+               "  --quit             end the running Tesserin (its settings are saved)\n"
+               "  --background       start with the icon only, also without a tray\n"
+               "  -h, --help         show this help and end\n"
+               "  --version          show the version and end\n"
+               "\n"
+               "FORMAT is a format code:\n%1\n"
+               "or a format text such as yyyy-mm-dd (d, m, y, h, n, s codes as in the options'\n"
+               "help); without it, the format a double-click copies. Names follow the locale\n"
+               "(LC_ALL, LC_TIME, LANG). Qt's own options (-platform, -style, ...) are taken too.\n"
+               "\n"
+               "Exit status: 0 done; 1 it could not be done (the message says why);\n"
+               "2 a wrong option or argument.\n")
         .arg(codes.join(QLatin1Char('\n')));
 }
 
@@ -139,10 +146,9 @@ TCommandLine ParseCommandLine(const QStringList& arguments) {
         }
     if (commands > 1)
         return wrong(QStringLiteral("only one of --copy, --print, --show and --quit is taken"));
-    const bool dated = line.Action == TCommandLine::TAction::Copy ||
-                       line.Action == TCommandLine::TAction::Print;
-    if (parser.isSet(background) &&
-        (commands > 0 || parser.isSet(date)))
+    const bool dated =
+        line.Action == TCommandLine::TAction::Copy || line.Action == TCommandLine::TAction::Print;
+    if (parser.isSet(background) && (commands > 0 || parser.isSet(date)))
         return wrong(QStringLiteral("--background goes with no other command"));
     line.Background = parser.isSet(background);
     if (parser.isSet(date)) {

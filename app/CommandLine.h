@@ -23,11 +23,11 @@ struct TCommandLine {
         Wrong,   // Error says what is wrong
     };
     TAction Action = TAction::Start;
-    bool Background = false;     // --background: no window at start-up
-    TFormatChoice Format;        // --copy, --print
-    std::optional<QDate> Day;    // --date
-    QStringList QtArguments;     // the program's name and Qt's own options
-    QString Error;               // with Wrong: one line naming the fault
+    bool Background = false;  // --background: no window at start-up
+    TFormatChoice Format;     // --copy, --print
+    std::optional<QDate> Day; // --date
+    QStringList QtArguments;  // the program's name and Qt's own options
+    QString Error;            // with Wrong: one line naming the fault
 };
 
 // Reads arguments (the program's name first).

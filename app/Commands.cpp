@@ -47,8 +47,8 @@ int PrintDate(const TCommandLine& command, int argc, char** argv) {
             Settings::NameKey(config);
             Settings::Load(config, state, {});
         }
-        const QString text = FormatDateTime(FormatTextOf(command.Format, state),
-                                            MomentOf(command.Day));
+        const QString text =
+            FormatDateTime(FormatTextOf(command.Format, state), MomentOf(command.Day));
         std::fprintf(stdout, "%s\n", text.toLocal8Bit().constData());
     } catch (...) {
         Tell(ErrorReport::TextOf(std::current_exception()));
@@ -65,9 +65,11 @@ namespace {
 bool StartInBackground(const QStringList& qtArguments) {
     std::vector<QByteArray> words{QByteArrayLiteral("/proc/self/exe"),
                                   QByteArrayLiteral("--background")};
-    for (qsizetype i = 1; i < qtArguments.size(); ++i) words.push_back(qtArguments[i].toLocal8Bit());
+    for (qsizetype i = 1; i < qtArguments.size(); ++i)
+        words.push_back(qtArguments[i].toLocal8Bit());
     std::vector<char*> args;
-    for (QByteArray& word : words) args.push_back(word.data());
+    for (QByteArray& word : words)
+        args.push_back(word.data());
     args.push_back(nullptr);
     const pid_t child = ::fork();
     if (child < 0) return false;
@@ -76,7 +78,8 @@ bool StartInBackground(const QStringList& qtArguments) {
         if (::fork() != 0) ::_exit(0);
         ::setsid();
         const int null = ::open("/dev/null", O_RDWR);
-        for (int fd = 0; fd <= 2; ++fd) ::dup2(null, fd);
+        for (int fd = 0; fd <= 2; ++fd)
+            ::dup2(null, fd);
         ::execv(args[0], args.data());
         ::_exit(127);
     }
@@ -92,7 +95,8 @@ bool StartInBackground(const QStringList& qtArguments) {
 int AskInstance(const TCommandLine& command) {
     QStringList notes;
     TSingleInstance instance(TSingleInstance::DefaultFolder(&notes));
-    for (const QString& note : notes) Tell(note);
+    for (const QString& note : notes)
+        Tell(note);
     using TKind = TInstanceRequest::TKind;
     using TAction = TCommandLine::TAction;
     const TInstanceRequest request{command.Action == TAction::Copy   ? TKind::Copy
@@ -129,4 +133,3 @@ int AskInstance(const TCommandLine& command) {
     }
     return 1;
 }
-

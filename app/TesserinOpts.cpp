@@ -3,12 +3,13 @@
 #include "app/CustomFormatHelp.h"
 #include "app/DateFormats.h"
 #include "app/KeyboardAccess.h"
-#include <app/Version.h>
 #include "platform/controls/Controls.h"
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/FormatDateTime.h"
 #include "platform/runtime/Text.h"
 #include "resources/Resources.h"
+
+#include <app/Version.h>
 
 namespace {
 

@@ -12,8 +12,8 @@
 #include "platform/controls/Desktop.h"
 #include "platform/controls/Icon.h"
 #include "platform/controls/Menus.h"
-#include "platform/runtime/ErrorReport.h"
 #include "platform/runtime/Clock.h"
+#include "platform/runtime/ErrorReport.h"
 #include "platform/runtime/FormatDateTime.h"
 #include "platform/runtime/SuperTimer.h"
 #include "platform/shell/ApplicationObject.h"
@@ -253,8 +253,7 @@ std::optional<QPoint> PlacementOf(std::int32_t location, QSize screen, const QRe
     const int left = area.left() + EdgeMargin;
     const int right = area.left() + area.width() - window.width() - EdgeMargin;
     const int top = area.top() + EdgeMargin;
-    const int bottomRoom =
-        !bare ? EdgeMargin : smallFonts ? TaskbarRoomSmallFonts : TaskbarRoom;
+    const int bottomRoom = !bare ? EdgeMargin : smallFonts ? TaskbarRoomSmallFonts : TaskbarRoom;
     const int bottom = area.top() + area.height() - window.height() - bottomRoom;
     switch (location) {
     case locTopLeft:
@@ -275,8 +274,8 @@ std::optional<QPoint> PlacementOf(std::int32_t location, QSize screen, const QRe
 
 void TMainForm::ApplyPlacement() {
     const QSize screen(GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN));
-    if (const auto at = PlacementOf(centred_ ? std::int32_t(locCenter) : Location, screen, Screen.WorkAreaRect(),
-                                    QSize(Width(), Height()), SmallFonts)) {
+    if (const auto at = PlacementOf(centred_ ? std::int32_t(locCenter) : Location, screen,
+                                    Screen.WorkAreaRect(), QSize(Width(), Height()), SmallFonts)) {
         placedSize_ = QSize(Width(), Height());
         SetLeft(at->x());
         SetTop(at->y());

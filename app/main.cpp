@@ -16,8 +16,8 @@
 #include <QTimer>
 
 #include <cstdio>
-#include <memory>
 #include <malloc.h>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -38,7 +38,8 @@ bool StyleRequested(int argc, char** argv) {
 
 int main(int argc, char** argv) {
     QStringList arguments;
-    for (int i = 0; i < argc; ++i) arguments.append(QString::fromLocal8Bit(argv[i]));
+    for (int i = 0; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
     const TCommandLine command = ParseCommandLine(arguments);
     switch (command.Action) {
     case TCommandLine::TAction::Wrong:
@@ -137,14 +138,14 @@ int main(int argc, char** argv) {
     TSessionEnd sessionEnd(*mainForm);
     ready = mainForm;
     QTimer::singleShot(0, [&] {
-        for (auto& [request, answer] : std::exchange(waiting, {})) serve(request, std::move(answer));
+        for (auto& [request, answer] : std::exchange(waiting, {}))
+            serve(request, std::move(answer));
     });
 
     // With no tray to show the icon in, a start by the user shows the
     // calendar, or nothing could be reached; a start of the session's
     // (--background) stays quiet and docks when a tray comes.
-    if (!command.Background && !TQtNotifyIconService::TrayHostPresent())
-        mainForm->ShowCentred();
+    if (!command.Background && !TQtNotifyIconService::TrayHostPresent()) mainForm->ShowCentred();
 
     // The main window stays unshown while it is parked: a tray program
     // starts with nothing but its icon and leaves the focus where it is. (A

@@ -62,8 +62,8 @@ std::optional<TInstanceRequest> DecodeRequest(const QByteArray& line, QString* e
         if (encoded.isEmpty() || text.toUtf8() != utf8)
             return refuse(QStringLiteral("the format of the copy request is not UTF-8 text"));
         if (text.size() > MaxFormatTextLength)
-            return refuse(QStringLiteral("the format is longer than %1 characters")
-                              .arg(MaxFormatTextLength));
+            return refuse(
+                QStringLiteral("the format is longer than %1 characters").arg(MaxFormatTextLength));
         request.Format = {0, text}; // a text stays a text, even "3"
         return request;
     }

@@ -24,8 +24,8 @@
 // A format asked for from outside: nothing (the format a double-click
 // copies), a format code, or a format text.
 struct TFormatChoice {
-    int Code = 0;  // 1..9, or 0
-    QString Text;  // with Code 0; empty: the double-click's format
+    int Code = 0; // 1..9, or 0
+    QString Text; // with Code 0; empty: the double-click's format
     bool operator==(const TFormatChoice&) const = default;
 };
 

@@ -366,8 +366,7 @@ TSingleInstance::TLock TSingleInstance::TryLock() {
 }
 
 TSingleInstance::TAsked TSingleInstance::AskRunningInstance(const QByteArray& request,
-                                                             int timeoutMs,
-                                                             QString* error) const {
+                                                            int timeoutMs, QString* error) const {
     const auto deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
     sockaddr_un address;
     if (!SocketAddress(QFile::encodeName(SocketPath()), address)) return TAsked::NoAnswer;
@@ -430,8 +429,8 @@ TSingleInstance::TAsked TSingleInstance::Ask(const TInstanceRequest& request, in
         }
         }
         if (Clock::now() >= deadline) {
-            problem_ = QStringLiteral("Tesserin did not answer within %1 seconds")
-                           .arg(waitMs / 1000.0);
+            problem_ =
+                QStringLiteral("Tesserin did not answer within %1 seconds").arg(waitMs / 1000.0);
             return TAsked::NoAnswer;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(starting ? 10 : 50));

@@ -690,24 +690,29 @@ TEST_F(SingleInstance, MalformedRequestsGetAnErrorAndTheInstanceGoesOn) {
                 (void)!::send(fd, data.constData(), data.size(), MSG_NOSIGNAL);
                 char buffer[512];
                 ssize_t n;
-                while ((n = ::read(fd, buffer, sizeof buffer)) > 0) answer.append(buffer, n);
+                while ((n = ::read(fd, buffer, sizeof buffer)) > 0)
+                    answer.append(buffer, n);
             }
             ::close(fd);
         });
         QElapsedTimer clock;
         clock.start();
-        while (clock.elapsed() < 300) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        while (clock.elapsed() < 300)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
         stranger.join();
         return answer;
     };
     const QByteArray bad[] = {
-        "hello\n", "copy today x9\n", "quit\nquit\n", "copy today text:%C3\n",
+        "hello\n",
+        "copy today x9\n",
+        "quit\nquit\n",
+        "copy today text:%C3\n",
         QByteArray(MaxRequestBytes + 10, 'q'),
     };
     for (const QByteArray& data : bad) {
         const QByteArray answer = say(data);
-        EXPECT_TRUE(answer.startsWith("error ")) << data.left(40).toStdString() << " -> "
-                                                 << answer.toStdString();
+        EXPECT_TRUE(answer.startsWith("error "))
+            << data.left(40).toStdString() << " -> " << answer.toStdString();
     }
     EXPECT_EQ(handled, 0);
     EXPECT_EQ(say("quit\n"), QByteArray("ok\n"));
