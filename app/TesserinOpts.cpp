@@ -9,10 +9,12 @@
 #include "platform/runtime/Text.h"
 #include "resources/Resources.h"
 
+#include <app/Version.h>
+
 namespace {
 
 // What the dialog's information block says of the program.
-const QString ProductName = QStringLiteral("Tesserin v1.5");
+const QString ProductName = QStringLiteral("Tesserin v" TESSERIN_VERSION);
 const QString NoticeLine = QStringLiteral("\u00A9 1996\u20132026 Quorvel");
 const QString ReleaseLine = QStringLiteral("Released 14 December 2026");
 const QString WebAddress = QStringLiteral("https://tesserin.quorvel.example/");

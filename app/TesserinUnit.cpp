@@ -1,17 +1,19 @@
 #include "app/TesserinUnit.h"
 
 #include "app/DateFormats.h"
+#include "app/FormatChoice.h"
 #include "app/KeyboardAccess.h"
 #include "app/Settings.h"
 #include "app/TesserinOpts.h"
 #include "calendar/DrawCalendar.h"
 #include "config/RegAppC.h"
+#include "platform/controls/Clipboard.h"
 #include "platform/controls/Controls.h"
 #include "platform/controls/Desktop.h"
 #include "platform/controls/Icon.h"
 #include "platform/controls/Menus.h"
-#include "platform/runtime/ErrorReport.h"
 #include "platform/runtime/Clock.h"
+#include "platform/runtime/ErrorReport.h"
 #include "platform/runtime/FormatDateTime.h"
 #include "platform/runtime/SuperTimer.h"
 #include "platform/shell/ApplicationObject.h"
@@ -217,8 +219,15 @@ void TMainForm::TrayIconClick(TComponent*) {
     if (Visible()) {
         PlaceAgainForItsFrame();
         BringToFront();
+    } else {
+        centred_ = false;
     }
     Parked = false;
+}
+
+void TMainForm::ShowCentred() {
+    centred_ = true;
+    if (!Visible() || Parked) TrayIconClick(this);
 }
 
 void TMainForm::PlaceAgainForItsFrame() {
@@ -244,8 +253,7 @@ std::optional<QPoint> PlacementOf(std::int32_t location, QSize screen, const QRe
     const int left = area.left() + EdgeMargin;
     const int right = area.left() + area.width() - window.width() - EdgeMargin;
     const int top = area.top() + EdgeMargin;
-    const int bottomRoom =
-        !bare ? EdgeMargin : smallFonts ? TaskbarRoomSmallFonts : TaskbarRoom;
+    const int bottomRoom = !bare ? EdgeMargin : smallFonts ? TaskbarRoomSmallFonts : TaskbarRoom;
     const int bottom = area.top() + area.height() - window.height() - bottomRoom;
     switch (location) {
     case locTopLeft:
@@ -266,8 +274,8 @@ std::optional<QPoint> PlacementOf(std::int32_t location, QSize screen, const QRe
 
 void TMainForm::ApplyPlacement() {
     const QSize screen(GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN));
-    if (const auto at = PlacementOf(Location, screen, Screen.WorkAreaRect(),
-                                    QSize(Width(), Height()), SmallFonts)) {
+    if (const auto at = PlacementOf(centred_ ? std::int32_t(locCenter) : Location, screen,
+                                    Screen.WorkAreaRect(), QSize(Width(), Height()), SmallFonts)) {
         placedSize_ = QSize(Width(), Height());
         SetLeft(at->x());
         SetTop(at->y());
@@ -389,6 +397,18 @@ void TMainForm::BtnCopyClick(TComponent*) {
 
 void TMainForm::ItemCopyClick(TComponent*) {
     CopyTextToClipboard(FormatDateTime(CopyFormat, Now()));
+}
+
+void TMainForm::CopyOnRequest(const TFormatChoice& format, const std::optional<QDate>& day,
+                              std::function<void(const QString& error)> done) {
+    if (!KnownFormat(format)) {
+        done(QStringLiteral("there is no date format %1").arg(format.Code));
+        return;
+    }
+    const QString text = FormatDateTime(FormatTextOf(format, *this), MomentOf(day));
+    ::CopyToClipboard(text, [text, done = std::move(done)](bool copied) {
+        done(copied ? QString() : CopyFailedText(text));
+    });
 }
 
 void TMainForm::ItemDate1Click(TComponent*) {

@@ -8,12 +8,14 @@
 #include "app/MainState.h"
 #include "platform/controls/Forms.h"
 #include "platform/runtime/Events.h"
+#include "platform/session/InstanceRequest.h"
 
 #include <QPoint>
 #include <QRect>
 #include <QSize>
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 class TDrawCalendar;
@@ -90,6 +92,9 @@ public:
     void TrayIconClick(TComponent* Sender);
     void BtnToIconClick(TComponent* Sender);
     void ItemExitClick(TComponent* Sender);
+    // Shows the calendar in the middle of the screen: a start with no tray
+    // to put the icon in. Hiding it ends that.
+    void ShowCentred();
 
     // ---- settings
     void LoadSettings();
@@ -115,6 +120,11 @@ public:
 
     // ---- copying
     void CopyTextToClipboard(const QString& text);
+    // A copy asked for from outside (tesserin --copy): the date in the
+    // format chosen, and done told the error's text, empty once the text is
+    // on the clipboard.
+    void CopyOnRequest(const TFormatChoice& format, const std::optional<QDate>& day,
+                       std::function<void(const QString& error)> done);
     void BtnCopyClick(TComponent* Sender);
     void ItemCopyClick(TComponent* Sender);
     void ItemDate1Click(TComponent* Sender);
@@ -143,4 +153,6 @@ private:
     // The outer size the last placement was made for, while the window may
     // still gain its frame.
     std::optional<QSize> placedSize_;
+    // Shown by ShowCentred, until hidden.
+    bool centred_ = false;
 };

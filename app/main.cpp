@@ -1,6 +1,8 @@
 // Tesserin: a tray icon that shows today's day of the month, a small month
 // calendar behind it, and dates put on the clipboard as text.
 
+#include "app/CommandLine.h"
+#include "app/Commands.h"
 #include "app/ProgramWindows.h"
 #include "app/TesserinUnit.h"
 #include "platform/controls/Application.h"
@@ -8,13 +10,16 @@
 #include "platform/session/PlatformChoice.h"
 #include "platform/session/SessionEnd.h"
 #include "platform/session/SingleInstance.h"
+#include "platform/shell/QtNotifyIconService.h"
 #include "resources/Resources.h"
 
 #include <QTimer>
 
 #include <cstdio>
-#include <memory>
 #include <malloc.h>
+#include <memory>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -32,6 +37,30 @@ bool StyleRequested(int argc, char** argv) {
 } // namespace
 
 int main(int argc, char** argv) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    const TCommandLine command = ParseCommandLine(arguments);
+    switch (command.Action) {
+    case TCommandLine::TAction::Wrong:
+        std::fprintf(stderr, "tesserin: %s\n", qPrintable(command.Error));
+        return 2;
+    case TCommandLine::TAction::Help:
+        std::fputs(qPrintable(UsageText()), stdout);
+        return 0;
+    case TCommandLine::TAction::Version:
+        std::printf("%s\n", qPrintable(VersionText()));
+        return 0;
+    case TCommandLine::TAction::Print:
+        return PrintDate(command, argc, argv);
+    case TCommandLine::TAction::Show:
+    case TCommandLine::TAction::Copy:
+    case TCommandLine::TAction::Quit:
+        return AskInstance(command);
+    case TCommandLine::TAction::Start:
+        break;
+    }
+
     // One instance per session: a second start hands itself to the running
     // one (which acts as if its icon were clicked) and ends, before it
     // touches the display.
@@ -77,6 +106,27 @@ int main(int argc, char** argv) {
     instance.OnActivate = [&ready] {
         if (ready) ErrorReport::Guard([&ready] { ready->TrayIconClick(ready); });
     };
+    // Copies and quits asked for meanwhile wait for the windows (a copy
+    // that starts Tesserin asks as soon as it listens).
+    std::vector<std::pair<TInstanceRequest, TSingleInstance::Answer>> waiting;
+    auto serve = [&ready](const TInstanceRequest& request, TSingleInstance::Answer answer) {
+        ErrorReport::Guard([&] {
+            if (request.Kind == TInstanceRequest::TKind::Copy) {
+                ready->CopyOnRequest(request.Format, request.Day,
+                                     [answer](const QString& error) { answer(error); });
+            } else {
+                // As Exit does: the close saves the settings.
+                answer({});
+                ready->ItemExitClick(ready);
+            }
+        });
+    };
+    instance.OnRequest = [&](const TInstanceRequest& request, TSingleInstance::Answer answer) {
+        if (ready)
+            serve(request, std::move(answer));
+        else
+            waiting.emplace_back(request, std::move(answer));
+    };
     if (guarded && !instance.Listen())
         std::fprintf(stderr, "tesserin: %s; later starts cannot reach this one\n",
                      qPrintable(instance.Problem()));
@@ -87,6 +137,15 @@ int main(int argc, char** argv) {
     // The settings are saved when the desktop session ends too.
     TSessionEnd sessionEnd(*mainForm);
     ready = mainForm;
+    QTimer::singleShot(0, [&] {
+        for (auto& [request, answer] : std::exchange(waiting, {}))
+            serve(request, std::move(answer));
+    });
+
+    // With no tray to show the icon in, a start by the user shows the
+    // calendar, or nothing could be reached; a start of the session's
+    // (--background) stays quiet and docks when a tray comes.
+    if (!command.Background && !TQtNotifyIconService::TrayHostPresent()) mainForm->ShowCentred();
 
     // The main window stays unshown while it is parked: a tray program
     // starts with nothing but its icon and leaves the focus where it is. (A

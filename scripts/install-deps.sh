@@ -22,8 +22,9 @@ packages=(
   # a private session bus with a StatusNotifierWatcher stand-in
   dbus-daemon dbus-bin
   # installing and packaging: the validators of desktop entries and AppStream
-  # metadata, and what cpack -G DEB uses to find the package's dependencies
-  desktop-file-utils appstream dpkg-dev binutils
+  # metadata, what cpack -G DEB uses to find the package's dependencies, and
+  # groff, which reads the manual page as man does
+  desktop-file-utils appstream dpkg-dev binutils groff-base
   # a headless Wayland display, and Qt's Wayland platform, for the check that
   # Tesserin starts on XWayland in a Wayland session
   weston qt6-wayland

@@ -201,6 +201,11 @@ void CopyToClipboard(const QString& text) {
     });
 }
 
+void CopyToClipboard(const QString& text, IClipboardWriter::Done done) {
+    IClipboardWriter& writer = installed ? *installed : QtWriter();
+    writer.Write(text, std::move(done));
+}
+
 IClipboardWriter* SetClipboardWriter(IClipboardWriter* writer) {
     IClipboardWriter* previous = installed;
     installed = writer;

@@ -30,6 +30,10 @@ public:
 // copy could not be made the error report says so, once, with what to do.
 void CopyToClipboard(const QString& text);
 
+// Copies text with the installed writer, else with Qt's clipboard, and
+// tells done whether it was made; the caller tells the user.
+void CopyToClipboard(const QString& text, IClipboardWriter::Done done);
+
 // The error report's text for a copy of text that could not be made.
 QString CopyFailedText(const QString& text);
 

@@ -1,8 +1,11 @@
 #include "platform/session/SingleInstance.h"
 
+#include "platform/session/InstanceRequest.h"
+
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
+#include <QPointer>
 #include <QSocketNotifier>
 #include <QSysInfo>
 #include <QTimer>
@@ -21,8 +24,8 @@
 
 namespace {
 
-const QByteArray Request = "activate\n";
-const QByteArray Reply = "ok\n";
+// The longest answer a start reads: an error's text for the user.
+constexpr qsizetype MaxAnswerBytes = 4096;
 
 // How long one try of a later start may take to connect, ask and hear the
 // answer; and how long the running instance gives a peer to say its request.
@@ -63,10 +66,10 @@ bool WriteAll(int fd, const QByteArray& data, Clock::time_point deadline) {
     return true;
 }
 
-// Reads until a newline, the peer's end or the deadline.
+// Reads until a newline, the peer's end, the deadline or too long a line.
 QByteArray ReadLine(int fd, Clock::time_point deadline) {
     QByteArray line;
-    while (!line.endsWith('\n')) {
+    while (!line.endsWith('\n') && line.size() < MaxAnswerBytes) {
         pollfd ready{fd, POLLIN, 0};
         if (::poll(&ready, 1, RemainingMs(deadline)) <= 0) break;
         char buffer[64];
@@ -142,21 +145,23 @@ QString NotUsedText(const QString& folder, const QString& why) {
     return QStringLiteral("\"%1\" is not used for the instance lock: %2").arg(folder, why);
 }
 
-// A later start on the line, until it has made its request, gone quiet for
-// too long, or said something else. Its socket is its own.
+// A later start on the line, until it has made its one request and had its
+// answer, gone quiet for too long, or said too much. Its socket is its own.
 class TPeer : public QObject {
 public:
-    TPeer(int fd, QObject* parent, std::function<void()> activate, std::function<void()> gone)
-        : QObject(parent), fd_(fd), activate_(std::move(activate)), gone_(std::move(gone)) {
-        auto* notifier = new QSocketNotifier(fd, QSocketNotifier::Read, this);
-        QObject::connect(notifier, &QSocketNotifier::activated, this, [this, notifier] {
+    using Handle = std::function<void(const TInstanceRequest&, TSingleInstance::Answer)>;
+
+    TPeer(int fd, QObject* parent, Handle handle, std::function<void()> gone)
+        : QObject(parent), fd_(fd), handle_(std::move(handle)), gone_(std::move(gone)) {
+        notifier_ = new QSocketNotifier(fd, QSocketNotifier::Read, this);
+        QObject::connect(notifier_, &QSocketNotifier::activated, this, [this] {
             if (Read() == TOutcome::Waiting) return;
-            notifier->setEnabled(false);
-            deleteLater();
+            notifier_->setEnabled(false);
         });
-        // A peer that says nothing is dropped after a while.
-        QTimer::singleShot(AnswerMs, this, [this, notifier] {
-            notifier->setEnabled(false);
+        // A peer that says nothing, or whose answer does not come, is
+        // dropped after a while.
+        QTimer::singleShot(AnswerMs, this, [this] {
+            notifier_->setEnabled(false);
             deleteLater();
         });
     }
@@ -169,28 +174,56 @@ private:
     enum class TOutcome { Waiting, Done };
 
     TOutcome Read() {
-        char buffer[64];
+        char buffer[4096];
         for (;;) {
             const ssize_t n = ::read(fd_, buffer, sizeof buffer);
             if (n < 0 && errno == EINTR) continue;
             if (n < 0 && errno == EAGAIN) return TOutcome::Waiting;
-            if (n <= 0) return TOutcome::Done; // gone, or broken
+            if (n <= 0) { // gone, or broken
+                deleteLater();
+                return TOutcome::Done;
+            }
             said_.append(buffer, n);
-            if (!Request.startsWith(said_)) return TOutcome::Done;
-            if (said_ == Request) break;
+            const qsizetype end = said_.indexOf('\n');
+            if (end < 0 && said_.size() >= MaxRequestBytes) {
+                Send(ErrorAnswer(QStringLiteral("the request is too long")));
+                return TOutcome::Done;
+            }
+            if (end < 0) continue;
+            // One request per connection, and nothing after it.
+            if (end != said_.size() - 1) {
+                Send(ErrorAnswer(QStringLiteral("only one request is taken per connection")));
+                return TOutcome::Done;
+            }
+            said_.chop(1);
+            break;
         }
-        // Three bytes fit in any fresh socket's buffer: no waiting. A start
-        // that gave up waiting (this instance was stopped meanwhile) has
-        // closed its end: it is not taken as a click now.
-        const ssize_t sent =
-            ::send(fd_, Reply.constData(), Reply.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
-        if (sent == Reply.size() && activate_) activate_();
+        QString why;
+        const std::optional<TInstanceRequest> request = DecodeRequest(said_, &why);
+        if (!request) {
+            Send(ErrorAnswer(why));
+            return TOutcome::Done;
+        }
+        QPointer<TPeer> self(this);
+        handle_(*request, [self](const QString& error) {
+            return self && self->Send(error.isEmpty() ? OkAnswer() : ErrorAnswer(error));
+        });
         return TOutcome::Done;
+    }
+
+    // Answers and ends the connection. A short answer fits in any fresh
+    // socket's buffer: no waiting. Whether the start still listens.
+    bool Send(const QByteArray& answer) {
+        const ssize_t sent =
+            ::send(fd_, answer.constData(), answer.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+        deleteLater();
+        return sent == answer.size();
     }
 
     int fd_;
     QByteArray said_;
-    std::function<void()> activate_;
+    QSocketNotifier* notifier_ = nullptr;
+    Handle handle_;
     std::function<void()> gone_;
 };
 
@@ -281,7 +314,9 @@ TSingleInstance::TClaim TSingleInstance::Claim(int waitMs) {
         case TLock::Busy:
             break;
         }
-        if (AskRunningInstance(std::min(AnswerMs, std::max(RemainingMs(deadline), 100))))
+        if (AskRunningInstance(EncodeRequest({}),
+                               std::min(AnswerMs, std::max(RemainingMs(deadline), 100)),
+                               nullptr) == TAsked::Done)
             return TClaim::Handed;
         // The holder is starting and does not listen yet, or it is ending
         // and the lock will be free in a moment.
@@ -330,27 +365,76 @@ TSingleInstance::TLock TSingleInstance::TryLock() {
     return TLock::Taken;
 }
 
-bool TSingleInstance::AskRunningInstance(int timeoutMs) const {
+TSingleInstance::TAsked TSingleInstance::AskRunningInstance(const QByteArray& request,
+                                                            int timeoutMs, QString* error) const {
     const auto deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
     sockaddr_un address;
-    if (!SocketAddress(QFile::encodeName(SocketPath()), address)) return false;
+    if (!SocketAddress(QFile::encodeName(SocketPath()), address)) return TAsked::NoAnswer;
     // Not blocking: a stopped instance's full listen queue makes connect
     // fail at once (EAGAIN) instead of waiting for room without end.
     const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
-    if (fd < 0) return false;
+    if (fd < 0) return TAsked::NoAnswer;
     bool connected =
         ::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
     if (!connected && errno == EINPROGRESS) {
         pollfd ready{fd, POLLOUT, 0};
-        int error = 0;
-        socklen_t size = sizeof error;
+        int socketError = 0;
+        socklen_t size = sizeof socketError;
         connected = ::poll(&ready, 1, RemainingMs(deadline)) == 1 &&
-                    ::getsockopt(fd, SOL_SOCKET, SO_ERROR, &error, &size) == 0 && error == 0;
+                    ::getsockopt(fd, SOL_SOCKET, SO_ERROR, &socketError, &size) == 0 &&
+                    socketError == 0;
     }
-    const bool handed =
-        connected && WriteAll(fd, Request, deadline) && ReadLine(fd, deadline) == Reply;
+    QByteArray line;
+    if (connected && WriteAll(fd, request, deadline)) line = ReadLine(fd, deadline);
     ::close(fd);
-    return handed;
+    if (!line.endsWith('\n')) return TAsked::NoAnswer;
+    line.chop(1);
+    const QString refused = AnswerError(line);
+    if (error) *error = refused;
+    return refused.isEmpty() ? TAsked::Done : TAsked::Refused;
+}
+
+TSingleInstance::TAsked TSingleInstance::Ask(const TInstanceRequest& request, int waitMs,
+                                             bool starting) {
+    problem_.clear();
+    if (folder_.isEmpty()) {
+        problem_ = QStringLiteral("no folder that only this user controls was found for the "
+                                  "instance lock");
+        return TAsked::NoAnswer;
+    }
+    if (const QString why = PrepareFolder(folder_); !why.isEmpty()) {
+        problem_ = NotUsedText(folder_, why);
+        return TAsked::NoAnswer;
+    }
+    const QByteArray line = EncodeRequest(request);
+    const auto deadline = Clock::now() + std::chrono::milliseconds(waitMs);
+    for (;;) {
+        switch (TryLock()) {
+        case TLock::Taken:
+            // Nobody holds the lock: no instance runs. Let it go at once,
+            // for the instance that may be on its way.
+            ::close(lockFd_);
+            lockFd_ = -1;
+            if (!starting) return TAsked::NotRunning;
+            break;
+        case TLock::Unusable:
+            return TAsked::NoAnswer;
+        case TLock::Busy: {
+            QString error;
+            const TAsked asked = AskRunningInstance(
+                line, std::min(AnswerMs, std::max(RemainingMs(deadline), 100)), &error);
+            if (asked == TAsked::Refused) problem_ = error;
+            if (asked != TAsked::NoAnswer) return asked;
+            break;
+        }
+        }
+        if (Clock::now() >= deadline) {
+            problem_ =
+                QStringLiteral("Tesserin did not answer within %1 seconds").arg(waitMs / 1000.0);
+            return TAsked::NoAnswer;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(starting ? 10 : 50));
+    }
 }
 
 bool TSingleInstance::Listen() {
@@ -420,13 +504,29 @@ void TSingleInstance::Serve() {
         // Called through the member, so a handler set after Listen is used.
         new TPeer(
             fd, this,
-            [this] {
-                if (OnActivate) OnActivate();
+            [this](const TInstanceRequest& request, Answer answer) {
+                Handle(request, std::move(answer));
             },
             [this] { PeerGone(); });
     }
     // As many peers as served at once: the rest wait in the queue.
     listener_->setEnabled(false);
+}
+
+void TSingleInstance::Handle(const TInstanceRequest& request, Answer answer) {
+    using TKind = TInstanceRequest::TKind;
+    if (request.Kind == TKind::Activate || request.Kind == TKind::Show) {
+        // A start that gave up waiting (this instance was stopped meanwhile)
+        // has closed its end: it is not taken as a click now.
+        if (answer({}) && OnActivate) OnActivate();
+        return;
+    }
+    // Called through the member, so a handler set after Listen is used.
+    if (!OnRequest) {
+        answer(QStringLiteral("Tesserin is still starting; try again in a moment"));
+        return;
+    }
+    OnRequest(request, std::move(answer));
 }
 
 void TSingleInstance::PeerGone() {

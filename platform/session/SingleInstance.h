@@ -2,7 +2,9 @@
 // One Tesserin per user session. The first start takes an exclusive lock
 // (flock) on a file in a folder of the user's own, and answers on a local
 // socket beside it; a later start finds the lock taken, asks the running one
-// over the socket to act as if its tray icon were clicked, and ends.
+// over the socket to act as if its tray icon were clicked, and ends. The
+// command line's --show, --copy and --quit ask over the same socket
+// (app/InstanceRequest.h has the requests).
 //
 // The kernel drops the lock when its holder ends, however it ends, so a
 // killed instance never keeps a new one from starting; the socket file it
@@ -16,6 +18,8 @@
 // without end: connecting, asking and hearing the answer are bounded, and
 // the running instance serves a few later starts at a time, pausing when it
 // runs out of file descriptors, so a flood of connections costs it little.
+
+#include "platform/session/InstanceRequest.h"
 
 #include <QObject>
 #include <QString>
@@ -54,6 +58,20 @@ public:
     // is held until this object goes.
     void StopListening();
     std::function<void()> OnActivate;
+    // Answers a request: an empty text is "done", any other the error told
+    // to the start that asked. It returns whether that start still listens.
+    using Answer = std::function<bool(const QString& error)>;
+    // Takes the requests other than activation (show is one): copy and quit.
+    // It answers each, once, now or later from the event loop; without it
+    // they are answered that the instance is still starting.
+    std::function<void(const TInstanceRequest&, Answer)> OnRequest;
+
+    // Asks the running instance, without ever becoming one: Done (it did
+    // what was asked), Refused (Problem gives its answer), NotRunning, or
+    // NoAnswer (Problem says why). Starting: an instance is on its way, so
+    // a free lock or a silent socket is waited on until waitMs have passed.
+    enum class TAsked { Done, Refused, NotRunning, NoAnswer };
+    TAsked Ask(const TInstanceRequest& request, int waitMs = 10000, bool starting = false);
 
     // $XDG_RUNTIME_DIR/tesserin when the runtime folder is an absolute path
     // to a folder of the user's that others cannot write; else tesserin-<uid>
@@ -71,8 +89,9 @@ public:
 private:
     enum class TLock { Taken, Busy, Unusable };
     TLock TryLock();
-    bool AskRunningInstance(int timeoutMs) const;
+    TAsked AskRunningInstance(const QByteArray& request, int timeoutMs, QString* error) const;
     void Serve();
+    void Handle(const TInstanceRequest& request, Answer answer);
     void PeerGone();
     void AcceptAgain();
 

@@ -172,6 +172,10 @@ bool TQtNotifyIconService::HostDrawsMenus() {
     return drawn;
 }
 
+bool TQtNotifyIconService::TrayHostPresent() {
+    return QSystemTrayIcon::isSystemTrayAvailable() || HostDrawsMenus();
+}
+
 QSystemTrayIcon* TQtNotifyIconService::TrayIcon(HWND window, UINT id) const {
     auto it = entries_.find({window, id});
     return it == entries_.end() ? nullptr : it->second->icon;

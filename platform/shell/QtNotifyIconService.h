@@ -34,6 +34,9 @@ public:
     // Whether Qt shows tray icons through a StatusNotifierItem host, which
     // draws an icon's menu itself, rather than docking them by XEmbed.
     static bool HostDrawsMenus();
+    // Whether a tray host is there now: an XEmbed tray, or a
+    // StatusNotifierItem host registered with the watcher.
+    static bool TrayHostPresent();
 
     // The service of the running application (a child of it), made on first
     // use; nullptr without a QApplication.

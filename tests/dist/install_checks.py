@@ -17,6 +17,7 @@ CHECK is one of:
 
 import argparse
 import glob
+import gzip
 import os
 import re
 import shutil
@@ -57,14 +58,26 @@ def png_size(path):
     return struct.unpack(">II", head[16:24])
 
 
-def desktop_entry(path):
-    values = {}
+def desktop_entry(path, group="Desktop Entry"):
+    """The keys of one group of a desktop entry."""
+    values, inside = {}, False
     with open(path, encoding="utf-8") as f:
         for line in f:
-            if "=" in line and not line.startswith("#"):
-                key, value = line.rstrip("\n").split("=", 1)
+            line = line.rstrip("\n")
+            if line.startswith("["):
+                inside = line == "[%s]" % group
+            elif inside and "=" in line and not line.startswith("#"):
+                key, value = line.split("=", 1)
                 values[key] = value
     return values
+
+
+def project_version(build):
+    """The version CMake's project() gave, as the build tree has it."""
+    with open(os.path.join(build, "CMakeCache.txt"), encoding="utf-8") as f:
+        match = re.search(r"^CMAKE_PROJECT_VERSION:STATIC=(\S+)$", f.read(), re.M)
+    require(match, "the build tree has no project version")
+    return match.group(1)
 
 
 def validate_data_files(share):
@@ -83,7 +96,30 @@ def validate_data_files(share):
     categories = entry.get("Categories", "").split(";")
     require("Utility" in categories and "Calendar" in categories,
             "categories %r" % entry.get("Categories"))
-    require(entry.get("Exec", "").split()[0] == "tesserin", "Exec=%r" % entry.get("Exec"))
+    require(entry.get("Exec") == "tesserin", "Exec=%r" % entry.get("Exec"))
+    # The launchers' right-click menu: the actions run the command line.
+    require(entry.get("Actions", "").split(";")[:2] == ["copy-date", "show-calendar"],
+            "Actions=%r" % entry.get("Actions"))
+    for action, name, command in (("copy-date", "Copy Today's Date", "tesserin --copy"),
+                                  ("show-calendar", "Show Calendar", "tesserin --show")):
+        values = desktop_entry(desktop, "Desktop Action " + action)
+        require(values.get("Name") == name and values.get("Exec") == command,
+                "the action %s is %r" % (action, values))
+    # The manual page, read by man as groff reads it, without a warning.
+    manual = os.path.join(share, "man", "man1", "tesserin.1.gz")
+    require(os.path.isfile(manual), "no manual page at %s" % manual)
+    with gzip.open(manual, "rb") as f:
+        source = f.read()
+    rendered = subprocess.run(["groff", "-man", "-Tutf8", "-ww"], input=source,
+                              capture_output=True)
+    require(rendered.returncode == 0 and not rendered.stderr,
+            "groff on the manual page: %r" % rendered.stderr[:500])
+    # Without its bold and underlines (overstrikes, or SGR sequences).
+    text = re.sub(r".\x08|\x1b\[[0-9;]*m", "", rendered.stdout.decode(errors="replace"))
+    for part in ("--copy", "--print", "--date", "--show", "--quit", "EXIT STATUS", "FILES",
+                 "ENVIRONMENT", "EXAMPLES"):
+        require(part.replace("-", "") in text.replace("\u2010", "").replace("-", ""),
+                "the manual page lacks %s" % part)
     icon = entry.get("Icon")
     # A desktop finds the icon by its name in the hicolor theme: a rename of
     # the installed files without the entry (or the reverse) leaves no icon.
@@ -155,8 +191,9 @@ def check_autostart(args, tmp):
     entry = os.path.join(root, "etc", "xdg", "autostart", DESKTOP)
     require(os.path.isfile(entry), "no autostart entry at %s" % entry)
     run(["desktop-file-validate", entry])
-    require(desktop_entry(entry).get("Exec", "").split()[0] == "tesserin",
-            "the autostart entry does not start tesserin")
+    # The session's start is quiet: no window where there is no tray yet.
+    require(desktop_entry(entry).get("Exec") == "tesserin --background",
+            "the autostart entry runs %r" % desktop_entry(entry).get("Exec"))
 
 
 def needed_libraries(program):
@@ -194,8 +231,11 @@ def check_package(args, tmp):
             "package file name %s" % os.path.basename(deb))
 
     files = [line.split()[-1].lstrip(".") for line in run(["dpkg-deb", "-c", deb]).splitlines()]
+    version = project_version(args.build)
+    require(os.path.basename(deb).startswith("tesserin_%s" % version),
+            "the package %s is not of version %s" % (os.path.basename(deb), version))
     expected = ["/usr/bin/tesserin", "/usr/share/applications/" + DESKTOP,
-                "/usr/share/metainfo/" + METAINFO] + \
+                "/usr/share/metainfo/" + METAINFO, "/usr/share/man/man1/tesserin.1.gz"] + \
         ["/usr/share/icons/hicolor/%dx%d/apps/tesserin.png" % (s, s) for s in ICON_SIZES]
     for path in expected:
         require(path in files, "the package lacks %s; it holds:\n  %s" % (path, "\n  ".join(files)))
@@ -224,6 +264,13 @@ def check_package(args, tmp):
     for qt in ("libqt6core6", "libqt6gui6", "libqt6widgets6"):
         require(qt in depends, "Depends lacks %s: %s" % (qt, fields["Depends"]))
     validate_data_files(os.path.join(extracted, "usr", "share"))
+    # One version: the package's, the program's and the AppStream release's.
+    said = run([program, "--version"]).strip()
+    require(said == "tesserin " + version, "--version says %r, the package %s" % (said, version))
+    with open(os.path.join(extracted, "usr", "share", "metainfo", METAINFO),
+              encoding="utf-8") as f:
+        require('<release version="%s"' % version in f.read(),
+                "the AppStream release is not %s" % version)
 
 
 def main():

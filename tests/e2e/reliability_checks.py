@@ -366,9 +366,9 @@ def check_late_tray(desk, args):
     for reshuffle in ("dword:00000001", "dword:00000000"):
         name = "reshuffle-" + reshuffle[-1]
         write_settings(desk, dict(DEFAULTS, Reshuffle=reshuffle))
-        program = desk.start_program([args.program], log="tesserin-" + name)
-        # Parked and without a tray, the program shows nothing: it is up once
-        # it listens for later starts.
+        # As the session starts it (--background): parked and without a tray,
+        # the program shows nothing; it is up once it listens for later starts.
+        program = desk.start_program([args.program, "--background"], log="tesserin-" + name)
         socket = os.path.join(desk.env()["XDG_RUNTIME_DIR"], "tesserin", "instance.socket")
         desk.wait_until(lambda: os.path.exists(socket), 15, "the program to start")
         time.sleep(2.0)

@@ -611,3 +611,110 @@ TEST_F(SingleInstance, TheFolderIsPrivateWhateverTheUmask) {
         EXPECT_EQ(ModeOf(start.LockPath()), 0600u);
     }
 }
+
+namespace {
+
+// Asks on a thread of its own, as `tesserin --copy` would, while this
+// thread's event loop serves the running instance.
+std::pair<TSingleInstance::TAsked, QString> AskBeside(const QString& folder,
+                                                      const TInstanceRequest& request) {
+    std::atomic<bool> done{false};
+    std::pair<TSingleInstance::TAsked, QString> result{TSingleInstance::TAsked::NoAnswer, {}};
+    std::thread later([&] {
+        TSingleInstance second(folder);
+        result.first = second.Ask(request, 3000);
+        result.second = second.Problem();
+        done = true;
+    });
+    QElapsedTimer clock;
+    clock.start();
+    while (!done && clock.elapsed() < 8000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    later.join();
+    QCoreApplication::processEvents();
+    return result;
+}
+
+} // namespace
+
+TEST_F(SingleInstance, ARequestIsAnsweredWhenItsWorkIsDoneOrRefusedWithItsText) {
+    using TAsked = TSingleInstance::TAsked;
+    const TInstanceRequest copy{TInstanceRequest::TKind::Copy, QDate(2024, 3, 5), {0, "'Ω' yy"}};
+    {
+        // Nobody holds the lock: nothing runs, and asking takes no lock.
+        TSingleInstance probe(Folder());
+        EXPECT_EQ(probe.Ask(copy, 500), TAsked::NotRunning);
+    }
+    TSingleInstance first(Folder());
+    ASSERT_EQ(first.Claim(0), TClaim::Primary);
+    ASSERT_TRUE(first.Listen());
+    // Until the program sets its handler, a copy is told to come again.
+    auto [early, earlyText] = AskBeside(Folder(), copy);
+    EXPECT_EQ(early, TAsked::Refused);
+    EXPECT_TRUE(earlyText.contains(QStringLiteral("starting"))) << earlyText.toStdString();
+
+    std::vector<TInstanceRequest> seen;
+    QString refusal;
+    first.OnRequest = [&](const TInstanceRequest& request, TSingleInstance::Answer answer) {
+        seen.push_back(request);
+        // Answered later, from the event loop, as the clipboard does.
+        QTimer::singleShot(100, [answer, refusal] { answer(refusal); });
+    };
+    EXPECT_EQ(AskBeside(Folder(), copy).first, TAsked::Done);
+    refusal = QStringLiteral("Nothing was copied");
+    auto [refused, text] = AskBeside(Folder(), copy);
+    EXPECT_EQ(refused, TAsked::Refused);
+    EXPECT_EQ(text, refusal);
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen[0], copy);
+}
+
+TEST_F(SingleInstance, MalformedRequestsGetAnErrorAndTheInstanceGoesOn) {
+    TSingleInstance first(Folder());
+    ASSERT_EQ(first.Claim(0), TClaim::Primary);
+    int handled = 0;
+    first.OnRequest = [&](const TInstanceRequest&, TSingleInstance::Answer answer) {
+        ++handled;
+        answer({});
+    };
+    ASSERT_TRUE(first.Listen());
+    const QByteArray path = QFile::encodeName(first.SocketPath());
+    auto say = [&](const QByteArray& data) {
+        QByteArray answer;
+        std::thread stranger([&] {
+            const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+            sockaddr_un address{};
+            address.sun_family = AF_UNIX;
+            std::memcpy(address.sun_path, path.constData(), path.size());
+            if (::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0) {
+                (void)!::send(fd, data.constData(), data.size(), MSG_NOSIGNAL);
+                char buffer[512];
+                ssize_t n;
+                while ((n = ::read(fd, buffer, sizeof buffer)) > 0)
+                    answer.append(buffer, n);
+            }
+            ::close(fd);
+        });
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < 300)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        stranger.join();
+        return answer;
+    };
+    const QByteArray bad[] = {
+        "hello\n",
+        "copy today x9\n",
+        "quit\nquit\n",
+        "copy today text:%C3\n",
+        QByteArray(MaxRequestBytes + 10, 'q'),
+    };
+    for (const QByteArray& data : bad) {
+        const QByteArray answer = say(data);
+        EXPECT_TRUE(answer.startsWith("error "))
+            << data.left(40).toStdString() << " -> " << answer.toStdString();
+    }
+    EXPECT_EQ(handled, 0);
+    EXPECT_EQ(say("quit\n"), QByteArray("ok\n"));
+    EXPECT_EQ(handled, 1);
+}

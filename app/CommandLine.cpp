@@ -1,0 +1,174 @@
+#include "app/CommandLine.h"
+
+#include "app/DateFormats.h"
+#include <app/Version.h>
+
+#include <QCommandLineParser>
+
+#include <array>
+
+namespace {
+
+// Qt's own options, which the application object reads: those that take a
+// value, and those that do not. Each may be written with one or two dashes,
+// a value after a space or an "=".
+constexpr std::array QtValueOptions = {
+    "platform",        "platformpluginpath",
+    "platformtheme",   "plugin",
+    "qwindowgeometry", "qwindowicon",
+    "qwindowtitle",    "display",
+    "geometry",        "style",
+    "stylesheet",      "session",
+    "title",           "qmljsdebugger",
+    "widgetcount",
+};
+constexpr std::array QtFlagOptions = {"reverse", "nograb", "dograb", "sync", "visual"};
+
+// The name of a Qt option written in arg ("-platform", "--style=x"), or empty.
+QString QtOptionName(const QString& arg, bool* takesValue, bool* valueAttached) {
+    if (!arg.startsWith(QLatin1Char('-')) || arg == QLatin1String("--")) return {};
+    QString name = arg.mid(arg.startsWith(QLatin1String("--")) ? 2 : 1);
+    *valueAttached = name.contains(QLatin1Char('='));
+    name = name.section(QLatin1Char('='), 0, 0);
+    for (const char* option : QtValueOptions)
+        if (name == QLatin1String(option)) {
+            *takesValue = true;
+            return name;
+        }
+    for (const char* option : QtFlagOptions)
+        if (name == QLatin1String(option) && !*valueAttached) {
+            *takesValue = false;
+            return name;
+        }
+    return {};
+}
+
+const QString HelpHint = QStringLiteral("; see 'tesserin --help'");
+
+} // namespace
+
+QString VersionText() {
+    return QStringLiteral("tesserin ") + QStringLiteral(TESSERIN_VERSION);
+}
+
+QString UsageText() {
+    QStringList codes;
+    for (const TDateFormat& format : DateFormats)
+        codes.append(QStringLiteral("  %1  %2")
+                         .arg(format.Code)
+                         .arg(format.Text ? QString::fromLatin1(format.Text)
+                                          : QStringLiteral("the custom format")));
+    return QStringLiteral(
+               "Usage: tesserin [OPTION]...\n"
+               "A tray calendar that shows today's day and copies dates to the clipboard.\n"
+               "With no option, start Tesserin, or show or hide the calendar of the one running.\n"
+               "\n"
+               "  --copy [FORMAT]    put now on the clipboard (through the running Tesserin,\n"
+               "                     which is started when none runs) and end when it is there\n"
+               "  --print [FORMAT]   write now to standard output and end; needs no display\n"
+               "  --date YYYY-MM-DD  with --copy or --print: that day instead of today\n"
+               "  --show             show or hide the calendar of the running Tesserin\n"
+               "  --quit             end the running Tesserin (its settings are saved)\n"
+               "  --background       start with the icon only, also without a tray\n"
+               "  -h, --help         show this help and end\n"
+               "  --version          show the version and end\n"
+               "\n"
+               "FORMAT is a format code:\n%1\n"
+               "or a format text such as yyyy-mm-dd (d, m, y, h, n, s codes as in the options'\n"
+               "help); without it, the format a double-click copies. Names follow the locale\n"
+               "(LC_ALL, LC_TIME, LANG). Qt's own options (-platform, -style, ...) are taken too.\n"
+               "\n"
+               "Exit status: 0 done; 1 it could not be done (the message says why);\n"
+               "2 a wrong option or argument.\n")
+        .arg(codes.join(QLatin1Char('\n')));
+}
+
+TCommandLine ParseCommandLine(const QStringList& arguments) {
+    TCommandLine line;
+    // Qt's options go to the application object; the rest is ours.
+    QStringList ours;
+    bool optionsEnded = false;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString& arg = arguments[i];
+        bool takesValue = false, attached = false;
+        if (arg == QLatin1String("--")) optionsEnded = true;
+        if (i == 0 || (!optionsEnded && !QtOptionName(arg, &takesValue, &attached).isEmpty())) {
+            line.QtArguments.append(arg);
+            if (i > 0 && takesValue && !attached && i + 1 < arguments.size())
+                line.QtArguments.append(arguments[++i]);
+            if (i == 0) ours.append(arg);
+            continue;
+        }
+        ours.append(arg);
+    }
+    auto wrong = [&line](const QString& text) {
+        line.Action = TCommandLine::TAction::Wrong;
+        line.Error = text + HelpHint;
+        return line;
+    };
+
+    QCommandLineParser parser;
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
+    const QCommandLineOption version(QStringLiteral("version"));
+    const QCommandLineOption copy(QStringLiteral("copy"));
+    const QCommandLineOption print(QStringLiteral("print"));
+    const QCommandLineOption show(QStringLiteral("show"));
+    const QCommandLineOption quit(QStringLiteral("quit"));
+    const QCommandLineOption background(QStringLiteral("background"));
+    const QCommandLineOption date(QStringLiteral("date"), QString(), QStringLiteral("YYYY-MM-DD"));
+    parser.addOptions({help, version, copy, print, show, quit, background, date});
+    if (!parser.parse(ours)) {
+        QString error = parser.errorText();
+        if (error.endsWith(QLatin1Char('.'))) error.chop(1);
+        return wrong(error);
+    }
+
+    // GNU style wants "--" before a format text starting with a dash, as
+    // in `tesserin --print -- -dd-`; QCommandLineParser takes it so.
+    const QStringList positional = parser.positionalArguments();
+    if (parser.isSet(help)) {
+        line.Action = TCommandLine::TAction::Help;
+        return line;
+    }
+    if (parser.isSet(version)) {
+        line.Action = TCommandLine::TAction::Version;
+        return line;
+    }
+    int commands = 0;
+    for (const QCommandLineOption* option : {&copy, &print, &show, &quit})
+        if (parser.isSet(*option)) {
+            ++commands;
+            line.Action = option == &copy    ? TCommandLine::TAction::Copy
+                          : option == &print ? TCommandLine::TAction::Print
+                          : option == &show  ? TCommandLine::TAction::Show
+                                             : TCommandLine::TAction::Quit;
+        }
+    if (commands > 1)
+        return wrong(QStringLiteral("only one of --copy, --print, --show and --quit is taken"));
+    const bool dated =
+        line.Action == TCommandLine::TAction::Copy || line.Action == TCommandLine::TAction::Print;
+    if (parser.isSet(background) && (commands > 0 || parser.isSet(date)))
+        return wrong(QStringLiteral("--background goes with no other command"));
+    line.Background = parser.isSet(background);
+    if (parser.isSet(date)) {
+        if (!dated) return wrong(QStringLiteral("--date goes with --copy or --print"));
+        const QString text = parser.value(date);
+        const QDate day = QDate::fromString(text, QStringLiteral("yyyy-MM-dd"));
+        if (!day.isValid() || day.year() < 1 || text.size() != 10)
+            return wrong(QStringLiteral("'%1' is not a date of the form YYYY-MM-DD").arg(text));
+        line.Day = day;
+    }
+    if (!positional.isEmpty()) {
+        if (!dated)
+            return wrong(QStringLiteral("unexpected argument '%1'").arg(positional.first()));
+        if (positional.size() > 1)
+            return wrong(QStringLiteral("unexpected argument '%1' (one FORMAT is taken)")
+                             .arg(positional[1]));
+        QString why;
+        const auto choice = FormatChoiceOf(positional.first(), &why);
+        if (!choice) return wrong(why);
+        line.Format = *choice;
+    }
+    return line;
+}

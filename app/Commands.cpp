@@ -1,0 +1,135 @@
+#include "app/Commands.h"
+
+#include "app/DateFormats.h"
+#include "app/FormatChoice.h"
+#include "app/Settings.h"
+#include "config/RegAppC.h"
+#include "platform/registry/Registry.h"
+#include "platform/runtime/ErrorReport.h"
+#include "platform/runtime/FormatDateTime.h"
+#include "platform/session/SingleInstance.h"
+
+#include <QCoreApplication>
+#include <QDir>
+
+#include <cstdio>
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+const QString NotRunningText = QStringLiteral("Tesserin is not running");
+
+void Tell(const QString& text) {
+    std::fprintf(stderr, "tesserin: %s\n", qPrintable(text));
+}
+
+// tesserin --print: the date on standard output, with no display and no
+// instance. The stored settings give the double-click's and the custom
+// format; names come from the environment's locale, as in the program.
+} // namespace
+
+int PrintDate(const TCommandLine& command, int argc, char** argv) {
+    QCoreApplication application(argc, argv);
+    ErrorReport::SetSink(&Tell);
+    TMainState state;
+    bool failed = false;
+    try {
+        // Before the first run there is nothing to read, and a print makes
+        // no settings folder: the defaults stand.
+        state.ChooseFormat(DefaultDateFormat);
+        const bool stored = QDir(TRegistry::DefaultFolder()).exists();
+        if (stored && (command.Format.Code == CustomFormatCode ||
+                       (!command.Format.Code && command.Format.Text.isEmpty()))) {
+            TRegAppConfig config;
+            Settings::NameKey(config);
+            Settings::Load(config, state, {});
+        }
+        const QString text =
+            FormatDateTime(FormatTextOf(command.Format, state), MomentOf(command.Day));
+        std::fprintf(stdout, "%s\n", text.toLocal8Bit().constData());
+    } catch (...) {
+        Tell(ErrorReport::TextOf(std::current_exception()));
+        failed = true;
+    }
+    ErrorReport::SetSink({});
+    return failed || std::fflush(stdout) != 0 ? 1 : 0;
+}
+
+namespace {
+
+// Starts Tesserin in the background (its icon only), detached from this
+// command: it outlives it, and holds none of its output open.
+bool StartInBackground(const QStringList& qtArguments) {
+    std::vector<QByteArray> words{QByteArrayLiteral("/proc/self/exe"),
+                                  QByteArrayLiteral("--background")};
+    for (qsizetype i = 1; i < qtArguments.size(); ++i)
+        words.push_back(qtArguments[i].toLocal8Bit());
+    std::vector<char*> args;
+    for (QByteArray& word : words)
+        args.push_back(word.data());
+    args.push_back(nullptr);
+    const pid_t child = ::fork();
+    if (child < 0) return false;
+    if (child == 0) {
+        // The grandchild is nobody's child here: no zombie, no waiting.
+        if (::fork() != 0) ::_exit(0);
+        ::setsid();
+        const int null = ::open("/dev/null", O_RDWR);
+        for (int fd = 0; fd <= 2; ++fd)
+            ::dup2(null, fd);
+        ::execv(args[0], args.data());
+        ::_exit(127);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return true;
+}
+
+} // namespace
+
+// tesserin --show, --copy, --quit: asked of the running instance; a copy
+// starts one when none runs.
+int AskInstance(const TCommandLine& command) {
+    QStringList notes;
+    TSingleInstance instance(TSingleInstance::DefaultFolder(&notes));
+    for (const QString& note : notes)
+        Tell(note);
+    using TKind = TInstanceRequest::TKind;
+    using TAction = TCommandLine::TAction;
+    const TInstanceRequest request{command.Action == TAction::Copy   ? TKind::Copy
+                                   : command.Action == TAction::Show ? TKind::Show
+                                                                     : TKind::Quit,
+                                   command.Day, command.Format};
+    auto asked = instance.Ask(request);
+    if (asked == TSingleInstance::TAsked::NotRunning) {
+        if (request.Kind != TKind::Copy) {
+            Tell(NotRunningText);
+            return 1;
+        }
+        if (!StartInBackground(command.QtArguments)) {
+            Tell(QStringLiteral("Tesserin could not be started"));
+            return 1;
+        }
+        asked = instance.Ask(request, 10000, true);
+        if (asked == TSingleInstance::TAsked::NoAnswer) {
+            Tell(QStringLiteral("the Tesserin started for the copy did not answer: ") +
+                 instance.Problem());
+            return 1;
+        }
+    }
+    switch (asked) {
+    case TSingleInstance::TAsked::Done:
+        return 0;
+    case TSingleInstance::TAsked::NotRunning:
+        Tell(NotRunningText);
+        return 1;
+    case TSingleInstance::TAsked::Refused:
+    case TSingleInstance::TAsked::NoAnswer:
+        Tell(instance.Problem());
+        return 1;
+    }
+    return 1;
+}

@@ -1,0 +1,95 @@
+#include "platform/session/InstanceRequest.h"
+
+#include <QList>
+
+namespace {
+
+const QByteArray TodayWord = "today";
+const QByteArray DefaultWord = "default";
+const QByteArray TextPrefix = "text:";
+const QByteArray OkWord = "ok";
+const QByteArray ErrorPrefix = "error ";
+
+} // namespace
+
+QByteArray EncodeRequest(const TInstanceRequest& request) {
+    switch (request.Kind) {
+    case TInstanceRequest::TKind::Activate:
+        return "activate\n";
+    case TInstanceRequest::TKind::Show:
+        return "show\n";
+    case TInstanceRequest::TKind::Quit:
+        return "quit\n";
+    case TInstanceRequest::TKind::Copy:
+        break;
+    }
+    QByteArray line = "copy ";
+    line += request.Day ? request.Day->toString(Qt::ISODate).toLatin1() : TodayWord;
+    line += ' ';
+    if (request.Format.Code)
+        line += QByteArray::number(request.Format.Code);
+    else if (request.Format.Text.isEmpty())
+        line += DefaultWord;
+    else
+        line += TextPrefix + request.Format.Text.toUtf8().toPercentEncoding();
+    return line + '\n';
+}
+
+std::optional<TInstanceRequest> DecodeRequest(const QByteArray& line, QString* error) {
+    auto refuse = [error](const QString& why) -> std::optional<TInstanceRequest> {
+        if (error) *error = why;
+        return std::nullopt;
+    };
+    if (line == "activate") return TInstanceRequest{TInstanceRequest::TKind::Activate, {}, {}};
+    if (line == "show") return TInstanceRequest{TInstanceRequest::TKind::Show, {}, {}};
+    if (line == "quit") return TInstanceRequest{TInstanceRequest::TKind::Quit, {}, {}};
+    const QList<QByteArray> words = line.split(' ');
+    if (words.size() != 3 || words[0] != "copy")
+        return refuse(QStringLiteral("the running Tesserin does not know this request"));
+    TInstanceRequest request{TInstanceRequest::TKind::Copy, {}, {}};
+    if (words[1] != TodayWord) {
+        const QDate day = QDate::fromString(QString::fromLatin1(words[1]), Qt::ISODate);
+        if (!day.isValid() || words[1].size() != 10)
+            return refuse(QStringLiteral("the day of the copy request is not a date"));
+        request.Day = day;
+    }
+    const QByteArray& format = words[2];
+    if (format == DefaultWord) return request;
+    if (format.startsWith(TextPrefix)) {
+        const QByteArray encoded = format.mid(TextPrefix.size());
+        const QByteArray utf8 = QByteArray::fromPercentEncoding(encoded);
+        const QString text = QString::fromUtf8(utf8);
+        if (encoded.isEmpty() || text.toUtf8() != utf8)
+            return refuse(QStringLiteral("the format of the copy request is not UTF-8 text"));
+        if (text.size() > MaxFormatTextLength)
+            return refuse(
+                QStringLiteral("the format is longer than %1 characters").arg(MaxFormatTextLength));
+        request.Format = {0, text}; // a text stays a text, even "3"
+        return request;
+    }
+    bool isNumber = false;
+    const int code = format.toInt(&isNumber);
+    if (!isNumber || format.size() != 1 || code < 1)
+        return refuse(QStringLiteral("the format of the copy request is not a code or a text"));
+    request.Format.Code = code;
+    return request;
+}
+
+QByteArray OkAnswer() {
+    return OkWord + '\n';
+}
+
+QByteArray ErrorAnswer(const QString& text) {
+    QString oneLine = text;
+    oneLine.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return ErrorPrefix + oneLine.toUtf8() + '\n';
+}
+
+QString AnswerError(const QByteArray& line) {
+    if (line == OkWord) return {};
+    if (line.startsWith(ErrorPrefix)) {
+        const QString text = QString::fromUtf8(line.mid(ErrorPrefix.size()));
+        return text.isEmpty() ? QStringLiteral("the running Tesserin refused") : text;
+    }
+    return QStringLiteral("the running Tesserin gave no answer");
+}

@@ -1,0 +1,56 @@
+#pragma once
+// What a later start (or `tesserin --show`, `--copy`, `--quit`) asks the
+// running instance, as one line on the instance socket, and the running
+// instance's one-line answer. The line comes from outside the program: it is
+// read only up to MaxRequestBytes, and anything but one well-formed request
+// gets an error answer.
+//
+//   activate                    a plain second start: as a click on the icon
+//   show                        the same, asked for by name
+//   quit                        end as Exit does, saving the settings
+//   copy DAY FORMAT             copy a date: DAY is "today" or YYYY-MM-DD;
+//                               FORMAT is "default" (the double-click's), a
+//                               format code (one digit), or "text:" and the
+//                               format text, percent-encoded (UTF-8)
+// Answers: "ok", or "error " and a text for the user. Which codes name a
+// format is the program's to say: it answers an unknown one with an error.
+
+#include <QByteArray>
+#include <QDate>
+#include <QString>
+
+#include <optional>
+
+// A format asked for from outside: nothing (the format a double-click
+// copies), a format code, or a format text.
+struct TFormatChoice {
+    int Code = 0; // 1..9, or 0
+    QString Text; // with Code 0; empty: the double-click's format
+    bool operator==(const TFormatChoice&) const = default;
+};
+
+// A format text longer than this is refused; it keeps a request line short.
+inline constexpr int MaxFormatTextLength = 1000;
+// The longest request line taken, newline included: a format text of the
+// longest length, percent-encoded, fits.
+inline constexpr int MaxRequestBytes = 16384;
+
+struct TInstanceRequest {
+    enum class TKind { Activate, Show, Copy, Quit };
+    TKind Kind = TKind::Activate;
+    std::optional<QDate> Day; // Copy: that day instead of today
+    TFormatChoice Format;     // Copy
+    bool operator==(const TInstanceRequest&) const = default;
+};
+
+// The line for a request, newline included.
+QByteArray EncodeRequest(const TInstanceRequest& request);
+// A request from one line (the newline removed); nothing, with the error
+// answer's text, for anything else.
+std::optional<TInstanceRequest> DecodeRequest(const QByteArray& line, QString* error);
+
+QByteArray OkAnswer();
+QByteArray ErrorAnswer(const QString& text);
+// An answer line (newline removed): empty for ok, else the error's text.
+// A line that is no answer gives a text saying so.
+QString AnswerError(const QByteArray& line);

@@ -1,0 +1,188 @@
+// The command line and the requests on the instance socket: what each line
+// means, what is refused and why, and that a request survives its trip over
+// the wire whatever its format text holds.
+
+#include "app/CommandLine.h"
+#include "app/FormatChoice.h"
+#include "platform/session/InstanceRequest.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using TAction = TCommandLine::TAction;
+
+TCommandLine Parse(QStringList words) {
+    words.prepend(QStringLiteral("tesserin"));
+    return ParseCommandLine(words);
+}
+
+struct TGoodLine {
+    QStringList Words;
+    TAction Action;
+    TFormatChoice Format;
+    std::optional<QDate> Day;
+    bool Background;
+    QStringList QtArguments; // after the program's name
+};
+
+TEST(CommandLine, EachGoodLineMeansOneThing) {
+    const QDate leap(2024, 2, 29);
+    const TGoodLine lines[] = {
+        {{}, TAction::Start, {}, {}, false, {}},
+        {{"--background"}, TAction::Start, {}, {}, true, {}},
+        {{"--help"}, TAction::Help, {}, {}, false, {}},
+        {{"-h"}, TAction::Help, {}, {}, false, {}},
+        {{"--version"}, TAction::Version, {}, {}, false, {}},
+        {{"--show"}, TAction::Show, {}, {}, false, {}},
+        {{"--quit"}, TAction::Quit, {}, {}, false, {}},
+        {{"--copy"}, TAction::Copy, {}, {}, false, {}},
+        {{"--copy", "3"}, TAction::Copy, {3, {}}, {}, false, {}},
+        {{"--copy", "6"}, TAction::Copy, {6, {}}, {}, false, {}},
+        {{"--copy", "7"}, TAction::Copy, {0, "7"}, {}, false, {}},
+        {{"--copy", "yyyy-mm-dd"}, TAction::Copy, {0, "yyyy-mm-dd"}, {}, false, {}},
+        {{"--print", "--date", "2024-02-29", "1"}, TAction::Print, {1, {}}, leap, false, {}},
+        {{"--date=2024-02-29", "--print"}, TAction::Print, {}, leap, false, {}},
+        {{"--print", "--", "-dd-"}, TAction::Print, {0, "-dd-"}, {}, false, {}},
+        {{"--print", "'Ω' \"q\" dddd"}, TAction::Print, {0, "'Ω' \"q\" dddd"}, {}, false, {}},
+        // Qt's own options are set aside for the application object.
+        {{"-platform", "offscreen", "--copy", "2"},
+         TAction::Copy,
+         {2, {}},
+         {},
+         false,
+         {"-platform", "offscreen"}},
+        {{"-style=fusion", "--reverse", "--show"},
+         TAction::Show,
+         {},
+         {},
+         false,
+         {"-style=fusion", "--reverse"}},
+        {{"--platform", "xcb", "-display", ":3"},
+         TAction::Start,
+         {},
+         {},
+         false,
+         {"--platform", "xcb", "-display", ":3"}},
+    };
+    for (const TGoodLine& good : lines) {
+        SCOPED_TRACE(good.Words.join(QLatin1Char(' ')).toStdString());
+        const TCommandLine line = Parse(good.Words);
+        EXPECT_EQ(line.Action, good.Action) << line.Error.toStdString();
+        EXPECT_EQ(line.Format, good.Format);
+        EXPECT_EQ(line.Day, good.Day);
+        EXPECT_EQ(line.Background, good.Background);
+        EXPECT_EQ(line.QtArguments, QStringList{"tesserin"} + good.QtArguments);
+    }
+}
+
+TEST(CommandLine, AWrongLineIsOneMessageNamingTheFaultAndPointingToHelp) {
+    const std::pair<QStringList, QString> lines[] = {
+        {{"--bogus"}, "bogus"},
+        {{"-x"}, "'x'"},
+        {{"--date"}, "date"},
+        {{"--print", "--date", "2024-02-30"}, "2024-02-30"},
+        {{"--print", "--date", "2024-2-3"}, "2024-2-3"},
+        {{"--print", "--date", "03/05/2024"}, "03/05/2024"},
+        {{"--date", "2024-03-05"}, "--date"},
+        {{"--show", "--date", "2024-03-05"}, "--date"},
+        {{"--show", "3"}, "'3'"},
+        {{"stray"}, "'stray'"},
+        {{"--print", "1", "2"}, "'2'"},
+        {{"--copy", "--print"}, "--print"},
+        {{"--background", "--copy"}, "--background"},
+        {{"--print", QString(MaxFormatTextLength + 1, QLatin1Char('d'))}, "longer"},
+    };
+    for (const auto& [words, named] : lines) {
+        SCOPED_TRACE(words.join(QLatin1Char(' ')).left(60).toStdString());
+        const TCommandLine line = Parse(words);
+        EXPECT_EQ(line.Action, TAction::Wrong);
+        EXPECT_TRUE(line.Error.contains(named)) << line.Error.toStdString();
+        EXPECT_TRUE(line.Error.endsWith(QStringLiteral("see 'tesserin --help'")));
+        EXPECT_FALSE(line.Error.contains(QLatin1Char('\n')));
+    }
+}
+
+TEST(InstanceRequest, EveryRequestSurvivesTheWire) {
+    using TKind = TInstanceRequest::TKind;
+    const TInstanceRequest requests[] = {
+        {TKind::Activate, {}, {}},
+        {TKind::Show, {}, {}},
+        {TKind::Quit, {}, {}},
+        {TKind::Copy, {}, {}},
+        {TKind::Copy, QDate(1, 1, 1), {1, {}}},
+        {TKind::Copy, QDate(9999, 12, 31), {6, {}}},
+        {TKind::Copy, {}, {0, "3"}}, // a text that looks like a code stays a text
+        {TKind::Copy, {}, {0, "yyyy-mm-dd"}},
+        {TKind::Copy, {}, {0, "'Ω ж 日本' \"q\" % %25 + \\ dddd"}},
+        {TKind::Copy, {}, {0, "a\nb\r\n c  d\t"}},
+        {TKind::Copy, {}, {0, QString(MaxFormatTextLength, QChar(0x65E5))}},
+    };
+    for (const TInstanceRequest& request : requests) {
+        const QByteArray line = EncodeRequest(request);
+        ASSERT_TRUE(line.endsWith('\n'));
+        EXPECT_EQ(line.count('\n'), 1);
+        EXPECT_LE(line.size(), MaxRequestBytes);
+        QString error;
+        const auto back = DecodeRequest(line.chopped(1), &error);
+        ASSERT_TRUE(back) << error.toStdString();
+        EXPECT_EQ(*back, request) << line.left(80).toStdString();
+    }
+    // The wire form of a plain second start is what older starts send.
+    EXPECT_EQ(EncodeRequest({}), QByteArray("activate\n"));
+}
+
+TEST(InstanceRequest, AnythingElseIsRefusedWithAText) {
+    const QByteArray lines[] = {
+        "",
+        "Activate",
+        "activate ",
+        "quit now",
+        "copy",
+        "copy today",
+        "copy today 1 2",
+        "copy  today 1",
+        "copy today 0",
+        "copy today 10",
+        "copy today 01",
+        "copy yesterday 1",
+        "copy 2024-02-30 1",
+        "copy 2024-2-3 1",
+        "copy today text:",
+        "copy today text:%FF%FE",
+        "copy today " + QByteArray("text:") + QByteArray("%41").repeated(MaxFormatTextLength + 1),
+    };
+    for (const QByteArray& line : lines) {
+        QString error;
+        EXPECT_FALSE(DecodeRequest(line, &error)) << line.left(60).toStdString();
+        EXPECT_FALSE(error.isEmpty()) << line.left(60).toStdString();
+    }
+}
+
+TEST(InstanceRequest, AnswersReadBackAsDoneOrTheirText) {
+    EXPECT_EQ(AnswerError(OkAnswer().chopped(1)), QString());
+    EXPECT_EQ(AnswerError(ErrorAnswer(QStringLiteral("two\nlines")).chopped(1)),
+              QStringLiteral("two lines"));
+    EXPECT_FALSE(AnswerError("okay").isEmpty());
+    EXPECT_FALSE(AnswerError("").isEmpty());
+}
+
+TEST(InstanceRequest, OnlyTheTablesCodesNameAFormat) {
+    EXPECT_TRUE(KnownFormat({}));
+    EXPECT_TRUE(KnownFormat({0, "yy"}));
+    EXPECT_TRUE(KnownFormat({1, {}}));
+    EXPECT_TRUE(KnownFormat({6, {}}));
+    EXPECT_FALSE(KnownFormat({7, {}}));
+}
+
+TEST(InstanceRequest, TheFormatOfAChoiceComesFromTheTableOrTheState) {
+    TMainState state;
+    state.CustomFormat = QStringLiteral("dd.mm");
+    state.ChooseFormat(4);
+    EXPECT_EQ(FormatTextOf({}, state), QStringLiteral("d-mmm-yy"));
+    EXPECT_EQ(FormatTextOf({1, {}}, state), QStringLiteral("m/d/yy"));
+    EXPECT_EQ(FormatTextOf({6, {}}, state), QStringLiteral("dd.mm"));
+    EXPECT_EQ(FormatTextOf({0, "yy"}, state), QStringLiteral("yy"));
+}
+
+} // namespace

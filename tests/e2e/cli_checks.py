@@ -1,0 +1,315 @@
+#!/usr/bin/env python3
+"""End-to-end checks of Tesserin's command line: --copy through the running
+instance (and starting one), --show, --quit, --print without a display, the
+start with no tray host, and wrong options. The real program on a private
+Xvfb display.
+
+    cli_checks.py --program build/app/tesserin --artifacts DIR CHECK
+
+CHECK is one of the functions named check_* below (without the prefix), or
+"all". Logs land in DIR/cli_CHECK/.
+"""
+
+import os
+import signal
+import statistics
+import subprocess
+import sys
+import time
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "harness"))
+from desktop import run_checks, without_tray_host  # noqa: E402
+from tesserin import (ENV, MORNING, WM_CLASS, copied, main_window, require,  # noqa: E402
+                      start, start_docked, wait_hidden, wait_shown)
+
+FAKETIME_LIBRARY = "/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1"
+HEADER = "Windows Registry Editor Version 5.00"
+KEY = r"HKEY_LOCAL_MACHINE\SOFTWARE\Quorvel\Tesserin\v1.0a"
+HIVE = os.path.join("Tesserin", "registry", "HKEY_LOCAL_MACHINE.reg")
+
+
+def command(desk, args, *words, env=None, faketime=None, timeout=15):
+    """Runs `tesserin WORDS...` on the desktop to its end; the result."""
+    extra = dict(ENV, **(env or {}))
+    if faketime:
+        extra.update(LD_PRELOAD=FAKETIME_LIBRARY, FAKETIME="@" + faketime)
+    return subprocess.run([args.program] + list(words), env=desk.env(extra),
+                          capture_output=True, text=True, timeout=timeout)
+
+
+def succeeds(result, what):
+    require(result.returncode == 0, "%s ended with %d: %s" % (what, result.returncode,
+                                                            result.stderr.strip()))
+    return result
+
+
+def write_settings(desk, values):
+    folder = os.path.dirname(os.path.join(desk.env()["XDG_CONFIG_HOME"], HIVE))
+    os.makedirs(folder, exist_ok=True)
+    with open(os.path.join(folder, os.path.basename(HIVE)), "w", encoding="utf-8") as f:
+        f.write(HEADER + "\n\n[" + KEY + "]\n"
+                + "".join('"%s"=%s\n' % item for item in values.items()))
+
+
+def instance_pid(desk):
+    """The process holding the instance lock (it writes its number there)."""
+    path = os.path.join(desk.env()["XDG_RUNTIME_DIR"], "tesserin", "instance.lock")
+    with open(path) as f:
+        return int(f.read().strip() or 0)
+
+
+def end_detached(desk, pid):
+    """Ends an instance a command started (not the harness's own child
+    process list), by its id, and reaps it."""
+    try:
+        os.kill(pid, signal.SIGTERM)
+    except ProcessLookupError:
+        return
+    deadline = time.monotonic() + 5
+    while time.monotonic() < deadline:
+        try:
+            done, _ = os.waitpid(pid, os.WNOHANG)
+        except ChildProcessError:
+            done = pid if not os.path.exists("/proc/%d" % pid) else 0
+        if done:
+            return
+        time.sleep(0.05)
+    os.kill(pid, signal.SIGKILL)
+
+
+# --- without a display -----------------------------------------------------------------
+
+PRINT_CASES = [
+    # (locale, FORMAT, --date, expected) at the fake time 2024-03-05 09:15:00
+    ("C", "1", None, "3/5/24"),
+    ("C", "2", None, "March 5, 2024"),
+    ("C", "3", None, "Tuesday, March 5, 2024"),
+    ("C", "4", None, "5-Mar-24"),
+    ("C", "5", None, "Tuesday, 5 March, 2024"),
+    ("C", "yyyy-mm-dd", None, "2024-03-05"),
+    ("C", "yyyy-mm-dd hh:nn", "2025-12-31", "2025-12-31 09:15"),
+    ("C", "dddd 'd' \"mm\"", "2024-02-29", "Thursday d mm"),
+    ("C", None, None, "March 5, 2024"),            # the double-click's format, first run
+    ("de_DE.UTF-8", "3", None, "Dienstag, März 5, 2024"),
+    ("de_DE.UTF-8", "dddd d. mmmm yyyy", "2024-12-24", "Dienstag 24. Dezember 2024"),
+    ("fr_FR.UTF-8", "mmmm", "2024-08-01", "août"),
+]
+
+
+def check_print(desk, args):
+    """--print writes the date (a fixed clock) in each format and locale,
+    with no display and no instance; --date errors and wrong options end
+    with 2 and start nothing."""
+    no_display = {"DISPLAY": "", "QT_QPA_PLATFORM": ""}
+    for locale, fmt, day, expected in PRINT_CASES:
+        words = ["--print"] + ([fmt] if fmt is not None else []) + (
+            ["--date", day] if day else [])
+        env = dict(no_display, LANG=locale, LC_ALL=locale)
+        got = succeeds(command(desk, args, *words, env=env, faketime=MORNING),
+                       " ".join(words)).stdout
+        require(got == expected + "\n", "%s in %s: %r, not %r" % (words, locale, got, expected))
+    # A stored custom format, as code 6.
+    write_settings(desk, {"CUSTOM": '"\'week of\' d mmm"', "Date Format": "dword:00000006"})
+    for words in (["--print", "6"], ["--print"]):
+        got = succeeds(command(desk, args, *words, env=no_display, faketime=MORNING),
+                       " ".join(words)).stdout
+        require(got == "week of 5 Mar\n", "%s: %r" % (words, got))
+    # Qt's own options are still taken.
+    got = succeeds(command(desk, args, "-platform", "offscreen", "--print", "4",
+                           faketime=MORNING), "-platform offscreen --print").stdout
+    require(got == "5-Mar-24\n", "-platform offscreen --print 4: %r" % got)
+
+    wrong = [
+        (["--print", "--date", "2024-02-30"], "2024-02-30"),
+        (["--print", "--date", "5.3.2024"], "5.3.2024"),
+        (["--copy", "--date", "2024-3-5"], "2024-3-5"),
+        (["--date", "2024-03-05"], "--date"),
+        (["--bogus"], "bogus"),
+        (["-x"], "x"),
+        (["--show", "3"], "3"),
+        (["--print", "1", "2"], "2"),
+        (["--copy", "--quit"], "--quit"),
+        (["--background", "--show"], "--background"),
+    ]
+    socket = os.path.join(desk.env()["XDG_RUNTIME_DIR"], "tesserin", "instance.socket")
+    for words, named in wrong:
+        result = command(desk, args, *words)
+        require(result.returncode == 2, "%s ended with %d" % (words, result.returncode))
+        lines = result.stderr.strip().splitlines()
+        require(len(lines) == 1 and named in lines[0] and "--help" in lines[0],
+                "%s: the message is %r" % (words, result.stderr))
+        require(result.stdout == "", "%s wrote %r" % (words, result.stdout))
+        require(not os.path.exists(socket), "%s started Tesserin" % words)
+    require(not desk.shown_windows(WM_CLASS), "a wrong option showed a window")
+
+    helped = succeeds(command(desk, args, "--help", env=no_display), "--help")
+    require(helped.stdout.startswith("Usage: tesserin") and "--copy" in helped.stdout,
+            "--help wrote %r" % helped.stdout[:200])
+    require(succeeds(command(desk, args, "-h", env=no_display), "-h").stdout == helped.stdout,
+            "-h and --help differ")
+    version = succeeds(command(desk, args, "--version", env=no_display), "--version").stdout
+    require(version.startswith("tesserin ") and version.strip().split(" ")[1][0].isdigit(),
+            "--version wrote %r" % version)
+    # With no instance, --show and --quit say so and end with 1.
+    for word in ("--show", "--quit"):
+        result = command(desk, args, word)
+        require(result.returncode == 1 and "not running" in result.stderr,
+                "%s without an instance: %d %r" % (word, result.returncode, result.stderr))
+
+
+# --- with the running instance ---------------------------------------------------------
+
+def check_copy(desk, args):
+    """With an instance running, --copy ends with 0 once its text is on the
+    clipboard: a format code, a format text, a day, the custom format; and
+    the time from the command's start to the text there."""
+    write_settings(desk, {"CUSTOM": '"yyyy/mm/dd \\"Q\\""'})
+    prog, _ = start_docked(desk, args)
+    cases = [
+        (["--copy", "3"], "Tuesday, March 5, 2024"),
+        (["--copy", "yyyy-mm-dd"], "2024-03-05"),
+        (["--copy"], "March 5, 2024"),
+        (["--copy", "6"], '2024/03/05 Q'),
+        (["--copy", "--date", "2026-01-31", "2"], "January 31, 2026"),
+        (["--copy", "'Ω' dddd"], "Ω Tuesday"),
+    ]
+    for words, expected in cases:
+        results = []
+        got = copied(desk, lambda: results.append(command(desk, args, *words)))
+        succeeds(results[0], " ".join(words))
+        require(got == expected, "%s copied %r, not %r" % (words, got, expected))
+    require(prog.running(), "the instance ended")
+
+    # The command ends only once the copy is done: the clipboard holds the
+    # text when it returns.
+    times = []
+    for round_ in range(20):
+        desk.set_clipboard("before %d" % round_)
+        began = time.monotonic()
+        succeeds(command(desk, args, "--copy", "dd.mm.yyyy"), "--copy dd.mm.yyyy")
+        times.append((time.monotonic() - began) * 1000)
+        got = desk.read_clipboard()
+        require(got == "05.03.2024", "round %d: the clipboard holds %r" % (round_, got))
+    median = statistics.median(times)
+    print("tesserin --copy to the text on the clipboard: median %.1f ms of 20 "
+          "(min %.1f, max %.1f)" % (median, min(times), max(times)))
+    require(median < 5000, "a copy took %.0f ms" % median)
+
+
+def check_copy_starts_instance(desk, args):
+    """With no instance, --copy starts one, which docks, copies, and stays."""
+    results = []
+    got = copied(desk, lambda: results.append(
+        command(desk, args, "--copy", "1", faketime=MORNING, timeout=30)), timeout=20)
+    succeeds(results[0], "--copy 1")
+    require(got == "3/5/24", "copied %r" % got)
+    pid = instance_pid(desk)
+    try:
+        desk.find_docked_icon(WM_CLASS, timeout=15)
+        require(os.path.exists("/proc/%d" % pid), "the started instance ended")
+        require(main_window(desk) is None, "the started instance shows its window")
+        # It serves the next copy, and stays.
+        got = copied(desk, lambda: succeeds(command(desk, args, "--copy", "yy"), "--copy yy"))
+        require(got == "24", "the second copy gave %r" % got)
+        succeeds(command(desk, args, "--quit"), "--quit")
+        desk.wait_until(lambda: not os.path.exists("/proc/%d" % pid) or
+                        open("/proc/%d/stat" % pid).read().split()[2] == "Z", 10,
+                        "the started instance to end")
+    finally:
+        end_detached(desk, pid)
+
+
+def check_show_and_quit(desk, args):
+    """--show shows the calendar, again hides it; --quit ends the instance
+    as Exit does, and its settings are saved."""
+    prog, _ = start_docked(desk, args)
+    succeeds(command(desk, args, "--show"), "--show")
+    wait_shown(desk)
+    succeeds(command(desk, args, "--show"), "the second --show")
+    wait_hidden(desk)
+    # Whatever start-up wrote goes: what is there after --quit, the exit saved.
+    hive = os.path.join(desk.env()["XDG_CONFIG_HOME"], HIVE)
+    if os.path.exists(hive):
+        os.unlink(hive)
+    succeeds(command(desk, args, "--quit"), "--quit")
+    status = prog.wait(10)
+    require(status == 0, "the instance ended with %r" % status)
+    with open(hive, encoding="utf-8") as f:
+        text = f.read()
+    for name in ("CUSTOM", "Location", "Reshuffle", "Date Format"):
+        require('"%s"=' % name in text, "%s was not saved: %r" % (name, text))
+
+
+def check_malformed_requests(desk, args):
+    """Requests on the socket that are unknown, too long, or more than one
+    are answered with an error; the instance goes on serving."""
+    import socket as sockets
+    prog, _ = start_docked(desk, args)
+    path = os.path.join(desk.env()["XDG_RUNTIME_DIR"], "tesserin", "instance.socket")
+
+    def ask(data):
+        with sockets.socket(sockets.AF_UNIX, sockets.SOCK_STREAM) as s:
+            s.settimeout(5)
+            s.connect(path)
+            try:
+                s.sendall(data)
+            except (BrokenPipeError, ConnectionResetError):
+                pass
+            answer = b""
+            while not answer.endswith(b"\n"):
+                try:
+                    chunk = s.recv(4096)
+                except ConnectionResetError:
+                    break
+                if not chunk:
+                    break
+                answer += chunk
+            return answer
+
+    for data in (b"hello\n", b"copy\n", b"copy today 7\n", b"copy 2024-13-01 1\n",
+                 b"copy today text:%FF\n", b"show\nshow\n", b"copy today " + b"x" * 20000,
+                 b"copy today text:" + b"%41" * 1001 + b"\n"):
+        answer = ask(data)
+        require(answer.startswith(b"error "), "%r was answered %r" % (data[:40], answer))
+    require(ask(b"copy today text:%27%CE%A9%27\n") == b"ok\n", "a good copy was refused")
+    require(desk.read_clipboard() == "Ω", "the copy gave %r" % desk.read_clipboard())
+    require(prog.running(), "the instance ended")
+
+
+# --- no tray host ------------------------------------------------------------------------
+
+@without_tray_host
+def check_no_tray_host(desk, args):
+    """With no tray host, a start shows the calendar in the middle of the
+    screen; a start with --background shows nothing."""
+    quiet = desk.start_program([args.program, "--background"], env=ENV, log="background")
+    socket = os.path.join(desk.env()["XDG_RUNTIME_DIR"], "tesserin", "instance.socket")
+    desk.wait_until(lambda: os.path.exists(socket), 15, "the program to start")
+    time.sleep(1.5)
+    require(main_window(desk) is None, "--background showed the window")
+    succeeds(command(desk, args, "--quit"), "--quit")
+    require(quiet.wait(10) == 0, "the quiet start did not end with 0")
+
+    prog = start(desk, args, log="user")
+    window = wait_shown(desk, timeout=15)
+    desk.screenshot("no-tray-host", crop=window.rect(margin=10))
+    width, height = desk.screen
+    cx, cy = window.center
+    require(abs(cx - width / 2) < 40 and abs(cy - height / 2) < 40,
+            "the window is at %r, not in the middle of %dx%d" % (window.center, width, height))
+    # A later start toggles it as before.
+    again = start(desk, args, log="again")
+    require(again.wait(5) == 0, "the later start failed")
+    wait_hidden(desk)
+    require(prog.running(), "the instance ended")
+
+
+CHECKS = {name[len("check_"):]: f for name, f in globals().items() if name.startswith("check_")}
+
+
+def main():
+    return run_checks(CHECKS, "cli_", __doc__.splitlines()[0])
+
+
+if __name__ == "__main__":
+    sys.exit(main())
