@@ -34,8 +34,7 @@ TLabel* MakeLabel(QWidget* parent, int left, int top, int width, int height,
 }
 
 // An address that can be selected and copied but not edited.
-TEdit* MakeAddress(QWidget* parent, int left, int top, int width, int height,
-                   const QString& text) {
+TEdit* MakeAddress(QWidget* parent, int left, int top, int width, int height, const QString& text) {
     auto* edit = Make<TEdit>(parent, left, top, width, height);
     edit->SetText(text);
     edit->SetReadOnly(true);
@@ -107,12 +106,12 @@ void TOptionsForm::CreateControls() {
     LocationGroup = Make<TGroupBox>(this, 10, 177, 277, 120);
     LocationGroup->SetCaption(QStringLiteral("Screen Location"));
     RadioTopLeft = MakeRadio(LocationGroup, 10, 20, 90, 21, QStringLiteral("Top Left"));
-    RadioTopRight = MakeRadio(LocationGroup, 180, 20, 83, 21, QStringLiteral("Top Right"),
-                              taLeftJustify);
+    RadioTopRight =
+        MakeRadio(LocationGroup, 180, 20, 83, 21, QStringLiteral("Top Right"), taLeftJustify);
     RadioCenter = MakeRadio(LocationGroup, 98, 49, 71, 21, QStringLiteral("Center"));
     RadioBottomLeft = MakeRadio(LocationGroup, 10, 89, 100, 21, QStringLiteral("Bottom Left"));
-    RadioBottomRight = MakeRadio(LocationGroup, 167, 89, 100, 21, QStringLiteral("Bottom Right"),
-                                 taLeftJustify);
+    RadioBottomRight =
+        MakeRadio(LocationGroup, 167, 89, 100, 21, QStringLiteral("Bottom Right"), taLeftJustify);
 
     GroupFormat = Make<TGroupBox>(this, 295, 10, 287, 287);
     GroupFormat->SetCaption(QStringLiteral("Date Format"));

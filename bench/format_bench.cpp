@@ -9,8 +9,8 @@
 namespace {
 
 const QString Formats[] = {
-    FixedFormat(1), FixedFormat(2), FixedFormat(3), FixedFormat(4), FixedFormat(5),
-    QStringLiteral("c"),
+    FixedFormat(1), FixedFormat(2), FixedFormat(3),
+    FixedFormat(4), FixedFormat(5), QStringLiteral("c"),
 };
 
 void BM_FormatEach(benchmark::State& state) {

@@ -10,8 +10,8 @@
 // caller, and a read that raises during such a one-call opening leaves the
 // component Active with the key open.
 
-#include "platform/runtime/Component.h"
 #include "platform/registry/Registry.h"
+#include "platform/runtime/Component.h"
 
 #include <QString>
 #include <cstdint>

@@ -10,19 +10,19 @@
 #include <cstdlib>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const QByteArray text = QByteArray::fromRawData(reinterpret_cast<const char*>(data),
-                                                    qsizetype(size));
+    const QByteArray text =
+        QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size));
     QString error;
-    const std::optional<THive> hive = THive::FromText(QStringLiteral("HKEY_CURRENT_USER"), text,
-                                                      &error);
+    const std::optional<THive> hive =
+        THive::FromText(QStringLiteral("HKEY_CURRENT_USER"), text, &error);
     if (!hive) {
         if (error.isEmpty()) std::abort(); // a refusal always says why
         return 0;
     }
     const QByteArray written = hive->ToText();
     if (written.size() > THive::MaxTextSize) std::abort();
-    const std::optional<THive> again = THive::FromText(QStringLiteral("HKEY_CURRENT_USER"),
-                                                       written, &error);
+    const std::optional<THive> again =
+        THive::FromText(QStringLiteral("HKEY_CURRENT_USER"), written, &error);
     if (!again || again->ToText() != written) std::abort();
     return 0;
 }

@@ -1,11 +1,11 @@
 #include "tray/TrayIcon.h"
 
-#include "platform/shell/ApplicationObject.h"
 #include "platform/controls/Desktop.h"
 #include "platform/controls/Icon.h"
 #include "platform/controls/Menus.h"
-#include "platform/shell/MessageWindow.h"
 #include "platform/runtime/Text.h"
+#include "platform/shell/ApplicationObject.h"
+#include "platform/shell/MessageWindow.h"
 
 #include <algorithm>
 #include <iterator>

@@ -220,8 +220,7 @@ void TImage::SetPicture(const QIcon& picture, int designSize) {
 
 // ---- TBitBtn
 
-TBitBtn::TBitBtn(TForm* form, QWidget* parent)
-    : QPushButton(parent ? parent : form), form_(form) {
+TBitBtn::TBitBtn(TForm* form, QWidget* parent) : QPushButton(parent ? parent : form), form_(form) {
     setAutoDefault(false);
     connect(this, &QPushButton::clicked, this, [this] {
         if (OnClick) ErrorReport::Guard([this] { OnClick(this); });

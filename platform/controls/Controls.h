@@ -7,10 +7,10 @@
 // Controls with events are components too, so that they can be their
 // events' Sender; their parent widget frees them.
 
-#include "platform/runtime/Component.h"
-#include "platform/runtime/Events.h"
 #include "platform/controls/Forms.h"
 #include "platform/controls/Graphics.h"
+#include "platform/runtime/Component.h"
+#include "platform/runtime/Events.h"
 
 #include <QCheckBox>
 #include <QFrame>

@@ -6,10 +6,10 @@
 // result. Also the screen as forms see it: its size and pixel density, and
 // the scaling of layouts drawn at 120 pixels per inch.
 
+#include "platform/controls/Graphics.h"
 #include "platform/runtime/Component.h"
 #include "platform/runtime/Events.h"
 #include "platform/runtime/Exception.h"
-#include "platform/controls/Graphics.h"
 
 #include <QRect>
 #include <QWidget>

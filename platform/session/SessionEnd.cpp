@@ -46,9 +46,10 @@ TSessionEnd::TSessionEnd(TForm& mainForm) : mainForm_(mainForm) {
             ::sigaction(number, &action, nullptr);
     }
     if (auto* application = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
-        connect(application, &QGuiApplication::commitDataRequest, this,
-                [this](QSessionManager&) { Unattended([this] { mainForm_.CloseQuery(); }); },
-                Qt::DirectConnection);
+        connect(
+            application, &QGuiApplication::commitDataRequest, this,
+            [this](QSessionManager&) { Unattended([this] { mainForm_.CloseQuery(); }); },
+            Qt::DirectConnection);
     }
 }
 

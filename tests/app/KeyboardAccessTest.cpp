@@ -49,8 +49,7 @@ TEST_F(ProgramTest, EveryControlHasAnAccessibleName) {
     Start();
     // A screen reader says nothing useful of a control without a name: the
     // picture-only speed buttons and the edit boxes beside a label had none.
-    for (QWidget* window :
-         {static_cast<QWidget*>(main), static_cast<QWidget*>(&Dialog())})
+    for (QWidget* window : {static_cast<QWidget*>(main), static_cast<QWidget*>(&Dialog())})
         for (QWidget* control : Controls(window))
             EXPECT_FALSE(AccessibleName(control).isEmpty())
                 << control->metaObject()->className() << " in "

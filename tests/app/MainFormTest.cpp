@@ -82,11 +82,17 @@ TEST_F(ProgramTest, StoredDateFormatCodesSetTheirFlagAndCopyFormat) {
         int flag;
         const char* copyFormat;
     } cases[] = {
-        {1, 1, "m/d/yy"},     {2, 2, "mmmm d, yyyy"},       {3, 3, "dddd, mmmm d, yyyy"},
-        {4, 4, "d-mmm-yy"},   {5, 5, "dddd, d mmmm, yyyy"}, {6, 6, "yyyy-mm-dd"},
+        {1, 1, "m/d/yy"},
+        {2, 2, "mmmm d, yyyy"},
+        {3, 3, "dddd, mmmm d, yyyy"},
+        {4, 4, "d-mmm-yy"},
+        {5, 5, "dddd, d mmmm, yyyy"},
+        {6, 6, "yyyy-mm-dd"},
         // A key that names no format (absent, or out of range) copies, and
         // at exit stores, the standard date.
-        {0, 2, "mmmm d, yyyy"}, {7, 2, "mmmm d, yyyy"},             {-1, 2, "mmmm d, yyyy"},
+        {0, 2, "mmmm d, yyyy"},
+        {7, 2, "mmmm d, yyyy"},
+        {-1, 2, "mmmm d, yyyy"},
     };
     for (const auto& c : cases) {
         {
@@ -262,9 +268,8 @@ TEST_F(ProgramTest, TicksMarkTheRollOverUpTo0820) {
         int hour, min, sec;
         bool marks;
     } cases[] = {
-        {0, 0, 0, true},   {0, 0, 10, true},   {8, 19, 50, true},
-        {8, 20, 0, true},  {8, 20, 1, false},  {8, 20, 30, false},
-        {15, 0, 0, false}, {23, 59, 59, false},
+        {0, 0, 0, true},   {0, 0, 10, true},   {8, 19, 50, true}, {8, 20, 0, true},
+        {8, 20, 1, false}, {8, 20, 30, false}, {15, 0, 0, false}, {23, 59, 59, false},
     };
     for (const auto& c : cases) {
         main->DayRolledOver = false;
@@ -433,9 +438,14 @@ TEST_F(ProgramTest, MenuCaptionsAreMadeWhenTheMenuOpensAndCopiedAsShown) {
 TEST_F(ProgramTest, TrayMenuHoldsItsItemsInOrderWithTheirHandlers) {
     Start();
     TMenuItem* root = main->IconMenu->Items();
-    const QStringList captions = {"Show Calendar", "Copy Current Date", "Copy With Other Format",
-                                  "Options...",    "-",                 "Re-Shuffle Icon",
-                                  "-",             "Exit"};
+    const QStringList captions = {"Show Calendar",
+                                  "Copy Current Date",
+                                  "Copy With Other Format",
+                                  "Options...",
+                                  "-",
+                                  "Re-Shuffle Icon",
+                                  "-",
+                                  "Exit"};
     ASSERT_EQ(root->Count(), captions.size());
     for (int i = 0; i < root->Count(); ++i)
         EXPECT_EQ(root->Items(i)->Caption, captions[i]) << i;
@@ -465,12 +475,10 @@ TEST(PlacementTest, EachCodePlacesTheWindowItsWayAndOtherCodesPlaceNothing) {
         bool smallFonts;
         std::optional<QPoint> at;
     } cases[] = {
-        {1, true, QPoint(10, 10)},     {2, true, QPoint(1066, 10)},
-        {3, true, QPoint(10, 579)},    {3, false, QPoint(10, 571)},
-        {4, true, QPoint(1066, 579)},  {4, false, QPoint(1066, 571)},
-        {5, true, QPoint(538, 309)},   {0, true, std::nullopt},
-        {6, true, std::nullopt},       {-1, true, std::nullopt},
-        {9, false, std::nullopt},
+        {1, true, QPoint(10, 10)},   {2, true, QPoint(1066, 10)},  {3, true, QPoint(10, 579)},
+        {3, false, QPoint(10, 571)}, {4, true, QPoint(1066, 579)}, {4, false, QPoint(1066, 571)},
+        {5, true, QPoint(538, 309)}, {0, true, std::nullopt},      {6, true, std::nullopt},
+        {-1, true, std::nullopt},    {9, false, std::nullopt},
     };
     const QRect whole(QPoint(0, 0), screen);
     for (const auto& c : cases) {

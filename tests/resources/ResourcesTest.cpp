@@ -1,8 +1,8 @@
 // The pictures compiled into tesserin_resources, read back through the
 // resource paths the program uses and through LoadProgramIcon / LoadGlyph.
 
-#include "platform/controls/Icon.h"
 #include "resources/Resources.h"
+#include "platform/controls/Icon.h"
 
 #include "support/QtPrinters.h"
 

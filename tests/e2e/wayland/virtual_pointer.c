@@ -64,8 +64,7 @@ struct pointer {
 };
 
 static int move_to(struct pointer* p, uint32_t x, uint32_t y) {
-    if (x > p->width || y > p->height)
-        return -1;
+    if (x > p->width || y > p->height) return -1;
     zwlr_virtual_pointer_v1_motion_absolute(p->device, now_ms(), x, y, p->width, p->height);
     zwlr_virtual_pointer_v1_frame(p->device);
     return wl_display_roundtrip(p->display) < 0 ? -1 : 0;
@@ -78,8 +77,7 @@ static int button(struct pointer* p, uint32_t code, uint32_t state) {
 }
 
 static int click(struct pointer* p, uint32_t code) {
-    if (button(p, code, WL_POINTER_BUTTON_STATE_PRESSED) < 0)
-        return -1;
+    if (button(p, code, WL_POINTER_BUTTON_STATE_PRESSED) < 0) return -1;
     pause_ms(30);
     return button(p, code, WL_POINTER_BUTTON_STATE_RELEASED);
 }
@@ -88,30 +86,22 @@ static int run(struct pointer* p, const char* line) {
     char verb[16] = "", which[16] = "left";
     unsigned x = 0, y = 0;
     int fields = sscanf(line, "%15s %u %u %15s", verb, &x, &y, which);
-    if (fields < 3)
-        return -1;
+    if (fields < 3) return -1;
     /* Arrive with a small motion, as a hand does: a press without motion
      * onto a surface the pointer already rests on may go to the one that
      * was there before. */
-    if (move_to(p, x > 0 ? x - 1 : x + 1, y) < 0 || move_to(p, x, y) < 0)
-        return -1;
+    if (move_to(p, x > 0 ? x - 1 : x + 1, y) < 0 || move_to(p, x, y) < 0) return -1;
     pause_ms(20);
-    if (strcmp(verb, "move") == 0)
-        return 0;
+    if (strcmp(verb, "move") == 0) return 0;
     if (strcmp(verb, "double") == 0) {
-        if (click(p, BTN_LEFT) < 0)
-            return -1;
+        if (click(p, BTN_LEFT) < 0) return -1;
         pause_ms(60);
         return click(p, BTN_LEFT);
     }
-    if (strcmp(verb, "click") != 0)
-        return -1;
-    if (strcmp(which, "left") == 0)
-        return click(p, BTN_LEFT);
-    if (strcmp(which, "middle") == 0)
-        return click(p, BTN_MIDDLE);
-    if (strcmp(which, "right") == 0)
-        return click(p, BTN_RIGHT);
+    if (strcmp(verb, "click") != 0) return -1;
+    if (strcmp(which, "left") == 0) return click(p, BTN_LEFT);
+    if (strcmp(which, "middle") == 0) return click(p, BTN_MIDDLE);
+    if (strcmp(which, "right") == 0) return click(p, BTN_RIGHT);
     return -1;
 }
 

@@ -107,7 +107,7 @@ TEST(FormTest, ModalRunEndsWithTheResultOfButtonsKeysAndTheCloseBox) {
     const struct {
         const char* how;
         TModalResult expected;
-    } cases[] = {{"ok", mrOk},       {"cancel", mrCancel}, {"enter", mrOk},
+    } cases[] = {{"ok", mrOk},         {"cancel", mrCancel}, {"enter", mrOk},
                  {"escape", mrCancel}, {"close", mrCancel},  {"enter-on-cancel", mrCancel}};
     for (const auto& c : cases) {
         const std::string how = c.how;
@@ -232,8 +232,7 @@ TEST(ControlsTest, PanelReportsEveryButtonAndKeepsTheMouseAfterAPress) {
     panel.OnMouseUp = [&](TComponent*, TMouseButton button, TShiftState, int x, int) {
         log.push_back("up " + std::to_string(button) + " " + std::to_string(x));
     };
-    auto send = [&](QEvent::Type type, Qt::MouseButton button, Qt::MouseButtons held,
-                    QPointF at) {
+    auto send = [&](QEvent::Type type, Qt::MouseButton button, Qt::MouseButtons held, QPointF at) {
         QMouseEvent event(type, at, panel.mapToGlobal(at), button, held, Qt::NoModifier);
         QCoreApplication::sendEvent(&panel, &event);
     };

@@ -205,9 +205,9 @@ TEST(PopupMenuTest, TheHostsMenuFollowsTheItemsAndRunsAClickOnceTheRequestReturn
             list << (action->isSeparator() ? QStringLiteral("-") : action->text());
         return list;
     };
-    EXPECT_EQ(texts(host), (QStringList{QStringLiteral("Show Calendar"), QStringLiteral("-"),
-                                        QStringLiteral("Copy With Other Format"),
-                                        QStringLiteral("Disabled")}));
+    EXPECT_EQ(texts(host),
+              (QStringList{QStringLiteral("Show Calendar"), QStringLiteral("-"),
+                           QStringLiteral("Copy With Other Format"), QStringLiteral("Disabled")}));
     EXPECT_EQ(host->defaultAction(), host->actions().value(0));
     EXPECT_TRUE(host->actions().value(0)->font().bold());
     EXPECT_FALSE(host->actions().value(3)->isEnabled());
