@@ -311,6 +311,7 @@ def check_read_only_folder(desk, args):
                               for day in days_now()]
             require(ok, "%s: a double-click copied %r" % (name, text))
             if name == "nothing stored":
+                time.sleep(0.6)  # past the double-click interval
                 desk.click(icon.center, "right")
                 desk.wait_for_popup(WM_CLASS)
                 desk.key("Up", "Return")
