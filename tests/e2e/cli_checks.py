@@ -22,18 +22,20 @@ from desktop import run_checks, without_tray_host  # noqa: E402
 from tesserin import (ENV, MORNING, WM_CLASS, copied, main_window, require,  # noqa: E402
                       start, start_docked, wait_hidden, wait_shown)
 
-FAKETIME_LIBRARY = "/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1"
 HEADER = "Windows Registry Editor Version 5.00"
 KEY = r"HKEY_LOCAL_MACHINE\SOFTWARE\Quorvel\Tesserin\v1.0a"
 HIVE = os.path.join("Tesserin", "registry", "HKEY_LOCAL_MACHINE.reg")
 
 
 def command(desk, args, *words, env=None, faketime=None, timeout=15):
-    """Runs `tesserin WORDS...` on the desktop to its end; the result."""
-    extra = dict(ENV, **(env or {}))
+    """Runs `tesserin WORDS...` on the desktop to its end; the result. Under
+    a shifted clock it runs through the faketime wrapper, as the harness
+    starts programs: the library preloaded on its own, with a fixed start
+    time and no shared state, hangs the sanitizer build at start-up."""
+    argv = [args.program] + list(words)
     if faketime:
-        extra.update(LD_PRELOAD=FAKETIME_LIBRARY, FAKETIME="@" + faketime)
-    return subprocess.run([args.program] + list(words), env=desk.env(extra),
+        argv = ["faketime", faketime] + argv
+    return subprocess.run(argv, env=desk.env(dict(ENV, **(env or {}))),
                           capture_output=True, text=True, timeout=timeout)
 
 
@@ -198,11 +200,16 @@ def check_copy(desk, args):
 
 def check_copy_starts_instance(desk, args):
     """With no instance, --copy starts one, which docks, copies, and stays."""
+    # On the real clock: the instance this command starts stays, and the
+    # faketime wrapper would wait for it, holding the command's output open.
     results = []
+    before = time.localtime()
     got = copied(desk, lambda: results.append(
-        command(desk, args, "--copy", "1", faketime=MORNING, timeout=30)), timeout=20)
+        command(desk, args, "--copy", "1", timeout=30)), timeout=20)
+    days = {"%d/%d/%02d" % (day.tm_mon, day.tm_mday, day.tm_year % 100)
+            for day in (before, time.localtime())}
     succeeds(results[0], "--copy 1")
-    require(got == "3/5/24", "copied %r" % got)
+    require(got in days, "copied %r, not one of %r" % (got, sorted(days)))
     pid = instance_pid(desk)
     try:
         desk.find_docked_icon(WM_CLASS, timeout=15)
@@ -210,7 +217,8 @@ def check_copy_starts_instance(desk, args):
         require(main_window(desk) is None, "the started instance shows its window")
         # It serves the next copy, and stays.
         got = copied(desk, lambda: succeeds(command(desk, args, "--copy", "yy"), "--copy yy"))
-        require(got == "24", "the second copy gave %r" % got)
+        years = {"%02d" % (day.tm_year % 100) for day in (before, time.localtime())}
+        require(got in years, "the second copy gave %r" % got)
         succeeds(command(desk, args, "--quit"), "--quit")
         desk.wait_until(lambda: not os.path.exists("/proc/%d" % pid) or
                         open("/proc/%d/stat" % pid).read().split()[2] == "Z", 10,
