@@ -19,12 +19,8 @@ import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "harness"))
 from desktop import run_checks, without_tray_host  # noqa: E402
-from tesserin import (ENV, MORNING, WM_CLASS, copied, main_window, require,  # noqa: E402
-                      start, start_docked, wait_hidden, wait_shown)
-
-HEADER = "Windows Registry Editor Version 5.00"
-KEY = r"HKEY_LOCAL_MACHINE\SOFTWARE\Quorvel\Tesserin\v1.0a"
-HIVE = os.path.join("Tesserin", "registry", "HKEY_LOCAL_MACHINE.reg")
+from tesserin import (ENV, MORNING, WM_CLASS, copied, hive_path, main_window,  # noqa: E402
+                      require, start, start_docked, wait_hidden, wait_shown, write_settings)
 
 
 def command(desk, args, *words, env=None, faketime=None, timeout=15):
@@ -43,14 +39,6 @@ def succeeds(result, what):
     require(result.returncode == 0, "%s ended with %d: %s" % (what, result.returncode,
                                                             result.stderr.strip()))
     return result
-
-
-def write_settings(desk, values):
-    folder = os.path.dirname(os.path.join(desk.env()["XDG_CONFIG_HOME"], HIVE))
-    os.makedirs(folder, exist_ok=True)
-    with open(os.path.join(folder, os.path.basename(HIVE)), "w", encoding="utf-8") as f:
-        f.write(HEADER + "\n\n[" + KEY + "]\n"
-                + "".join('"%s"=%s\n' % item for item in values.items()))
 
 
 def instance_pid(desk):
@@ -236,7 +224,7 @@ def check_show_and_quit(desk, args):
     succeeds(command(desk, args, "--show"), "the second --show")
     wait_hidden(desk)
     # Whatever start-up wrote goes: what is there after --quit, the exit saved.
-    hive = os.path.join(desk.env()["XDG_CONFIG_HOME"], HIVE)
+    hive = hive_path(desk)
     if os.path.exists(hive):
         os.unlink(hive)
     succeeds(command(desk, args, "--quit"), "--quit")

@@ -145,7 +145,7 @@ def write_settings(desk, values):
     """Writes the program's key with these values as the settings file."""
     folder = registry_folder(desk)
     os.makedirs(folder, exist_ok=True)
-    with open(os.path.join(folder, HIVE), "w") as f:
+    with open(os.path.join(folder, HIVE), "w", encoding="utf-8") as f:
         f.write(hive_text(values))
 
 
