@@ -150,7 +150,10 @@ void TDrawCalendar::UpdateLayout() {
 
 QString TDrawCalendar::CellText(int ACol, int ARow) const {
     if (ACol < FixedCols()) {
-        if (ARow == 0) return QString();
+        // A row with no day of this month (by DaysThisMonth, which a
+        // descendant may override) has no week to show.
+        const int first = monthOffset_ + 7 * (ARow - 1);
+        if (ARow == 0 || first > DaysThisMonth() || first + 6 < 1) return QString();
         const TDateParts parts = DecodeDate(displayDate_);
         const int week = CalendarModel::RowWeekNumber(parts.Year, parts.Month, startOfWeek_, ARow);
         return week ? QString::number(week) : QString();
