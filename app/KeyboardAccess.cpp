@@ -86,6 +86,8 @@ void AddKeyboardAccess(TOptionsForm& form) {
     form.LabelHP->setAccessibleName(NameOf(form.Label1));
     form.Label2->setBuddy(form.Edit1);
     form.Edit1->setAccessibleName(NameOf(form.Label2));
+    form.LabelFirstDay->setBuddy(form.ComboFirstDay);
+    form.ComboFirstDay->setAccessibleName(NameOf(form.LabelFirstDay));
     form.CustomString->setAccessibleName(QStringLiteral("Custom format"));
     form.CustomPreview->setAccessibleName(QStringLiteral("Custom format preview"));
     form.Memo1->setAccessibleName(QStringLiteral("Key for Custom String"));

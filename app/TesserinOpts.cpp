@@ -3,13 +3,16 @@
 #include "app/CustomFormatHelp.h"
 #include "app/DateFormats.h"
 #include "app/KeyboardAccess.h"
+#include "calendar/CalendarModel.h"
 #include "platform/controls/Controls.h"
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/FormatDateTime.h"
 #include "platform/runtime/Text.h"
 #include "resources/Resources.h"
 
+#include <QCoreApplication>
 #include <app/Version.h>
+#include <iterator>
 
 namespace {
 
@@ -19,6 +22,22 @@ const QString NoticeLine = QStringLiteral("\u00A9 1996\u20132026 Quorvel");
 const QString ReleaseLine = QStringLiteral("Released 14 December 2026");
 const QString WebAddress = QStringLiteral("https://tesserin.quorvel.example/");
 const QString MailAddress = QStringLiteral("tesserin@quorvel.example");
+
+// The first days of the week the list offers, in its order, as stored.
+constexpr std::int32_t FirstDayChoices[] = {0, 1, 6, CalendarModel::FirstDayOfRegion};
+
+QString FirstDayCaption(int index) {
+    switch (index) {
+    case 0:
+        return QCoreApplication::translate("TOptionsForm", "Sunday");
+    case 1:
+        return QCoreApplication::translate("TOptionsForm", "Monday");
+    case 2:
+        return QCoreApplication::translate("TOptionsForm", "Saturday");
+    default:
+        return QCoreApplication::translate("TOptionsForm", "As my region");
+    }
+}
 
 template <class Control> Control* Make(QWidget* parent, int left, int top, int width, int height) {
     auto* control = new Control(parent);
@@ -84,7 +103,9 @@ void TOptionsForm::CreateControls() {
     SetBorderIcons(biSystemMenu | biHelp);
     SetCaption(QStringLiteral("Options"));
     SetPosition(poScreenCenter);
-    SetDesignClientSize(591, 341);
+    // The calendar's group stands in a column of its own at the right, so
+    // that everything else keeps its place.
+    SetDesignClientSize(779, 341);
     ApplyFont(this, DesignFont(QStringLiteral("MS Sans Serif"), -14, clWindowText));
 
     ImageIcon = Make<TImage>(this, 10, 18, 39, 40);
@@ -132,6 +153,17 @@ void TOptionsForm::CreateControls() {
     Memo1->setReadOnly(true);
     Memo1->SetText(CustomFormatHelpText());
 
+    CalendarGroup = Make<TGroupBox>(this, 590, 10, 180, 287);
+    CalendarGroup->SetCaption(QCoreApplication::translate("TOptionsForm", "Calendar"));
+    LabelFirstDay = MakeLabel(CalendarGroup, 10, 24, 160, 20,
+                              QCoreApplication::translate("TOptionsForm", "First day of week:"));
+    ComboFirstDay = Make<TComboBox>(CalendarGroup, 10, 46, 160, 26);
+    for (int index = 0; index < int(std::size(FirstDayChoices)); ++index)
+        ComboFirstDay->AddItem(FirstDayCaption(index));
+    ComboFirstDay->SetItemIndex(0);
+    CheckWeekNumbers = Make<TCheckBox>(CalendarGroup, 10, 86, 160, 21);
+    CheckWeekNumbers->SetCaption(QCoreApplication::translate("TOptionsForm", "Show week numbers"));
+
     BtnOK = new TBitBtn(this);
     SetDesignBounds(BtnOK, 196, 305, 92, 31);
     BtnOK->SetCaption(QStringLiteral("OK"));
@@ -177,6 +209,18 @@ int TOptionsForm::CheckedFormatCode() const {
     return 0;
 }
 
+void TOptionsForm::ShowFirstDay(std::int32_t choice) {
+    int index = -1;
+    for (int i = 0; i < int(std::size(FirstDayChoices)); ++i)
+        if (FirstDayChoices[i] == choice) index = i;
+    ComboFirstDay->SetItemIndex(index);
+}
+
+std::int32_t TOptionsForm::ChosenFirstDay() const {
+    const int index = ComboFirstDay->ItemIndex();
+    return index >= 0 && index < int(std::size(FirstDayChoices)) ? FirstDayChoices[index] : -1;
+}
+
 void TOptionsForm::FormCreate(TComponent*) {
     CheckLocationButton(createdLocation_);
     CustomString->SetText(createdCustomFormat_);
@@ -190,6 +234,8 @@ void TOptionsForm::FormShow(TComponent*) {
     CheckReshuffle->SetChecked(state_.Reshuffle == 1);
     for (const TDateFormat& format : DateFormats)
         FormatButton(format.Code)->SetChecked(state_.*format.Flag);
+    ShowFirstDay(state_.FirstDayOfWeek);
+    CheckWeekNumbers->SetChecked(state_.WeekNumbers);
 }
 
 TModalResult TOptionsForm::Execute() {
@@ -213,12 +259,17 @@ TModalResult TOptionsForm::Execute() {
         }
         for (const TDateFormat& format : DateFormats)
             state_.*format.Flag = FormatButton(format.Code)->Checked();
+        // None chosen keeps a stored weekday the list does not offer.
+        if (ChosenFirstDay() >= 0) state_.FirstDayOfWeek = ChosenFirstDay();
+        state_.WeekNumbers = CheckWeekNumbers->Checked();
     } else if (result == mrCancel) {
         CheckLocationButton(state_.Location);
         for (const TDateFormat& format : DateFormats)
             FormatButton(format.Code)->SetChecked(format.Code == formatSnapshot);
         CustomString->SetText(customSnapshot);
         CheckReshuffle->SetChecked(reshuffleSnapshot == 1);
+        ShowFirstDay(state_.FirstDayOfWeek);
+        CheckWeekNumbers->SetChecked(state_.WeekNumbers);
     }
     return result;
 }

@@ -208,6 +208,10 @@ void TCheckBox::SetCaption(const QString& caption) {
     FitWidthToText(this);
 }
 
+// ---- TComboBox
+
+TComboBox::TComboBox(QWidget* parent) : QComboBox(parent) {}
+
 // ---- TImage
 
 TImage::TImage(QWidget* parent) : QLabel(parent) {

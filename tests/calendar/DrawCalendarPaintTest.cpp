@@ -404,6 +404,43 @@ TEST(DrawCalendarSize, CellsFollowTheClientArea) {
     EXPECT_EQ(cal.DefaultRowHeight(), 19);
 }
 
+// The week numbers: muted text on the header colour in a column as wide as
+// the others, which the size rule counts; the column colours stay with
+// their days.
+TEST_F(DrawCalendarPaint, WeekNumbersAreMutedInAColumnOfTheirOwn) {
+    const TColor dayColour = RGBColor(40, 160, 40);
+    cal.SetColumnColor(0, dayColour);
+    cal.SetShowWeekNumbers(true);
+    cal.resize(cal.width() + 1, cal.height());
+    cal.resize(cal.width() - 1, cal.height());
+    EXPECT_EQ(cal.DefaultColWidth(), (cal.ClientWidth() - 7) / 8);
+    const QImage image = host.Render();
+    const QColor muted = host.Color(WeekNumberColor);
+    const QColor face = host.Color(clBtnFace);
+    for (int row = 1; row <= 6; ++row) {
+        const TRect r = cal.CellRect(0, row);
+        EXPECT_TRUE(host.Near(Corner(image, 0, row), face)) << row;
+        EXPECT_GT(host.CountNear(image, r, muted, 40), 3) << row;
+        // The date font's red is for days.
+        EXPECT_EQ(host.CountNear(image, r, host.Color(clRed), 60), 0) << row;
+        EXPECT_TRUE(host.Near(Corner(image, 1, row), host.Color(dayColour))) << row;
+    }
+}
+
+TEST(DrawCalendarSize, TheWeekColumnTakesTheWidthOfADay) {
+    TScopedClock clock(2024, 6, 12);
+    TCalendarHost host(246 + 34, 142); // the main window's calendar and one column
+    TTestCalendar& cal = *host.cal;
+    cal.SetShowWeekNumbers(true);
+    cal.resize(246, 142);
+    cal.resize(246 + 34, 142);
+    EXPECT_EQ(cal.DefaultColWidth(), 33);
+    EXPECT_EQ(cal.DefaultRowHeight(), 18);
+    cal.SetShowWeekNumbers(false);
+    cal.resize(246, 142);
+    EXPECT_EQ(cal.DefaultColWidth(), 33);
+}
+
 // The calendar as the main window shows it; written to a PNG for a look when
 // TESSERIN_RENDER_DIR names a folder.
 TEST(DrawCalendarLook, MainWindowCalendar) {
