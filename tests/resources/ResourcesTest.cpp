@@ -136,6 +136,9 @@ TEST(ProgramIcons, TheDayIconIsDrawnAtEverySizeATrayAsksFor) {
         painted.setDevicePixelRatio(r.ratio);
         {
             QPainter painter(&painted);
+            // As a host's painter may be set: a picture resampled to a
+            // fraction of a pixel shows it.
+            painter.setRenderHint(QPainter::SmoothPixmapTransform);
             icon.paint(&painter, QRect(0, 0, r.size, r.size));
         }
         painted.setDevicePixelRatio(1.0);

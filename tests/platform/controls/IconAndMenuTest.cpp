@@ -311,7 +311,8 @@ TEST(PopupMenuTest, AFormsMenuWritesInTheFormsFont) {
         }
         ASSERT_EQ(fonts.size(), 3u) << (host ? "host" : "popup");
         for (const QFont& font : fonts) {
-            EXPECT_EQ(font.family(), want.family()) << (host ? "host" : "popup");
+            EXPECT_EQ(font.family().toStdString(), want.family().toStdString())
+                << (host ? "host" : "popup");
             EXPECT_EQ(font.pixelSize(), want.pixelSize()) << (host ? "host" : "popup");
         }
         EXPECT_TRUE(fonts[0].bold());
