@@ -1,5 +1,13 @@
 #include "app/CustomFormatHelp.h"
 
+namespace {
+
+// The rule under the heading: a line of hyphens, sized to the box that shows it.
+constexpr int RuleLine = 1;
+constexpr int RuleLength = 63;
+
+} // namespace
+
 const QStringList& CustomFormatHelpLines() {
     static const QStringList lines = [] {
         struct Entry {
@@ -30,8 +38,8 @@ const QStringList& CustomFormatHelpLines() {
             {"'<Text>'", "words enclosed in ' ' are ", "displayed literally", false},
         };
         QStringList l;
-        l << QString(13, u' ') + QStringLiteral("Key for Custom String") << QString(60, u'-')
-          << QStringLiteral("---");
+        l << QString(13, u' ') + QStringLiteral("Key for Custom String")
+          << QString(RuleLength, u'-');
         for (const Entry& e : entries) {
             l << QLatin1String(e.code) + u'\t' + QLatin1String(e.first);
             l << u'\t' + QLatin1String(e.second);
@@ -47,4 +55,13 @@ const QStringList& CustomFormatHelpLines() {
 const QString& CustomFormatHelpText() {
     static const QString text = CustomFormatHelpLines().join(u'\n');
     return text;
+}
+
+QString CustomFormatHelpText(const QFontMetrics& metrics, int lineWidth) {
+    QStringList lines = CustomFormatHelpLines();
+    int length = 0;
+    while (metrics.horizontalAdvance(QString(length + 1, u'-')) <= lineWidth)
+        ++length;
+    lines[RuleLine] = QString(length, u'-');
+    return lines.join(u'\n');
 }

@@ -14,6 +14,8 @@
 #include <app/Version.h>
 #include <iterator>
 
+#include <algorithm>
+
 namespace {
 
 // What the dialog's information block says of the program.
@@ -61,6 +63,14 @@ TEdit* MakeAddress(QWidget* parent, int left, int top, int width, int height, co
     edit->SetColor(cl3DLight);
     edit->setCursorPosition(0);
     return edit;
+}
+
+// A caption beside an edit box writes its text on the box's text line; its
+// own top edge would put it a few pixels higher, as the box centres its line.
+void StandOnTextLine(TLabel* label, const TEdit* edit) {
+    label->ensurePolished();
+    const int top = edit->y() + edit->TextTop() - label->y();
+    label->setContentsMargins(0, std::max(0, top), 0, 0);
 }
 
 TRadioButton* MakeRadio(QWidget* parent, int left, int top, int width, int height,
@@ -117,6 +127,8 @@ void TOptionsForm::CreateControls() {
     LabelHP = MakeAddress(this, 49, 71, 228, 21, WebAddress);
     Label2 = MakeLabel(this, 10, 92, 50, 20, QStringLiteral("E-Mail:"));
     Edit1 = MakeAddress(this, 58, 92, 178, 21, MailAddress);
+    StandOnTextLine(Label1, LabelHP);
+    StandOnTextLine(Label2, Edit1);
 
     StartGroup = Make<TGroupBox>(this, 10, 118, 277, 54);
     StartGroup->SetCaption(QStringLiteral("Auto Re-shuffle"));
@@ -151,7 +163,8 @@ void TOptionsForm::CreateControls() {
     CustomString->OnChange = [this](TComponent* sender) { CustomStringChange(sender); };
     Memo1 = Make<TMemo>(GroupFormat, 10, 172, 267, 105);
     Memo1->setReadOnly(true);
-    Memo1->SetText(CustomFormatHelpText());
+    Memo1->ensurePolished();
+    Memo1->SetText(CustomFormatHelpText(Memo1->fontMetrics(), Memo1->LineWidth()));
 
     CalendarGroup = Make<TGroupBox>(this, 590, 10, 180, 287);
     CalendarGroup->SetCaption(QCoreApplication::translate("TOptionsForm", "Calendar"));

@@ -37,6 +37,9 @@ TDrawCalendar::TDrawCalendar(QWidget* parent) : TCustomGrid(parent) {
     SetColCount(7);
     SetRowCount(7);
     SetScrollBars(ssNone);
+    // The cells are sized to fill the control (WMSize); the pixels that the
+    // division leaves go to the last column and row.
+    SetFillClient(true);
     SetOptions((DefaultGridOptions & ~TGridOptions(goRangeSelect)) | goDrawFocusSelected);
     displayDate_ = Date();
     UpdateLayout();

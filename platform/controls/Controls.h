@@ -91,6 +91,10 @@ public:
     // selected the clipboard is emptied, so it never keeps an older text.
     // A copy that could not be made is reported (Clipboard.h).
     void CopyToClipboard();
+    // Where the box writes the top of its text's line, in its own
+    // coordinates (Qt centres the line in the box), for a caption beside it
+    // to stand on the same line.
+    int TextTop() const;
     TNotifyEvent OnChange;
 };
 
@@ -101,6 +105,9 @@ public:
     explicit TMemo(QWidget* parent);
     void SetText(const QString& text);
     QString Text() const { return toPlainText(); }
+    // How wide a line of text may be before it wraps, in pixels: inside the
+    // frame, the scroll bar and the text's margins.
+    int LineWidth() const;
 };
 
 // A caption. With AutoSize it takes the size of its text whenever the

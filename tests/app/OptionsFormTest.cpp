@@ -8,8 +8,11 @@
 #include "platform/controls/Desktop.h"
 #include "platform/runtime/FormatDateTime.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QKeyEvent>
 #include <QLocale>
+#include <QTextBlock>
+#include <QTextLayout>
 
 namespace {
 
@@ -25,6 +28,19 @@ void PressKey(TOptionsForm& dialog, int key) {
     QCoreApplication::sendEvent(target, &press);
 }
 
+// The rows of a part of a picture that hold dark ink (text), as first and last.
+std::pair<int, int> InkRows(const QImage& image, const QRect& part) {
+    int first = -1, last = -1;
+    for (int y = part.top(); y <= part.bottom(); ++y)
+        for (int x = part.left(); x <= part.right(); ++x)
+            if (qGray(image.pixel(x, y)) < 96) {
+                if (first < 0) first = y;
+                last = y;
+                break;
+            }
+    return {first, last};
+}
+
 } // namespace
 
 TEST_F(ProgramTest, DialogShowsTheStartDateInEachFixedFormatAndTheStoredChoices) {
@@ -35,7 +51,8 @@ TEST_F(ProgramTest, DialogShowsTheStartDateInEachFixedFormatAndTheStoredChoices)
         EXPECT_EQ(Dialog().FormatButton(code)->Caption(), FormatDateTime(FixedFormat(code), start));
     EXPECT_EQ(Dialog().BtnCustomDate->Caption(), QStringLiteral("Custom:"));
     EXPECT_TRUE(Dialog().RadioTopRight->Checked());
-    EXPECT_EQ(Dialog().Memo1->Text(), CustomFormatHelpText());
+    EXPECT_EQ(Dialog().Memo1->Text(),
+              CustomFormatHelpText(Dialog().Memo1->fontMetrics(), Dialog().Memo1->LineWidth()));
 
     // Days later the captions still show the start date.
     clock.Set(2024, 3, 9, 10, 0, 0);
@@ -404,4 +421,44 @@ TEST_F(ProgramTest, PlacementsUseTheWidthWithTheWeekNumbers) {
     main->SetVisible(false);
     main->TrayIconClick(nullptr);
     EXPECT_EQ(main->Left(), sw - main->Width() - 10);
+}
+
+// The key's rule is one line as wide as its box allows: not wrapped onto
+// further lines, and not left short.
+TEST_F(ProgramTest, TheKeysRuleFillsOneLineOfItsBox) {
+    Start();
+    RunOptions([](TOptionsForm& dialog) {
+        TMemo* memo = dialog.Memo1;
+        memo->grab(); // lays the shown lines out, as showing it on the screen does
+        const QTextBlock rule = memo->document()->findBlockByNumber(1);
+        ASSERT_TRUE(rule.text().startsWith(QStringLiteral("---"))) << rule.text().toStdString();
+        ASSERT_TRUE(rule.layout());
+        EXPECT_EQ(rule.layout()->lineCount(), 1);
+        const int hyphen = memo->fontMetrics().horizontalAdvance(u'-');
+        EXPECT_GT(rule.layout()->lineAt(0).naturalTextWidth(),
+                  memo->viewport()->width() - 2 * memo->document()->documentMargin() - 2 * hyphen);
+        dialog.BtnCancel->click();
+    });
+}
+
+// "Web:" and "E-Mail:" stand on the text line of the addresses beside them.
+TEST_F(ProgramTest, TheAddressCaptionsStandOnTheAddressesLine) {
+    Start();
+    RunOptions([](TOptionsForm& dialog) {
+        const std::pair<TLabel*, TEdit*> pairs[] = {{dialog.Label1, dialog.LabelHP},
+                                                    {dialog.Label2, dialog.Edit1}};
+        for (const auto& [label, edit] : pairs) {
+            // The same text on both sides: the same ink rows where the lines agree.
+            const QString address = edit->Text();
+            edit->SetText(label->Caption());
+            const QImage image = dialog.grab().toImage();
+            edit->SetText(address);
+            const QRect labelPart(label->pos(), label->size());
+            const QRect editPart(edit->pos(), edit->size());
+            EXPECT_NE(InkRows(image, labelPart).first, -1);
+            EXPECT_EQ(InkRows(image, labelPart), InkRows(image, editPart))
+                << label->Caption().toStdString();
+        }
+        dialog.BtnCancel->click();
+    });
 }

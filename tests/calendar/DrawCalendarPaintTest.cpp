@@ -441,6 +441,39 @@ TEST(DrawCalendarSize, TheWeekColumnTakesTheWidthOfADay) {
     EXPECT_EQ(cal.DefaultColWidth(), 33);
 }
 
+// What the division leaves of the client area goes to the last column and
+// row: they reach the right and bottom edges, with no strip of background
+// and no grid line beyond them, and a click there hits them; the other cells
+// keep the uniform size.
+TEST(DrawCalendarSize, TheLastColumnAndRowReachTheEdges) {
+    TScopedClock clock(2024, 6, 12);
+    TCalendarHost host(246, 142); // client area 242 x 138: 5 and 5 pixels left over
+    TTestCalendar& cal = *host.cal;
+    for (const int lines : {1, 2}) {
+        cal.SetGridLineWidth(lines);
+        cal.resize(245, 141);
+        cal.resize(246, 142);
+        const int w = cal.DefaultColWidth(), h = cal.DefaultRowHeight(), l = lines;
+        EXPECT_EQ(cal.CellRect(5, 5),
+                  (TRect{5 * (w + l), 5 * (h + l), 5 * (w + l) + w, 5 * (h + l) + h}));
+        EXPECT_EQ(cal.CellRect(6, 6), (TRect{6 * (w + l), 6 * (h + l), 242, 138}));
+        int col = -1, row = -1;
+        EXPECT_TRUE(cal.MouseToCell(241, 137, col, row));
+        EXPECT_EQ(col, 6);
+        EXPECT_EQ(row, 6);
+
+        const QImage image = host.Render();
+        // The header's last cell, face-coloured up to its edge.
+        EXPECT_TRUE(host.Near(host.Pixel(image, 240, 2), host.Color(clBtnFace)))
+            << "L" << lines << " " << host.Pixel(image, 240, 2);
+        // Down the empty Friday of the last row: window colour to the bottom.
+        const TRect friday = cal.CellRect(5, 6);
+        const TRect below{friday.Left + 2, friday.Top, friday.Left + 3, 138};
+        EXPECT_EQ(host.CountNear(image, below, host.Color(clWindow), 4), below.Height())
+            << "L" << lines;
+    }
+}
+
 // The calendar as the main window shows it; written to a PNG for a look when
 // TESSERIN_RENDER_DIR names a folder.
 TEST(DrawCalendarLook, MainWindowCalendar) {
