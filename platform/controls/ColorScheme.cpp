@@ -47,6 +47,15 @@ QPalette DarkPalette() {
 QPalette SchemePalette(TColorScheme scheme, const QPalette& desktop) {
     if (scheme == TColorScheme::Dark && !IsDarkPalette(desktop)) return DarkPalette();
     QPalette palette = desktop;
+    // Every colour set, not only those that differ: an application palette
+    // takes its unset colours from the platform's, which need not be the
+    // desktop palette's (a style's own palette is not the platform's).
+    for (int group = 0; group < QPalette::NColorGroups; ++group)
+        for (int role = 0; role < QPalette::NColorRoles; ++role) {
+            const auto g = QPalette::ColorGroup(group);
+            const auto r = QPalette::ColorRole(role);
+            palette.setBrush(g, r, desktop.brush(g, r));
+        }
     for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
         const QColor highlight = palette.color(group, QPalette::Highlight);
         const QColor mended =
