@@ -75,7 +75,7 @@ void TAppearance::Follow() {
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected()) return;
     bus.connect(PortalService, PortalPath, SettingsInterface, QStringLiteral("SettingChanged"),
-                this, SLOT(SettingChanged(QString, QString, QDBusVariant)));
+                this, SLOT(SettingChanged(QDBusMessage)));
     // ReadOne came with version 2 of the interface; Read, which every
     // version has, is deprecated since.
     CallPortal(this, QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"),
@@ -90,11 +90,14 @@ void TAppearance::Read(bool one) {
                });
 }
 
-void TAppearance::SettingChanged(const QString& nameSpace, const QString& key,
-                                 const QDBusVariant& value) {
-    if (nameSpace != AppearanceNamespace || key != ColorSchemeKey) return;
+void TAppearance::SettingChanged(const QDBusMessage& message) {
+    // (namespace, key, value): other settings change too.
+    const QVariantList arguments = message.arguments();
+    if (arguments.size() < 3 || arguments[0].toString() != AppearanceNamespace ||
+        arguments[1].toString() != ColorSchemeKey)
+        return;
     changed_ = true;
-    Apply(ColorSchemeFromReply(QVariant::fromValue(value)));
+    Apply(ColorSchemeFromReply(arguments[2]));
 }
 
 void TAppearance::Apply(TColorScheme scheme) {

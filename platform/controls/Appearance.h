@@ -7,11 +7,10 @@
 
 #include "platform/controls/ColorScheme.h"
 
+#include <QDBusMessage>
 #include <QObject>
 #include <QPalette>
 #include <QVariant>
-
-class QDBusVariant;
 
 // The preference a reply of the portal holds: a number, perhaps wrapped in
 // variants (Read answers a variant in a variant); NoPreference for anything
@@ -31,7 +30,7 @@ public:
     TColorScheme Scheme() const { return scheme_; }
 
 private slots:
-    void SettingChanged(const QString& nameSpace, const QString& key, const QDBusVariant& value);
+    void SettingChanged(const QDBusMessage& message);
 
 private:
     void Read(bool one);
