@@ -7,6 +7,7 @@
 #include "app/TesserinUnit.h"
 #include "platform/controls/Appearance.h"
 #include "platform/controls/Application.h"
+#include "platform/controls/LayoutStyle.h"
 #include "platform/runtime/ErrorReport.h"
 #include "platform/session/PlatformChoice.h"
 #include "platform/session/SessionEnd.h"
@@ -97,11 +98,11 @@ int main(int argc, char** argv) {
     // The program ends when its main window closes, not when its last
     // window hides: it lives in the tray.
     QApplication::setQuitOnLastWindowClosed(false);
-    // Fusion draws with the desktop's palette, light or dark, and keeps the
-    // layouts' geometry; the classic look is "-style windows". A style or a
-    // platform theme the user chose wins: a theme brings its own style, and
-    // its palette is the user's, not to be swapped for ours.
-    if (!styleRequested && !themeRequested) QApplication::setStyle(QStringLiteral("fusion"));
+    // Fusion draws with the desktop's palette, light or dark, here with the
+    // layouts' geometry kept; the classic look is "-style windows". A style
+    // or a platform theme the user chose wins: a theme brings its own style,
+    // and its palette is the user's, not to be swapped for ours.
+    if (!styleRequested && !themeRequested) QApplication::setStyle(new TLayoutStyle);
     // The desktop's light or dark preference, followed while the program
     // runs; asked for without waiting, so the icon never waits for it.
     TAppearance appearance;

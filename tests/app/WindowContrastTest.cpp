@@ -6,6 +6,7 @@
 
 #include "platform/controls/ColorScheme.h"
 #include "platform/controls/Controls.h"
+#include "platform/controls/LayoutStyle.h"
 
 #include <QApplication>
 #include <QHash>
@@ -60,7 +61,11 @@ QImage Picture(QWidget* widget) {
 class WindowContrastTest : public ProgramTest, public ::testing::WithParamInterface<TLook> {
 protected:
     void SetUp() override {
-        QApplication::setStyle(QStyleFactory::create(QString::fromLatin1(GetParam().Style)));
+        // Fusion as the program sets it up, or the classic look.
+        if (QString::fromLatin1(GetParam().Style) == QStringLiteral("fusion"))
+            QApplication::setStyle(new TLayoutStyle);
+        else
+            QApplication::setStyle(QStyleFactory::create(QString::fromLatin1(GetParam().Style)));
         QApplication::setPalette(
             SchemePalette(GetParam().Scheme, QApplication::style()->standardPalette()));
         Start();

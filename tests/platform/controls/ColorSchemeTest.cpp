@@ -1,19 +1,22 @@
 // Colours and schemes: system colours resolved by the palette's roles, the
 // contrast rule and how a colour that falls short is mended, the dark palette
-// and the palette for each preference, the portal's replies, and widgets
-// whose colours follow a new application palette.
+// and the palette for each preference, the portal's replies, widgets whose
+// colours follow a new application palette, and Fusion with the classic
+// geometry.
 
 #include "platform/controls/Appearance.h"
 #include "platform/controls/ColorScheme.h"
 #include "platform/controls/Controls.h"
 #include "platform/controls/Forms.h"
 #include "platform/controls/Graphics.h"
+#include "platform/controls/LayoutStyle.h"
 #include "support/QtPrinters.h"
 
 #include <QApplication>
 #include <QDBusVariant>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QStyleOptionGroupBox>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -248,4 +251,49 @@ TEST_F(PaletteChangeTest, ColoursGivenToWidgetsFollowANewApplicationPalette) {
     EXPECT_EQ(fixed->palette().color(QPalette::WindowText), QColor(Qt::black));
     EXPECT_EQ(address->palette().color(QPalette::Base),
               StylePalette("fusion").color(QPalette::Midlight));
+}
+
+TEST(LayoutStyleTest, FusionKeepsTheClassicGeometryOfCaptionsAndIndicators) {
+    TLayoutStyle fusion;
+    std::unique_ptr<QStyle> classic(QStyleFactory::create(QStringLiteral("windows")));
+    ASSERT_TRUE(classic);
+    QWidget window;
+    QGroupBox group(QStringLiteral("Screen Location"), &window);
+    group.setGeometry(0, 0, 220, 90);
+    QRadioButton radio(QStringLiteral("Top Left"), &group);
+    radio.setGeometry(8, 20, 100, 20);
+    QCheckBox check(QStringLiteral("Re-Shuffle"), &group);
+    check.setGeometry(8, 45, 100, 20);
+
+    QStyleOptionGroupBox box;
+    box.initFrom(&group);
+    box.text = group.title();
+    box.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+    box.lineWidth = 1;
+    for (QStyle::SubControl part :
+         {QStyle::SC_GroupBoxLabel, QStyle::SC_GroupBoxFrame, QStyle::SC_GroupBoxContents})
+        EXPECT_EQ(fusion.subControlRect(QStyle::CC_GroupBox, &box, part, &group),
+                  classic->subControlRect(QStyle::CC_GroupBox, &box, part, &group))
+            << part;
+    // The caption sits on the frame's top line, not above it.
+    const QRect label = fusion.subControlRect(QStyle::CC_GroupBox, &box, QStyle::SC_GroupBoxLabel,
+                                              &group);
+    const QRect frame = fusion.subControlRect(QStyle::CC_GroupBox, &box, QStyle::SC_GroupBoxFrame,
+                                              &group);
+    EXPECT_GT(frame.top(), label.top());
+    EXPECT_LT(frame.top(), label.bottom());
+
+    for (QAbstractButton* button : {static_cast<QAbstractButton*>(&radio),
+                                    static_cast<QAbstractButton*>(&check)}) {
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.text = button->text();
+        const bool isRadio = button == &radio;
+        for (QStyle::SubElement element :
+             {isRadio ? QStyle::SE_RadioButtonIndicator : QStyle::SE_CheckBoxIndicator,
+              isRadio ? QStyle::SE_RadioButtonContents : QStyle::SE_CheckBoxContents})
+            EXPECT_EQ(fusion.subElementRect(element, &option, button),
+                      classic->subElementRect(element, &option, button))
+                << button->text().toStdString() << " " << element;
+    }
 }
