@@ -23,8 +23,8 @@ void CallPortal(QObject* context, const QString& interface, const QString& metho
     QDBusMessage call =
         QDBusMessage::createMethodCall(PortalService, PortalPath, interface, method);
     call.setArguments(arguments);
-    auto* watcher = new QDBusPendingCallWatcher(
-        QDBusConnection::sessionBus().asyncCall(call), context);
+    auto* watcher =
+        new QDBusPendingCallWatcher(QDBusConnection::sessionBus().asyncCall(call), context);
     QObject::connect(watcher, &QDBusPendingCallWatcher::finished, context,
                      [watcher, answered](QDBusPendingCallWatcher*) {
                          watcher->deleteLater();

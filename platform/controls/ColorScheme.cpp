@@ -58,9 +58,8 @@ QPalette SchemePalette(TColorScheme scheme, const QPalette& desktop) {
         }
     for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
         const QColor highlight = palette.color(group, QPalette::Highlight);
-        const QColor mended =
-            ReadableOn(highlight, palette.color(group, QPalette::HighlightedText),
-                       MinimumTextContrast);
+        const QColor mended = ReadableOn(highlight, palette.color(group, QPalette::HighlightedText),
+                                         MinimumTextContrast);
         if (mended != highlight) palette.setColor(group, QPalette::Highlight, mended);
     }
     return palette;

@@ -98,9 +98,8 @@ public:
     }
 
     static TPaletteColors* Of(QWidget* widget) {
-        auto* found =
-            widget->findChild<TPaletteColors*>(QStringLiteral("TPaletteColors"),
-                                               Qt::FindDirectChildrenOnly);
+        auto* found = widget->findChild<TPaletteColors*>(QStringLiteral("TPaletteColors"),
+                                                         Qt::FindDirectChildrenOnly);
         return found ? found : new TPaletteColors(widget);
     }
 
@@ -136,8 +135,7 @@ private:
                     // The disabled look stays the desktop's.
                     if (group == QPalette::Disabled) continue;
                 } else if (it->Color != clNone) {
-                    color = ReadableOn(color, source.color(group, it->Behind),
-                                       MendedTextContrast);
+                    color = ReadableOn(color, source.color(group, it->Behind), MendedTextContrast);
                 }
                 palette.setColor(group, it.key(), color);
             }

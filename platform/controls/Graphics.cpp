@@ -101,8 +101,7 @@ double RelativeLuminance(const QColor& color) {
         return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
     };
     const QColor rgb = color.toRgb();
-    return 0.2126 * linear(rgb.red()) + 0.7152 * linear(rgb.green()) +
-           0.0722 * linear(rgb.blue());
+    return 0.2126 * linear(rgb.red()) + 0.7152 * linear(rgb.green()) + 0.0722 * linear(rgb.blue());
 }
 
 double ContrastRatio(const QColor& a, const QColor& b) {

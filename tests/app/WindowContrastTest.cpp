@@ -139,8 +139,8 @@ TEST_P(WindowContrastTest, CaptionsAndTextsOfTheOptions) {
             ExpectReadable(edit, edit->rect().adjusted(3, 3, -3, -3), edit->text());
     for (QPlainTextEdit* memo : dialog.findChildren<QPlainTextEdit*>())
         ExpectReadable(memo->viewport(), memo->viewport()->rect(), QStringLiteral("the memo"));
-    for (QPushButton* button : {static_cast<QPushButton*>(dialog.BtnOK),
-                                static_cast<QPushButton*>(dialog.BtnCancel)})
+    for (QPushButton* button :
+         {static_cast<QPushButton*>(dialog.BtnOK), static_cast<QPushButton*>(dialog.BtnCancel)})
         ExpectReadable(button, button->rect().adjusted(4, 4, -4, -4), button->text());
 }
 

@@ -102,9 +102,9 @@ public:
 
 private:
     static bool Fail(const QDBusMessage& message, const QDBusConnection& connection) {
-        connection.send(message.createErrorReply(
-            QStringLiteral("org.freedesktop.portal.Error.NotFound"),
-            QStringLiteral("Requested setting not found")));
+        connection.send(
+            message.createErrorReply(QStringLiteral("org.freedesktop.portal.Error.NotFound"),
+                                     QStringLiteral("Requested setting not found")));
         return true;
     }
 

@@ -4,8 +4,8 @@
 // colours follow a new application palette, and Fusion with the classic
 // geometry.
 
-#include "platform/controls/Appearance.h"
 #include "platform/controls/ColorScheme.h"
+#include "platform/controls/Appearance.h"
 #include "platform/controls/Controls.h"
 #include "platform/controls/Forms.h"
 #include "platform/controls/Graphics.h"
@@ -85,17 +85,14 @@ TEST(ContrastTest, RatiosAreThoseOfTheAccessibilityGuidelines) {
         double Ratio;
     };
     const TCase cases[] = {
-        {Qt::black, Qt::white, 21.0},
-        {Qt::white, Qt::black, 21.0}, // either order
-        {Hex("#777777"), Qt::white, 4.48},
-        {Hex("#767676"), Qt::white, 4.54},
-        {Qt::blue, Qt::white, 8.59},
-        {Qt::red, Qt::white, 4.0},
-        {Hex("#308cc6"), Qt::white, 3.69},
-        {Hex("#123456"), Hex("#123456"), 1.0},
+        {Qt::black, Qt::white, 21.0},      {Qt::white, Qt::black, 21.0}, // either order
+        {Hex("#777777"), Qt::white, 4.48}, {Hex("#767676"), Qt::white, 4.54},
+        {Qt::blue, Qt::white, 8.59},       {Qt::red, Qt::white, 4.0},
+        {Hex("#308cc6"), Qt::white, 3.69}, {Hex("#123456"), Hex("#123456"), 1.0},
     };
     for (const TCase& c : cases)
-        EXPECT_NEAR(ContrastRatio(c.A, c.B), c.Ratio, 0.01) << c.A.name().toStdString() << " " << c.B.name().toStdString();
+        EXPECT_NEAR(ContrastRatio(c.A, c.B), c.Ratio, 0.01)
+            << c.A.name().toStdString() << " " << c.B.name().toStdString();
 }
 
 TEST(ContrastTest, AColourThatFallsShortIsMendedInLightnessOnly) {
@@ -104,8 +101,8 @@ TEST(ContrastTest, AColourThatFallsShortIsMendedInLightnessOnly) {
         bool Lighter; // which way it must move
     };
     const TCase cases[] = {
-        {Qt::black, Hex("#1e1e1e"), true},  // day numbers on a dark window
-        {Qt::blue, Hex("#1e1e1e"), true},   // the calendar's blue
+        {Qt::black, Hex("#1e1e1e"), true}, // day numbers on a dark window
+        {Qt::blue, Hex("#1e1e1e"), true},  // the calendar's blue
         {Qt::red, Hex("#2d2d2d"), true},
         {Hex("#dddddd"), Qt::white, false}, // pale text on a light window
         {Qt::yellow, Hex("#efefef"), false},
@@ -125,7 +122,8 @@ TEST(ContrastTest, AColourThatFallsShortIsMendedInLightnessOnly) {
 TEST(ContrastTest, AColourThatKeepsTheContrastStaysAsItIs) {
     const QColor background = Hex("#efefef");
     for (const QColor& color : {QColor(Qt::black), QColor(Qt::blue), Hex("#606060")})
-        EXPECT_EQ(ReadableOn(color, background, MendedTextContrast), color) << color.name().toStdString();
+        EXPECT_EQ(ReadableOn(color, background, MendedTextContrast), color)
+            << color.name().toStdString();
     EXPECT_EQ(ReadableOn(Qt::white, Hex("#1e1e1e"), MendedTextContrast), QColor(Qt::white));
 }
 
@@ -155,7 +153,7 @@ TEST(DarkPaletteTest, EveryTextKeepsItsContrastAndTheShadesTheirOrder) {
                 << group << " " << pair.Text << " on " << pair.Behind;
         }
     const QPalette::ColorRole shades[] = {QPalette::Light, QPalette::Midlight, QPalette::Button,
-                                          QPalette::Mid, QPalette::Dark, QPalette::Shadow};
+                                          QPalette::Mid,   QPalette::Dark,     QPalette::Shadow};
     for (size_t i = 1; i < std::size(shades); ++i)
         EXPECT_GT(dark.color(shades[i - 1]).lightness(), dark.color(shades[i]).lightness())
             << shades[i - 1] << " over " << shades[i];
@@ -202,15 +200,15 @@ TEST(PortalReplyTest, ThePreferenceIsFoundInsideItsVariants) {
         TColorScheme Scheme;
     };
     const TCase cases[] = {
-        {wrapped(wrapped(1u)), TColorScheme::Dark},  // Read: a variant in a variant
-        {wrapped(2u), TColorScheme::Light},          // ReadOne and SettingChanged
+        {wrapped(wrapped(1u)), TColorScheme::Dark}, // Read: a variant in a variant
+        {wrapped(2u), TColorScheme::Light},         // ReadOne and SettingChanged
         {wrapped(0u), TColorScheme::NoPreference},
         {QVariant(1u), TColorScheme::Dark},
-        {wrapped(1), TColorScheme::Dark},            // signed from a lax portal
-        {wrapped(7u), TColorScheme::NoPreference},   // a value from a later version
+        {wrapped(1), TColorScheme::Dark},          // signed from a lax portal
+        {wrapped(7u), TColorScheme::NoPreference}, // a value from a later version
         {wrapped(QStringLiteral("1")), TColorScheme::NoPreference},
         {wrapped(true), TColorScheme::NoPreference},
-        {QVariant(), TColorScheme::NoPreference},    // no answer
+        {QVariant(), TColorScheme::NoPreference}, // no answer
     };
     for (const TCase& c : cases)
         EXPECT_EQ(ColorSchemeFromReply(c.Reply), c.Scheme) << c.Reply.typeName();
@@ -242,9 +240,9 @@ TEST_F(PaletteChangeTest, ColoursGivenToWidgetsFollowANewApplicationPalette) {
     EXPECT_EQ(caption->palette().color(QPalette::WindowText), dark.color(QPalette::WindowText));
     EXPECT_EQ(address->palette().color(QPalette::Base), dark.color(QPalette::Midlight));
     // A fixed black would vanish on the dark window: it is mended there.
-    EXPECT_GE(ContrastRatio(fixed->palette().color(QPalette::WindowText),
-                            dark.color(QPalette::Window)),
-              MinimumTextContrast);
+    EXPECT_GE(
+        ContrastRatio(fixed->palette().color(QPalette::WindowText), dark.color(QPalette::Window)),
+        MinimumTextContrast);
 
     QApplication::setPalette(StylePalette("fusion"));
     EXPECT_EQ(caption->palette().color(QPalette::WindowText), QColor(Qt::black));
@@ -276,15 +274,15 @@ TEST(LayoutStyleTest, FusionKeepsTheClassicGeometryOfCaptionsAndIndicators) {
                   classic->subControlRect(QStyle::CC_GroupBox, &box, part, &group))
             << part;
     // The caption sits on the frame's top line, not above it.
-    const QRect label = fusion.subControlRect(QStyle::CC_GroupBox, &box, QStyle::SC_GroupBoxLabel,
-                                              &group);
-    const QRect frame = fusion.subControlRect(QStyle::CC_GroupBox, &box, QStyle::SC_GroupBoxFrame,
-                                              &group);
+    const QRect label =
+        fusion.subControlRect(QStyle::CC_GroupBox, &box, QStyle::SC_GroupBoxLabel, &group);
+    const QRect frame =
+        fusion.subControlRect(QStyle::CC_GroupBox, &box, QStyle::SC_GroupBoxFrame, &group);
     EXPECT_GT(frame.top(), label.top());
     EXPECT_LT(frame.top(), label.bottom());
 
-    for (QAbstractButton* button : {static_cast<QAbstractButton*>(&radio),
-                                    static_cast<QAbstractButton*>(&check)}) {
+    for (QAbstractButton* button :
+         {static_cast<QAbstractButton*>(&radio), static_cast<QAbstractButton*>(&check)}) {
         QStyleOptionButton option;
         option.initFrom(button);
         option.text = button->text();
