@@ -128,7 +128,8 @@ int main(int argc, char** argv) {
         Say(QStringLiteral("portal failed: ") + bus.lastError().message());
         return 1;
     }
-    // Each line on standard input is a new preference; its end ends the portal.
+    // Each line on standard input is a new preference; past its end (or with
+    // none) the portal serves on, until it is ended by a signal.
     QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
     QByteArray pending;
     QObject::connect(&input, &QSocketNotifier::activated, [&] {
@@ -136,7 +137,6 @@ int main(int argc, char** argv) {
         const ssize_t n = ::read(STDIN_FILENO, chunk, sizeof chunk);
         if (n <= 0) {
             input.setEnabled(false);
-            app.quit();
             return;
         }
         pending.append(chunk, n);
