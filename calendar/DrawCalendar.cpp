@@ -263,6 +263,12 @@ void TDrawCalendar::Click() {
     if (!s.isEmpty()) SetDay(s.toInt());
 }
 
+QColor WeekNumberInk(const QColor& face, const QColor& text) {
+    auto toward = [](int from, int to) { return from + (to - from) * 2 / 3; };
+    return QColor(toward(face.red(), text.red()), toward(face.green(), text.green()),
+                  toward(face.blue(), text.blue()));
+}
+
 void TDrawCalendar::DrawCell(int ACol, int ARow, const TRect& ARect, TGridDrawState AState) {
     TCanvas& canvas = Canvas();
     const bool weekColumn = ACol < FixedCols();
@@ -272,7 +278,9 @@ void TDrawCalendar::DrawCell(int ACol, int ARow, const TRect& ARect, TGridDrawSt
     if (weekColumn && ARow != 0) {
         // Muted, in the header's font: a label of the row, not a day.
         canvas.SetFont(*headerFont_);
-        canvas.Font().SetColor(WeekNumberColor);
+        const QColor ink =
+            WeekNumberInk(canvas.ToQColor(canvas.Brush().Color), canvas.ToQColor(WeekNumberColor));
+        canvas.Font().SetColor(RGBColor(ink.red(), ink.green(), ink.blue()));
         const int x = ARect.Left + (ARect.Right - ARect.Left - canvas.TextWidth(s)) / 2;
         const int y = ARect.Top + (ARect.Bottom - ARect.Top - canvas.TextHeight(s)) / 2;
         canvas.TextRect(ARect, x, y, s);

@@ -16,6 +16,7 @@
 #include "platform/runtime/DateTime.h"
 #include "platform/runtime/Events.h"
 
+#include <QColor>
 #include <QString>
 #include <array>
 #include <cstdint>
@@ -24,7 +25,12 @@
 
 // The week numbers' text: a system colour that reads as secondary beside the
 // day numbers, and follows the desktop's palette.
-inline constexpr TColor WeekNumberColor = clGrayText;
+inline constexpr TColor WeekNumberColor = clBtnText;
+// The colour the week numbers are drawn in on a cell's face: two thirds of the
+// way from the face to the text colour. Muted beside the day numbers, yet
+// readable on light and dark desktops alike (the desktop's grey for disabled
+// text is not, in digits this small).
+QColor WeekNumberInk(const QColor& face, const QColor& text);
 
 class TDrawCalendar : public TCustomGrid {
     Q_OBJECT

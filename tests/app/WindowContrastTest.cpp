@@ -105,6 +105,18 @@ TEST_P(WindowContrastTest, DayNumbersAndHeadersOfTheCalendar) {
     EXPECT_GT(measured, 7 + 28);
 }
 
+// The week numbers' colour is muted beside the headers' text, yet readable
+// on the face. Measured on the colours, as the contrast rule is defined:
+// their small digits are mostly edge pixels.
+TEST_P(WindowContrastTest, WeekNumbersAreMutedButReadable) {
+    const QPalette palette = QApplication::palette();
+    const QColor face = ColorToQColor(clBtnFace, palette);
+    const QColor text = ColorToQColor(WeekNumberColor, palette);
+    const QColor ink = WeekNumberInk(face, text);
+    EXPECT_GE(ContrastRatio(ink, face), MinimumTextContrast) << GetParam();
+    EXPECT_LT(ContrastRatio(ink, face), ContrastRatio(text, face)) << GetParam();
+}
+
 TEST_P(WindowContrastTest, TheMonthCaption) {
     ExpectReadable(main->Title, main->Title->contentsRect(), "the month caption");
 }

@@ -417,7 +417,7 @@ TEST_F(DrawCalendarPaint, WeekNumbersAreMutedInAColumnOfTheirOwn) {
     cal.resize(cal.width() - 1, cal.height());
     EXPECT_EQ(cal.DefaultColWidth(), (cal.ClientWidth() - 7) / 8);
     const QImage image = host.Render();
-    const QColor muted = host.Color(WeekNumberColor);
+    const QColor muted = WeekNumberInk(host.Color(clBtnFace), host.Color(WeekNumberColor));
     const QColor face = host.Color(clBtnFace);
     for (int row = 1; row <= 6; ++row) {
         const TRect r = cal.CellRect(0, row);
