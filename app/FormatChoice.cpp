@@ -3,6 +3,8 @@
 #include "app/DateFormats.h"
 #include "platform/runtime/Clock.h"
 
+#include <QCoreApplication>
+
 std::optional<TFormatChoice> FormatChoiceOf(const QString& argument, QString* error) {
     bool isNumber = false;
     const int code = argument.toInt(&isNumber);
@@ -10,7 +12,8 @@ std::optional<TFormatChoice> FormatChoiceOf(const QString& argument, QString* er
     if (argument.size() > MaxFormatTextLength) {
         if (error)
             *error =
-                QStringLiteral("the format is longer than %1 characters").arg(MaxFormatTextLength);
+                QCoreApplication::translate("FormatChoice", "the format is longer than %1 characters")
+                    .arg(MaxFormatTextLength);
         return std::nullopt;
     }
     return TFormatChoice{0, argument};

@@ -16,7 +16,6 @@ namespace {
 // What the dialog's information block says of the program.
 const QString ProductName = QStringLiteral("Tesserin v" TESSERIN_VERSION);
 const QString NoticeLine = QStringLiteral("\u00A9 1996\u20132026 Quorvel");
-const QString ReleaseLine = QStringLiteral("Released 14 December 2026");
 const QString WebAddress = QStringLiteral("https://tesserin.quorvel.example/");
 const QString MailAddress = QStringLiteral("tesserin@quorvel.example");
 
@@ -82,7 +81,7 @@ TOptionsForm::~TOptionsForm() = default;
 void TOptionsForm::CreateControls() {
     SetBorderStyle(bsDialog);
     SetBorderIcons(biSystemMenu | biHelp);
-    SetCaption(QStringLiteral("Options"));
+    SetCaption(tr("Options"));
     SetPosition(poScreenCenter);
     SetDesignClientSize(591, 341);
     ApplyFont(this, DesignFont(QStringLiteral("MS Sans Serif"), -14, clWindowText));
@@ -91,37 +90,37 @@ void TOptionsForm::CreateControls() {
     ImageIcon->SetPicture(LoadProgramIcon(QStringLiteral("MAINICON")), 32);
     LabelName = MakeLabel(this, 59, 9, 154, 19, ProductName);
     LabelCRight = MakeLabel(this, 59, 30, 272, 19, NoticeLine);
-    LabelRDate = MakeLabel(this, 59, 50, 180, 16, ReleaseLine);
-    Label1 = MakeLabel(this, 10, 71, 39, 20, QStringLiteral("Web:"));
+    LabelRDate = MakeLabel(this, 59, 50, 180, 16, tr("Released 14 December 2026"));
+    Label1 = MakeLabel(this, 10, 71, 39, 20, tr("Web:"));
     LabelHP = MakeAddress(this, 49, 71, 228, 21, WebAddress);
-    Label2 = MakeLabel(this, 10, 92, 50, 20, QStringLiteral("E-Mail:"));
+    Label2 = MakeLabel(this, 10, 92, 50, 20, tr("E-Mail:"));
     Edit1 = MakeAddress(this, 58, 92, 178, 21, MailAddress);
 
     StartGroup = Make<TGroupBox>(this, 10, 118, 277, 54);
-    StartGroup->SetCaption(QStringLiteral("Auto Re-shuffle"));
+    StartGroup->SetCaption(tr("Auto Re-shuffle"));
     CheckReshuffle = Make<TCheckBox>(StartGroup, 10, 22, 237, 21);
-    CheckReshuffle->SetCaption(QStringLiteral("Re-Shuffle 30 seconds after Startup"));
+    CheckReshuffle->SetCaption(tr("Re-Shuffle 30 seconds after Startup"));
     CheckReshuffle->SetChecked(true);
 
     LocationGroup = Make<TGroupBox>(this, 10, 177, 277, 120);
-    LocationGroup->SetCaption(QStringLiteral("Screen Location"));
-    RadioTopLeft = MakeRadio(LocationGroup, 10, 20, 90, 21, QStringLiteral("Top Left"));
+    LocationGroup->SetCaption(tr("Screen Location"));
+    RadioTopLeft = MakeRadio(LocationGroup, 10, 20, 90, 21, tr("Top Left"));
     RadioTopRight =
-        MakeRadio(LocationGroup, 180, 20, 83, 21, QStringLiteral("Top Right"), taLeftJustify);
-    RadioCenter = MakeRadio(LocationGroup, 98, 49, 71, 21, QStringLiteral("Center"));
-    RadioBottomLeft = MakeRadio(LocationGroup, 10, 89, 100, 21, QStringLiteral("Bottom Left"));
+        MakeRadio(LocationGroup, 180, 20, 83, 21, tr("Top Right"), taLeftJustify);
+    RadioCenter = MakeRadio(LocationGroup, 98, 49, 71, 21, tr("Center"));
+    RadioBottomLeft = MakeRadio(LocationGroup, 10, 89, 100, 21, tr("Bottom Left"));
     RadioBottomRight =
-        MakeRadio(LocationGroup, 167, 89, 100, 21, QStringLiteral("Bottom Right"), taLeftJustify);
+        MakeRadio(LocationGroup, 167, 89, 100, 21, tr("Bottom Right"), taLeftJustify);
 
     GroupFormat = Make<TGroupBox>(this, 295, 10, 287, 287);
-    GroupFormat->SetCaption(QStringLiteral("Date Format"));
+    GroupFormat->SetCaption(tr("Date Format"));
     BtnShortDate = MakeRadio(GroupFormat, 20, 20, 198, 21, FixedFormat(1));
     BtnStandardDate = MakeRadio(GroupFormat, 20, 39, 198, 21, FixedFormat(2));
     BtnStandardDate->SetChecked(true);
     BtnLongDate = MakeRadio(GroupFormat, 20, 59, 218, 21, FixedFormat(3));
     BtnIntlShort = MakeRadio(GroupFormat, 20, 79, 158, 21, FixedFormat(4));
     BtnIntlLong = MakeRadio(GroupFormat, 20, 98, 198, 21, FixedFormat(5));
-    BtnCustomDate = MakeRadio(GroupFormat, 20, 118, 75, 21, QStringLiteral("Custom:"));
+    BtnCustomDate = MakeRadio(GroupFormat, 20, 118, 75, 21, tr("Custom:"));
     CustomPreview = Make<TLabel>(GroupFormat, 98, 119, 4, 20);
     CustomPreview->AutoSize = true;
     CustomString = Make<TEdit>(GroupFormat, 39, 138, 149, 24);
@@ -134,12 +133,12 @@ void TOptionsForm::CreateControls() {
 
     BtnOK = new TBitBtn(this);
     SetDesignBounds(BtnOK, 196, 305, 92, 31);
-    BtnOK->SetCaption(QStringLiteral("OK"));
+    BtnOK->SetCaption(tr("OK"));
     BtnOK->ModalResult = mrOk;
     BtnOK->SetDefault(true);
     BtnCancel = new TBitBtn(this);
     SetDesignBounds(BtnCancel, 304, 305, 92, 31);
-    BtnCancel->SetCaption(QStringLiteral("Cancel"));
+    BtnCancel->SetCaption(tr("Cancel"));
     BtnCancel->ModalResult = mrCancel;
     BtnCancel->SetCancel(true);
 }

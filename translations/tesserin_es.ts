@@ -1,0 +1,458 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es" sourcelanguage="en">
+<context>
+    <name>Clipboard</name>
+    <message>
+        <source>Nothing was copied: &quot;%1&quot; could not be put on the clipboard, which still holds what was there before. Another program may be keeping the clipboard, or this desktop lets a program copy only while one of its windows has the keyboard focus. Try the copy again, or open the calendar window and copy from there (Ctrl+C).</source>
+        <translation>No se copió nada: «%1» no se pudo poner en el portapapeles, que sigue conteniendo lo que tenía antes. Puede que otro programa esté reteniendo el portapapeles, o que este escritorio solo deje copiar a un programa mientras una de sus ventanas tiene el foco del teclado. Vuelva a intentarlo, o abra la ventana del calendario y copie desde allí (Ctrl+C).</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>the custom format</source>
+        <translation>el formato personalizado</translation>
+    </message>
+    <message>
+        <source>Usage: tesserin [OPTION]...
+A tray calendar that shows today&apos;s day and copies dates to the clipboard.
+With no option, start Tesserin, or show or hide the calendar of the one running.
+
+  --copy [FORMAT]    put now on the clipboard (through the running Tesserin,
+                     which is started when none runs) and end when it is there
+  --print [FORMAT]   write now to standard output and end; needs no display
+  --date YYYY-MM-DD  with --copy or --print: that day instead of today
+  --show             show or hide the calendar of the running Tesserin
+  --quit             end the running Tesserin (its settings are saved)
+  --background       start with the icon only, also without a tray
+  -h, --help         show this help and end
+  --version          show the version and end
+
+FORMAT is a format code:
+%1
+or a format text such as yyyy-mm-dd (d, m, y, h, n, s codes as in the options&apos;
+help); without it, the format a double-click copies. Names follow the locale
+(LC_ALL, LC_TIME, LANG). Qt&apos;s own options (-platform, -style, ...) are taken too.
+
+Exit status: 0 done; 1 it could not be done (the message says why);
+2 a wrong option or argument.
+</source>
+        <translation>Uso: tesserin [OPCIÓN]...
+Un calendario en el área de notificación que muestra el día de hoy y copia
+fechas al portapapeles. Sin opciones, inicia Tesserin, o muestra u oculta el
+calendario del que ya se está ejecutando.
+
+  --copy [FORMAT]    pone el momento actual en el portapapeles (a través del
+                     Tesserin en ejecución, que se inicia si no hay ninguno) y
+                     termina cuando ya está allí
+  --print [FORMAT]   escribe el momento actual en la salida estándar y termina;
+                     no necesita pantalla
+  --date YYYY-MM-DD  con --copy o --print: ese día en lugar de hoy
+  --show             muestra u oculta el calendario del Tesserin en ejecución
+  --quit             cierra el Tesserin en ejecución (se guarda su configuración)
+  --background       inicia solo con el icono, también sin área de notificación
+  -h, --help         muestra esta ayuda y termina
+  --version          muestra la versión y termina
+
+FORMAT es un código de formato:
+%1
+o un texto de formato como yyyy-mm-dd (códigos d, m, y, h, n, s como en la ayuda
+de las opciones); sin él, el formato que copia un doble clic. Los nombres siguen
+la configuración regional (LC_ALL, LC_TIME, LANG). También se admiten las
+opciones propias de Qt (-platform, -style, ...).
+
+Estado de salida: 0 hecho; 1 no se pudo hacer (el mensaje dice por qué);
+2 una opción o un argumento incorrecto.
+</translation>
+    </message>
+    <message>
+        <source>%1; see &apos;tesserin --help&apos;</source>
+        <translation>%1; consulte &apos;tesserin --help&apos;</translation>
+    </message>
+    <message>
+        <source>only one of --copy, --print, --show and --quit is taken</source>
+        <translation>solo se admite una de --copy, --print, --show y --quit</translation>
+    </message>
+    <message>
+        <source>--background goes with no other command</source>
+        <translation>--background no se combina con ningún otro comando</translation>
+    </message>
+    <message>
+        <source>--date goes with --copy or --print</source>
+        <translation>--date solo se usa con --copy o --print</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a date of the form YYYY-MM-DD</source>
+        <translation>&apos;%1&apos; no es una fecha de la forma YYYY-MM-DD</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>argumento inesperado &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos; (one FORMAT is taken)</source>
+        <translation>argumento inesperado &apos;%1&apos; (solo se admite un FORMAT)</translation>
+    </message>
+</context>
+<context>
+    <name>Commands</name>
+    <message>
+        <source>Tesserin is not running</source>
+        <translation>Tesserin no se está ejecutando</translation>
+    </message>
+    <message>
+        <source>Tesserin could not be started</source>
+        <translation>No se pudo iniciar Tesserin</translation>
+    </message>
+    <message>
+        <source>the Tesserin started for the copy did not answer: %1</source>
+        <translation>el Tesserin iniciado para la copia no respondió: %1</translation>
+    </message>
+</context>
+<context>
+    <name>CustomFormatHelp</name>
+    <message>
+        <source>Key for Custom String</source>
+        <translation>Claves del formato personalizado</translation>
+    </message>
+    <message>
+        <source>Displays the day number </source>
+        <translation>Muestra el número del día </translation>
+    </message>
+    <message>
+        <source>without a leading zero (1-31).</source>
+        <translation>sin cero inicial (1-31).</translation>
+    </message>
+    <message>
+        <source>with a leading zero (01-31).</source>
+        <translation>con cero inicial (01-31).</translation>
+    </message>
+    <message>
+        <source>Displays the day of week as</source>
+        <translation>Muestra el día de la semana</translation>
+    </message>
+    <message>
+        <source>an abbreviation (Sun-Sat)</source>
+        <translation>abreviado (dom-sáb)</translation>
+    </message>
+    <message>
+        <source>Displays the day of week as </source>
+        <translation>Muestra el día de la semana </translation>
+    </message>
+    <message>
+        <source>a full name </source>
+        <translation>con su nombre completo </translation>
+    </message>
+    <message>
+        <source>Displays the month number </source>
+        <translation>Muestra el número del mes </translation>
+    </message>
+    <message>
+        <source>without a leading zero (1-12). </source>
+        <translation>sin cero inicial (1-12). </translation>
+    </message>
+    <message>
+        <source>with a leading zero (01-12).</source>
+        <translation>con cero inicial (01-12).</translation>
+    </message>
+    <message>
+        <source>Displays the month as an </source>
+        <translation>Muestra el nombre del mes </translation>
+    </message>
+    <message>
+        <source>abbreviation (Jan-Dec)</source>
+        <translation>abreviado (ene-dic)</translation>
+    </message>
+    <message>
+        <source>Displays the month as a full </source>
+        <translation>Muestra el nombre del mes </translation>
+    </message>
+    <message>
+        <source>name (January-December)</source>
+        <translation>completo (enero-diciembre)</translation>
+    </message>
+    <message>
+        <source>Displays the year as a two-</source>
+        <translation>Muestra el año </translation>
+    </message>
+    <message>
+        <source>digit number (00-99).</source>
+        <translation>con dos cifras (00-99).</translation>
+    </message>
+    <message>
+        <source>Displays the year as a four-</source>
+        <translation>Muestra el año </translation>
+    </message>
+    <message>
+        <source>digit number (0000-9999).</source>
+        <translation>con cuatro cifras (0000-9999).</translation>
+    </message>
+    <message>
+        <source>Displays the hour without a </source>
+        <translation>Muestra la hora sin </translation>
+    </message>
+    <message>
+        <source>leading zero (0-23).</source>
+        <translation>cero inicial (0-23).</translation>
+    </message>
+    <message>
+        <source>Displays the hour with a </source>
+        <translation>Muestra la hora con </translation>
+    </message>
+    <message>
+        <source>leading zero (00-23).</source>
+        <translation>cero inicial (00-23).</translation>
+    </message>
+    <message>
+        <source>Displays the minute without a </source>
+        <translation>Muestra los minutos sin </translation>
+    </message>
+    <message>
+        <source>leading zero (0-59).</source>
+        <translation>cero inicial (0-59).</translation>
+    </message>
+    <message>
+        <source>Displays the minute with a </source>
+        <translation>Muestra los minutos con </translation>
+    </message>
+    <message>
+        <source>leading zero (00-59).</source>
+        <translation>cero inicial (00-59).</translation>
+    </message>
+    <message>
+        <source>Displays the second without a </source>
+        <translation>Muestra los segundos sin </translation>
+    </message>
+    <message>
+        <source>Displays the second with a </source>
+        <translation>Muestra los segundos con </translation>
+    </message>
+    <message>
+        <source>Displays &apos;am&apos; for morning or </source>
+        <translation>Muestra &apos;am&apos; por la mañana o </translation>
+    </message>
+    <message>
+        <source>&apos;pm&apos; for afternoon.</source>
+        <translation>&apos;pm&apos; por la tarde.</translation>
+    </message>
+    <message>
+        <source>Displays &apos;a&apos; for morning or &apos;p&apos; </source>
+        <translation>Muestra &apos;a&apos; por la mañana o &apos;p&apos; </translation>
+    </message>
+    <message>
+        <source>for afternoon.</source>
+        <translation>por la tarde.</translation>
+    </message>
+    <message>
+        <source>words enclosed in &apos; &apos; are </source>
+        <translation>las palabras entre &apos; &apos; se </translation>
+    </message>
+    <message>
+        <source>displayed literally</source>
+        <translation>muestran tal cual</translation>
+    </message>
+    <message>
+        <source>(Sunday-Saturday)</source>
+        <translation>(domingo-sábado)</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorReport</name>
+    <message>
+        <source>An unexpected error occurred.</source>
+        <translation>Se produjo un error inesperado.</translation>
+    </message>
+</context>
+<context>
+    <name>FormatChoice</name>
+    <message>
+        <source>the format is longer than %1 characters</source>
+        <translation>el formato tiene más de %1 caracteres</translation>
+    </message>
+</context>
+<context>
+    <name>TForm</name>
+    <message>
+        <source>Cannot make a visible window modal</source>
+        <translation>No se puede hacer modal una ventana visible</translation>
+    </message>
+</context>
+<context>
+    <name>TMainForm</name>
+    <message>
+        <source>Calendar</source>
+        <translation>Calendario</translation>
+    </message>
+    <message>
+        <source>Copied text</source>
+        <translation>Texto copiado</translation>
+    </message>
+    <message>
+        <source>Shortcut: %1</source>
+        <translation>Atajo: %1</translation>
+    </message>
+    <message>
+        <source>Hide Calendar</source>
+        <translation>Ocultar calendario</translation>
+    </message>
+    <message>
+        <source>Show Calendar</source>
+        <translation>Mostrar calendario</translation>
+    </message>
+    <message>
+        <source>Last Year</source>
+        <translation>Año anterior</translation>
+    </message>
+    <message>
+        <source>Last Month</source>
+        <translation>Mes anterior</translation>
+    </message>
+    <message>
+        <source>Click and Drag to Add/Subtract Months Quickly</source>
+        <translation>Haga clic y arrastre para avanzar o retroceder meses rápidamente</translation>
+    </message>
+    <message>
+        <source>Next Month</source>
+        <translation>Mes siguiente</translation>
+    </message>
+    <message>
+        <source>Next Year</source>
+        <translation>Año siguiente</translation>
+    </message>
+    <message>
+        <source>Return to Current Date</source>
+        <translation>Volver a la fecha actual</translation>
+    </message>
+    <message>
+        <source>Copy Selected Date to Clipboard</source>
+        <translation>Copiar la fecha seleccionada al portapapeles</translation>
+    </message>
+    <message>
+        <source>Set Options</source>
+        <translation>Configurar las opciones</translation>
+    </message>
+    <message>
+        <source>Exit Tesserin</source>
+        <translation>Salir de Tesserin</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Copy Current Date</source>
+        <translation>Copiar la fecha actual</translation>
+    </message>
+    <message>
+        <source>Copy With Other Format</source>
+        <translation>Copiar con otro formato</translation>
+    </message>
+    <message>
+        <source>Options...</source>
+        <translation>Opciones…</translation>
+    </message>
+    <message>
+        <source>Re-Shuffle Icon</source>
+        <translation>Recolocar el icono</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>there is no date format %1</source>
+        <translation>no existe el formato de fecha %1</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Personalizado</translation>
+    </message>
+</context>
+<context>
+    <name>TOptionsForm</name>
+    <message>
+        <source>Custom format</source>
+        <translation>Formato personalizado</translation>
+    </message>
+    <message>
+        <source>Custom format preview</source>
+        <translation>Vista previa del formato personalizado</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Opciones</translation>
+    </message>
+    <message>
+        <source>Released 14 December 2026</source>
+        <translation>Publicado el 14 de diciembre de 2026</translation>
+    </message>
+    <message>
+        <source>Web:</source>
+        <translation>Web:</translation>
+    </message>
+    <message>
+        <source>E-Mail:</source>
+        <translation>Correo:</translation>
+    </message>
+    <message>
+        <source>Auto Re-shuffle</source>
+        <translation>Recolocación automática</translation>
+    </message>
+    <message>
+        <source>Re-Shuffle 30 seconds after Startup</source>
+        <translation>Recolocar 30 segundos después del inicio</translation>
+    </message>
+    <message>
+        <source>Screen Location</source>
+        <translation>Posición en la pantalla</translation>
+    </message>
+    <message>
+        <source>Top Left</source>
+        <translation>Arriba a la izquierda</translation>
+    </message>
+    <message>
+        <source>Top Right</source>
+        <translation>Arriba a la derecha</translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation>Centro</translation>
+    </message>
+    <message>
+        <source>Bottom Left</source>
+        <translation>Abajo a la izquierda</translation>
+    </message>
+    <message>
+        <source>Bottom Right</source>
+        <translation>Abajo a la derecha</translation>
+    </message>
+    <message>
+        <source>Date Format</source>
+        <translation>Formato de fecha</translation>
+    </message>
+    <message>
+        <source>Custom:</source>
+        <translation>Personalizado:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>%1; starting without the one-instance guard</source>
+        <translation>%1; se inicia sin la protección de instancia única</translation>
+    </message>
+    <message>
+        <source>%1; later starts cannot reach this one</source>
+        <translation>%1; los inicios posteriores no podrán comunicarse con este</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,458 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr" sourcelanguage="en">
+<context>
+    <name>Clipboard</name>
+    <message>
+        <source>Nothing was copied: &quot;%1&quot; could not be put on the clipboard, which still holds what was there before. Another program may be keeping the clipboard, or this desktop lets a program copy only while one of its windows has the keyboard focus. Try the copy again, or open the calendar window and copy from there (Ctrl+C).</source>
+        <translation>Rien n&apos;a été copié&#xa0;: «&#xa0;%1&#xa0;» n&apos;a pas pu être placé dans le presse-papiers, qui contient toujours ce qu&apos;il contenait avant. Un autre programme retient peut-être le presse-papiers, ou ce bureau ne laisse un programme copier que lorsqu&apos;une de ses fenêtres a le focus du clavier. Réessayez, ou ouvrez la fenêtre du calendrier et copiez depuis celle-ci (Ctrl+C).</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>the custom format</source>
+        <translation>le format personnalisé</translation>
+    </message>
+    <message>
+        <source>Usage: tesserin [OPTION]...
+A tray calendar that shows today&apos;s day and copies dates to the clipboard.
+With no option, start Tesserin, or show or hide the calendar of the one running.
+
+  --copy [FORMAT]    put now on the clipboard (through the running Tesserin,
+                     which is started when none runs) and end when it is there
+  --print [FORMAT]   write now to standard output and end; needs no display
+  --date YYYY-MM-DD  with --copy or --print: that day instead of today
+  --show             show or hide the calendar of the running Tesserin
+  --quit             end the running Tesserin (its settings are saved)
+  --background       start with the icon only, also without a tray
+  -h, --help         show this help and end
+  --version          show the version and end
+
+FORMAT is a format code:
+%1
+or a format text such as yyyy-mm-dd (d, m, y, h, n, s codes as in the options&apos;
+help); without it, the format a double-click copies. Names follow the locale
+(LC_ALL, LC_TIME, LANG). Qt&apos;s own options (-platform, -style, ...) are taken too.
+
+Exit status: 0 done; 1 it could not be done (the message says why);
+2 a wrong option or argument.
+</source>
+        <translation>Usage&#xa0;: tesserin [OPTION]...
+Un calendrier dans la zone de notification qui affiche le jour et copie des
+dates dans le presse-papiers. Sans option, lance Tesserin, ou affiche ou masque
+le calendrier de celui qui tourne déjà.
+
+  --copy [FORMAT]    met l&apos;instant présent dans le presse-papiers (par le
+                     Tesserin en cours, lancé s&apos;il n&apos;y en a aucun) et se termine
+                     une fois la copie faite
+  --print [FORMAT]   écrit l&apos;instant présent sur la sortie standard et se
+                     termine&#xa0;; aucun affichage n&apos;est nécessaire
+  --date YYYY-MM-DD  avec --copy ou --print&#xa0;: ce jour au lieu d&apos;aujourd&apos;hui
+  --show             affiche ou masque le calendrier du Tesserin en cours
+  --quit             arrête le Tesserin en cours (ses réglages sont enregistrés)
+  --background       démarre avec l&apos;icône seule, même sans zone de notification
+  -h, --help         affiche cette aide et se termine
+  --version          affiche la version et se termine
+
+FORMAT est un code de format&#xa0;:
+%1
+ou un texte de format comme yyyy-mm-dd (codes d, m, y, h, n, s comme dans l&apos;aide
+des options)&#xa0;; sans lui, le format que copie un double-clic. Les noms suivent
+les paramètres régionaux (LC_ALL, LC_TIME, LANG). Les options propres à Qt
+(-platform, -style, ...) sont acceptées aussi.
+
+Code de retour&#xa0;: 0 fait&#xa0;; 1 impossible (le message dit pourquoi)&#xa0;;
+2 une option ou un argument erroné.
+</translation>
+    </message>
+    <message>
+        <source>%1; see &apos;tesserin --help&apos;</source>
+        <translation>%1&#xa0;; voir &apos;tesserin --help&apos;</translation>
+    </message>
+    <message>
+        <source>only one of --copy, --print, --show and --quit is taken</source>
+        <translation>une seule option parmi --copy, --print, --show et --quit est acceptée</translation>
+    </message>
+    <message>
+        <source>--background goes with no other command</source>
+        <translation>--background ne se combine avec aucune autre commande</translation>
+    </message>
+    <message>
+        <source>--date goes with --copy or --print</source>
+        <translation>--date s&apos;utilise avec --copy ou --print</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a date of the form YYYY-MM-DD</source>
+        <translation>&apos;%1&apos; n&apos;est pas une date de la forme YYYY-MM-DD</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>argument inattendu &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos; (one FORMAT is taken)</source>
+        <translation>argument inattendu &apos;%1&apos; (un seul FORMAT est accepté)</translation>
+    </message>
+</context>
+<context>
+    <name>Commands</name>
+    <message>
+        <source>Tesserin is not running</source>
+        <translation>Tesserin n&apos;est pas lancé</translation>
+    </message>
+    <message>
+        <source>Tesserin could not be started</source>
+        <translation>Tesserin n&apos;a pas pu être lancé</translation>
+    </message>
+    <message>
+        <source>the Tesserin started for the copy did not answer: %1</source>
+        <translation>le Tesserin lancé pour la copie n&apos;a pas répondu&#xa0;: %1</translation>
+    </message>
+</context>
+<context>
+    <name>CustomFormatHelp</name>
+    <message>
+        <source>Key for Custom String</source>
+        <translation>Codes du format personnalisé</translation>
+    </message>
+    <message>
+        <source>Displays the day number </source>
+        <translation>Affiche le numéro du jour </translation>
+    </message>
+    <message>
+        <source>without a leading zero (1-31).</source>
+        <translation>sans zéro initial (1-31).</translation>
+    </message>
+    <message>
+        <source>with a leading zero (01-31).</source>
+        <translation>avec zéro initial (01-31).</translation>
+    </message>
+    <message>
+        <source>Displays the day of week as</source>
+        <translation>Affiche le jour de la semaine</translation>
+    </message>
+    <message>
+        <source>an abbreviation (Sun-Sat)</source>
+        <translation>en abrégé (dim.-sam.)</translation>
+    </message>
+    <message>
+        <source>Displays the day of week as </source>
+        <translation>Affiche le jour de la semaine </translation>
+    </message>
+    <message>
+        <source>a full name </source>
+        <translation>en toutes lettres </translation>
+    </message>
+    <message>
+        <source>Displays the month number </source>
+        <translation>Affiche le numéro du mois </translation>
+    </message>
+    <message>
+        <source>without a leading zero (1-12). </source>
+        <translation>sans zéro initial (1-12). </translation>
+    </message>
+    <message>
+        <source>with a leading zero (01-12).</source>
+        <translation>avec zéro initial (01-12).</translation>
+    </message>
+    <message>
+        <source>Displays the month as an </source>
+        <translation>Affiche le nom du mois </translation>
+    </message>
+    <message>
+        <source>abbreviation (Jan-Dec)</source>
+        <translation>en abrégé (janv.-déc.)</translation>
+    </message>
+    <message>
+        <source>Displays the month as a full </source>
+        <translation>Affiche le nom du mois </translation>
+    </message>
+    <message>
+        <source>name (January-December)</source>
+        <translation>en toutes lettres (janvier-décembre)</translation>
+    </message>
+    <message>
+        <source>Displays the year as a two-</source>
+        <translation>Affiche l&apos;année </translation>
+    </message>
+    <message>
+        <source>digit number (00-99).</source>
+        <translation>sur deux chiffres (00-99).</translation>
+    </message>
+    <message>
+        <source>Displays the year as a four-</source>
+        <translation>Affiche l&apos;année </translation>
+    </message>
+    <message>
+        <source>digit number (0000-9999).</source>
+        <translation>sur quatre chiffres (0000-9999).</translation>
+    </message>
+    <message>
+        <source>Displays the hour without a </source>
+        <translation>Affiche l&apos;heure sans </translation>
+    </message>
+    <message>
+        <source>leading zero (0-23).</source>
+        <translation>zéro initial (0-23).</translation>
+    </message>
+    <message>
+        <source>Displays the hour with a </source>
+        <translation>Affiche l&apos;heure avec </translation>
+    </message>
+    <message>
+        <source>leading zero (00-23).</source>
+        <translation>zéro initial (00-23).</translation>
+    </message>
+    <message>
+        <source>Displays the minute without a </source>
+        <translation>Affiche les minutes sans </translation>
+    </message>
+    <message>
+        <source>leading zero (0-59).</source>
+        <translation>zéro initial (0-59).</translation>
+    </message>
+    <message>
+        <source>Displays the minute with a </source>
+        <translation>Affiche les minutes avec </translation>
+    </message>
+    <message>
+        <source>leading zero (00-59).</source>
+        <translation>zéro initial (00-59).</translation>
+    </message>
+    <message>
+        <source>Displays the second without a </source>
+        <translation>Affiche les secondes sans </translation>
+    </message>
+    <message>
+        <source>Displays the second with a </source>
+        <translation>Affiche les secondes avec </translation>
+    </message>
+    <message>
+        <source>Displays &apos;am&apos; for morning or </source>
+        <translation>Affiche &apos;am&apos; le matin ou </translation>
+    </message>
+    <message>
+        <source>&apos;pm&apos; for afternoon.</source>
+        <translation>&apos;pm&apos; l&apos;après-midi.</translation>
+    </message>
+    <message>
+        <source>Displays &apos;a&apos; for morning or &apos;p&apos; </source>
+        <translation>Affiche &apos;a&apos; le matin ou &apos;p&apos; </translation>
+    </message>
+    <message>
+        <source>for afternoon.</source>
+        <translation>l&apos;après-midi.</translation>
+    </message>
+    <message>
+        <source>words enclosed in &apos; &apos; are </source>
+        <translation>les mots entre &apos; &apos; sont </translation>
+    </message>
+    <message>
+        <source>displayed literally</source>
+        <translation>affichés tels quels</translation>
+    </message>
+    <message>
+        <source>(Sunday-Saturday)</source>
+        <translation>(dimanche-samedi)</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorReport</name>
+    <message>
+        <source>An unexpected error occurred.</source>
+        <translation>Une erreur inattendue s&apos;est produite.</translation>
+    </message>
+</context>
+<context>
+    <name>FormatChoice</name>
+    <message>
+        <source>the format is longer than %1 characters</source>
+        <translation>le format dépasse %1 caractères</translation>
+    </message>
+</context>
+<context>
+    <name>TForm</name>
+    <message>
+        <source>Cannot make a visible window modal</source>
+        <translation>Impossible de rendre modale une fenêtre visible</translation>
+    </message>
+</context>
+<context>
+    <name>TMainForm</name>
+    <message>
+        <source>Calendar</source>
+        <translation>Calendrier</translation>
+    </message>
+    <message>
+        <source>Copied text</source>
+        <translation>Texte copié</translation>
+    </message>
+    <message>
+        <source>Shortcut: %1</source>
+        <translation>Raccourci&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Hide Calendar</source>
+        <translation>Masquer le calendrier</translation>
+    </message>
+    <message>
+        <source>Show Calendar</source>
+        <translation>Afficher le calendrier</translation>
+    </message>
+    <message>
+        <source>Last Year</source>
+        <translation>Année précédente</translation>
+    </message>
+    <message>
+        <source>Last Month</source>
+        <translation>Mois précédent</translation>
+    </message>
+    <message>
+        <source>Click and Drag to Add/Subtract Months Quickly</source>
+        <translation>Cliquer et faire glisser pour avancer ou reculer rapidement de plusieurs mois</translation>
+    </message>
+    <message>
+        <source>Next Month</source>
+        <translation>Mois suivant</translation>
+    </message>
+    <message>
+        <source>Next Year</source>
+        <translation>Année suivante</translation>
+    </message>
+    <message>
+        <source>Return to Current Date</source>
+        <translation>Revenir à la date du jour</translation>
+    </message>
+    <message>
+        <source>Copy Selected Date to Clipboard</source>
+        <translation>Copier la date sélectionnée dans le presse-papiers</translation>
+    </message>
+    <message>
+        <source>Set Options</source>
+        <translation>Définir les options</translation>
+    </message>
+    <message>
+        <source>Exit Tesserin</source>
+        <translation>Quitter Tesserin</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Copy Current Date</source>
+        <translation>Copier la date du jour</translation>
+    </message>
+    <message>
+        <source>Copy With Other Format</source>
+        <translation>Copier dans un autre format</translation>
+    </message>
+    <message>
+        <source>Options...</source>
+        <translation>Options…</translation>
+    </message>
+    <message>
+        <source>Re-Shuffle Icon</source>
+        <translation>Replacer l&apos;icône</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>there is no date format %1</source>
+        <translation>il n&apos;existe pas de format de date %1</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Personnalisé</translation>
+    </message>
+</context>
+<context>
+    <name>TOptionsForm</name>
+    <message>
+        <source>Custom format</source>
+        <translation>Format personnalisé</translation>
+    </message>
+    <message>
+        <source>Custom format preview</source>
+        <translation>Aperçu du format personnalisé</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>Released 14 December 2026</source>
+        <translation>Publié le 14 décembre 2026</translation>
+    </message>
+    <message>
+        <source>Web:</source>
+        <translation>Web&#xa0;:</translation>
+    </message>
+    <message>
+        <source>E-Mail:</source>
+        <translation>E-mail&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Auto Re-shuffle</source>
+        <translation>Replacement automatique</translation>
+    </message>
+    <message>
+        <source>Re-Shuffle 30 seconds after Startup</source>
+        <translation>Replacer 30 secondes après le démarrage</translation>
+    </message>
+    <message>
+        <source>Screen Location</source>
+        <translation>Position à l&apos;écran</translation>
+    </message>
+    <message>
+        <source>Top Left</source>
+        <translation>En haut à gauche</translation>
+    </message>
+    <message>
+        <source>Top Right</source>
+        <translation>En haut à droite</translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation>Centre</translation>
+    </message>
+    <message>
+        <source>Bottom Left</source>
+        <translation>En bas à gauche</translation>
+    </message>
+    <message>
+        <source>Bottom Right</source>
+        <translation>En bas à droite</translation>
+    </message>
+    <message>
+        <source>Date Format</source>
+        <translation>Format de date</translation>
+    </message>
+    <message>
+        <source>Custom:</source>
+        <translation>Personnalisé&#xa0;:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>%1; starting without the one-instance guard</source>
+        <translation>%1&#xa0;; démarrage sans la protection contre une seconde instance</translation>
+    </message>
+    <message>
+        <source>%1; later starts cannot reach this one</source>
+        <translation>%1&#xa0;; les lancements suivants ne pourront pas joindre celui-ci</translation>
+    </message>
+</context>
+</TS>

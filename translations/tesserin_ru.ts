@@ -1,0 +1,458 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ru" sourcelanguage="en">
+<context>
+    <name>Clipboard</name>
+    <message>
+        <source>Nothing was copied: &quot;%1&quot; could not be put on the clipboard, which still holds what was there before. Another program may be keeping the clipboard, or this desktop lets a program copy only while one of its windows has the keyboard focus. Try the copy again, or open the calendar window and copy from there (Ctrl+C).</source>
+        <translation>Ничего не скопировано: «%1» не удалось поместить в буфер обмена, в нём осталось прежнее содержимое. Возможно, буфер обмена удерживает другая программа, или эта среда рабочего стола позволяет программе копировать, только пока одно из её окон находится в фокусе клавиатуры. Повторите копирование или откройте окно календаря и скопируйте оттуда (Ctrl+C).</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>the custom format</source>
+        <translation>особый формат</translation>
+    </message>
+    <message>
+        <source>Usage: tesserin [OPTION]...
+A tray calendar that shows today&apos;s day and copies dates to the clipboard.
+With no option, start Tesserin, or show or hide the calendar of the one running.
+
+  --copy [FORMAT]    put now on the clipboard (through the running Tesserin,
+                     which is started when none runs) and end when it is there
+  --print [FORMAT]   write now to standard output and end; needs no display
+  --date YYYY-MM-DD  with --copy or --print: that day instead of today
+  --show             show or hide the calendar of the running Tesserin
+  --quit             end the running Tesserin (its settings are saved)
+  --background       start with the icon only, also without a tray
+  -h, --help         show this help and end
+  --version          show the version and end
+
+FORMAT is a format code:
+%1
+or a format text such as yyyy-mm-dd (d, m, y, h, n, s codes as in the options&apos;
+help); without it, the format a double-click copies. Names follow the locale
+(LC_ALL, LC_TIME, LANG). Qt&apos;s own options (-platform, -style, ...) are taken too.
+
+Exit status: 0 done; 1 it could not be done (the message says why);
+2 a wrong option or argument.
+</source>
+        <translation>Использование: tesserin [ОПЦИЯ]...
+Календарь в области уведомлений: показывает сегодняшнее число и копирует даты
+в буфер обмена. Без опций запускает Tesserin или показывает либо скрывает
+календарь уже запущенного.
+
+  --copy [FORMAT]    поместить текущий момент в буфер обмена (через запущенный
+                     Tesserin, который запускается, если его нет) и завершиться,
+                     когда текст там
+  --print [FORMAT]   вывести текущий момент на стандартный вывод и завершиться;
+                     дисплей не нужен
+  --date YYYY-MM-DD  с --copy или --print: этот день вместо сегодняшнего
+  --show             показать или скрыть календарь запущенного Tesserin
+  --quit             завершить запущенный Tesserin (его настройки сохраняются)
+  --background       запуститься только со значком, даже без области уведомлений
+  -h, --help         показать эту справку и завершиться
+  --version          показать версию и завершиться
+
+FORMAT — код формата:
+%1
+или текст формата, например yyyy-mm-dd (коды d, m, y, h, n, s, как в справке
+параметров); без него — формат, который копирует двойной щелчок. Названия
+следуют локали (LC_ALL, LC_TIME, LANG). Собственные опции Qt (-platform, -style,
+...) тоже принимаются.
+
+Код возврата: 0 выполнено; 1 выполнить не удалось (сообщение объясняет почему);
+2 неверная опция или аргумент.
+</translation>
+    </message>
+    <message>
+        <source>%1; see &apos;tesserin --help&apos;</source>
+        <translation>%1; см. &apos;tesserin --help&apos;</translation>
+    </message>
+    <message>
+        <source>only one of --copy, --print, --show and --quit is taken</source>
+        <translation>допускается только одна из опций --copy, --print, --show и --quit</translation>
+    </message>
+    <message>
+        <source>--background goes with no other command</source>
+        <translation>--background нельзя сочетать с другими командами</translation>
+    </message>
+    <message>
+        <source>--date goes with --copy or --print</source>
+        <translation>--date используется только с --copy или --print</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a date of the form YYYY-MM-DD</source>
+        <translation>&apos;%1&apos; — не дата вида YYYY-MM-DD</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>неожиданный аргумент &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos; (one FORMAT is taken)</source>
+        <translation>неожиданный аргумент &apos;%1&apos; (допускается один FORMAT)</translation>
+    </message>
+</context>
+<context>
+    <name>Commands</name>
+    <message>
+        <source>Tesserin is not running</source>
+        <translation>Tesserin не запущен</translation>
+    </message>
+    <message>
+        <source>Tesserin could not be started</source>
+        <translation>Не удалось запустить Tesserin</translation>
+    </message>
+    <message>
+        <source>the Tesserin started for the copy did not answer: %1</source>
+        <translation>Tesserin, запущенный для копирования, не ответил: %1</translation>
+    </message>
+</context>
+<context>
+    <name>CustomFormatHelp</name>
+    <message>
+        <source>Key for Custom String</source>
+        <translation>Коды особого формата</translation>
+    </message>
+    <message>
+        <source>Displays the day number </source>
+        <translation>Показывает число месяца </translation>
+    </message>
+    <message>
+        <source>without a leading zero (1-31).</source>
+        <translation>без ведущего нуля (1-31).</translation>
+    </message>
+    <message>
+        <source>with a leading zero (01-31).</source>
+        <translation>с ведущим нулём (01-31).</translation>
+    </message>
+    <message>
+        <source>Displays the day of week as</source>
+        <translation>Показывает день недели</translation>
+    </message>
+    <message>
+        <source>an abbreviation (Sun-Sat)</source>
+        <translation>сокращённо (Вс-Сб)</translation>
+    </message>
+    <message>
+        <source>Displays the day of week as </source>
+        <translation>Показывает день недели </translation>
+    </message>
+    <message>
+        <source>a full name </source>
+        <translation>полностью </translation>
+    </message>
+    <message>
+        <source>Displays the month number </source>
+        <translation>Показывает номер месяца </translation>
+    </message>
+    <message>
+        <source>without a leading zero (1-12). </source>
+        <translation>без ведущего нуля (1-12). </translation>
+    </message>
+    <message>
+        <source>with a leading zero (01-12).</source>
+        <translation>с ведущим нулём (01-12).</translation>
+    </message>
+    <message>
+        <source>Displays the month as an </source>
+        <translation>Показывает название месяца </translation>
+    </message>
+    <message>
+        <source>abbreviation (Jan-Dec)</source>
+        <translation>сокращённо (янв-дек)</translation>
+    </message>
+    <message>
+        <source>Displays the month as a full </source>
+        <translation>Показывает название месяца </translation>
+    </message>
+    <message>
+        <source>name (January-December)</source>
+        <translation>полностью (январь-декабрь)</translation>
+    </message>
+    <message>
+        <source>Displays the year as a two-</source>
+        <translation>Показывает год </translation>
+    </message>
+    <message>
+        <source>digit number (00-99).</source>
+        <translation>двумя цифрами (00-99).</translation>
+    </message>
+    <message>
+        <source>Displays the year as a four-</source>
+        <translation>Показывает год </translation>
+    </message>
+    <message>
+        <source>digit number (0000-9999).</source>
+        <translation>четырьмя цифрами (0000-9999).</translation>
+    </message>
+    <message>
+        <source>Displays the hour without a </source>
+        <translation>Показывает час без </translation>
+    </message>
+    <message>
+        <source>leading zero (0-23).</source>
+        <translation>ведущего нуля (0-23).</translation>
+    </message>
+    <message>
+        <source>Displays the hour with a </source>
+        <translation>Показывает час с </translation>
+    </message>
+    <message>
+        <source>leading zero (00-23).</source>
+        <translation>ведущим нулём (00-23).</translation>
+    </message>
+    <message>
+        <source>Displays the minute without a </source>
+        <translation>Показывает минуты без </translation>
+    </message>
+    <message>
+        <source>leading zero (0-59).</source>
+        <translation>ведущего нуля (0-59).</translation>
+    </message>
+    <message>
+        <source>Displays the minute with a </source>
+        <translation>Показывает минуты с </translation>
+    </message>
+    <message>
+        <source>leading zero (00-59).</source>
+        <translation>ведущим нулём (00-59).</translation>
+    </message>
+    <message>
+        <source>Displays the second without a </source>
+        <translation>Показывает секунды без </translation>
+    </message>
+    <message>
+        <source>Displays the second with a </source>
+        <translation>Показывает секунды с </translation>
+    </message>
+    <message>
+        <source>Displays &apos;am&apos; for morning or </source>
+        <translation>Показывает &apos;am&apos; до полудня или </translation>
+    </message>
+    <message>
+        <source>&apos;pm&apos; for afternoon.</source>
+        <translation>&apos;pm&apos; после полудня.</translation>
+    </message>
+    <message>
+        <source>Displays &apos;a&apos; for morning or &apos;p&apos; </source>
+        <translation>Показывает &apos;a&apos; до полудня или &apos;p&apos; </translation>
+    </message>
+    <message>
+        <source>for afternoon.</source>
+        <translation>после полудня.</translation>
+    </message>
+    <message>
+        <source>words enclosed in &apos; &apos; are </source>
+        <translation>слова между &apos; &apos; </translation>
+    </message>
+    <message>
+        <source>displayed literally</source>
+        <translation>выводятся как есть</translation>
+    </message>
+    <message>
+        <source>(Sunday-Saturday)</source>
+        <translation>(воскресенье-суббота)</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorReport</name>
+    <message>
+        <source>An unexpected error occurred.</source>
+        <translation>Произошла непредвиденная ошибка.</translation>
+    </message>
+</context>
+<context>
+    <name>FormatChoice</name>
+    <message>
+        <source>the format is longer than %1 characters</source>
+        <translation>формат длиннее %1 символов</translation>
+    </message>
+</context>
+<context>
+    <name>TForm</name>
+    <message>
+        <source>Cannot make a visible window modal</source>
+        <translation>Нельзя сделать видимое окно модальным</translation>
+    </message>
+</context>
+<context>
+    <name>TMainForm</name>
+    <message>
+        <source>Calendar</source>
+        <translation>Календарь</translation>
+    </message>
+    <message>
+        <source>Copied text</source>
+        <translation>Скопированный текст</translation>
+    </message>
+    <message>
+        <source>Shortcut: %1</source>
+        <translation>Сочетание клавиш: %1</translation>
+    </message>
+    <message>
+        <source>Hide Calendar</source>
+        <translation>Скрыть календарь</translation>
+    </message>
+    <message>
+        <source>Show Calendar</source>
+        <translation>Показать календарь</translation>
+    </message>
+    <message>
+        <source>Last Year</source>
+        <translation>Предыдущий год</translation>
+    </message>
+    <message>
+        <source>Last Month</source>
+        <translation>Предыдущий месяц</translation>
+    </message>
+    <message>
+        <source>Click and Drag to Add/Subtract Months Quickly</source>
+        <translation>Нажмите и потяните, чтобы быстро листать месяцы</translation>
+    </message>
+    <message>
+        <source>Next Month</source>
+        <translation>Следующий месяц</translation>
+    </message>
+    <message>
+        <source>Next Year</source>
+        <translation>Следующий год</translation>
+    </message>
+    <message>
+        <source>Return to Current Date</source>
+        <translation>Вернуться к текущей дате</translation>
+    </message>
+    <message>
+        <source>Copy Selected Date to Clipboard</source>
+        <translation>Копировать выбранную дату в буфер обмена</translation>
+    </message>
+    <message>
+        <source>Set Options</source>
+        <translation>Настроить параметры</translation>
+    </message>
+    <message>
+        <source>Exit Tesserin</source>
+        <translation>Выйти из Tesserin</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Copy Current Date</source>
+        <translation>Копировать текущую дату</translation>
+    </message>
+    <message>
+        <source>Copy With Other Format</source>
+        <translation>Копировать в другом формате</translation>
+    </message>
+    <message>
+        <source>Options...</source>
+        <translation>Параметры…</translation>
+    </message>
+    <message>
+        <source>Re-Shuffle Icon</source>
+        <translation>Переставить значок</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Выход</translation>
+    </message>
+    <message>
+        <source>there is no date format %1</source>
+        <translation>формата даты %1 нет</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Особый</translation>
+    </message>
+</context>
+<context>
+    <name>TOptionsForm</name>
+    <message>
+        <source>Custom format</source>
+        <translation>Особый формат</translation>
+    </message>
+    <message>
+        <source>Custom format preview</source>
+        <translation>Образец особого формата</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Параметры</translation>
+    </message>
+    <message>
+        <source>Released 14 December 2026</source>
+        <translation>Выпущено 14 декабря 2026 г.</translation>
+    </message>
+    <message>
+        <source>Web:</source>
+        <translation>Сайт:</translation>
+    </message>
+    <message>
+        <source>E-Mail:</source>
+        <translation>Почта:</translation>
+    </message>
+    <message>
+        <source>Auto Re-shuffle</source>
+        <translation>Автоматическая перестановка</translation>
+    </message>
+    <message>
+        <source>Re-Shuffle 30 seconds after Startup</source>
+        <translation>Переставить через 30 секунд после запуска</translation>
+    </message>
+    <message>
+        <source>Screen Location</source>
+        <translation>Положение на экране</translation>
+    </message>
+    <message>
+        <source>Top Left</source>
+        <translation>Вверху слева</translation>
+    </message>
+    <message>
+        <source>Top Right</source>
+        <translation>Вверху справа</translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation>По центру</translation>
+    </message>
+    <message>
+        <source>Bottom Left</source>
+        <translation>Внизу слева</translation>
+    </message>
+    <message>
+        <source>Bottom Right</source>
+        <translation>Внизу справа</translation>
+    </message>
+    <message>
+        <source>Date Format</source>
+        <translation>Формат даты</translation>
+    </message>
+    <message>
+        <source>Custom:</source>
+        <translation>Особый:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>%1; starting without the one-instance guard</source>
+        <translation>%1; запуск без защиты от второго экземпляра</translation>
+    </message>
+    <message>
+        <source>%1; later starts cannot reach this one</source>
+        <translation>%1; последующие запуски не смогут обратиться к этому</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,454 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN" sourcelanguage="en">
+<context>
+    <name>Clipboard</name>
+    <message>
+        <source>Nothing was copied: &quot;%1&quot; could not be put on the clipboard, which still holds what was there before. Another program may be keeping the clipboard, or this desktop lets a program copy only while one of its windows has the keyboard focus. Try the copy again, or open the calendar window and copy from there (Ctrl+C).</source>
+        <translation>未复制任何内容：无法将“%1”放到剪贴板上，剪贴板仍保留原来的内容。可能有其他程序占用了剪贴板，或者此桌面只允许程序在其窗口拥有键盘焦点时复制。请再试一次，或打开日历窗口并在其中复制 (Ctrl+C)。</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>the custom format</source>
+        <translation>自定义格式</translation>
+    </message>
+    <message>
+        <source>Usage: tesserin [OPTION]...
+A tray calendar that shows today&apos;s day and copies dates to the clipboard.
+With no option, start Tesserin, or show or hide the calendar of the one running.
+
+  --copy [FORMAT]    put now on the clipboard (through the running Tesserin,
+                     which is started when none runs) and end when it is there
+  --print [FORMAT]   write now to standard output and end; needs no display
+  --date YYYY-MM-DD  with --copy or --print: that day instead of today
+  --show             show or hide the calendar of the running Tesserin
+  --quit             end the running Tesserin (its settings are saved)
+  --background       start with the icon only, also without a tray
+  -h, --help         show this help and end
+  --version          show the version and end
+
+FORMAT is a format code:
+%1
+or a format text such as yyyy-mm-dd (d, m, y, h, n, s codes as in the options&apos;
+help); without it, the format a double-click copies. Names follow the locale
+(LC_ALL, LC_TIME, LANG). Qt&apos;s own options (-platform, -style, ...) are taken too.
+
+Exit status: 0 done; 1 it could not be done (the message says why);
+2 a wrong option or argument.
+</source>
+        <translation>用法：tesserin [选项]...
+一个位于通知区域的日历，显示今天的日期，并把日期复制到剪贴板。
+不带选项时，启动 Tesserin，或者显示或隐藏正在运行的 Tesserin 的日历。
+
+  --copy [FORMAT]    把当前时刻放到剪贴板上（通过正在运行的 Tesserin，
+                     若没有则启动一个），完成后退出
+  --print [FORMAT]   把当前时刻写到标准输出后退出；不需要显示器
+  --date YYYY-MM-DD  与 --copy 或 --print 一起使用：用该日期代替今天
+  --show             显示或隐藏正在运行的 Tesserin 的日历
+  --quit             退出正在运行的 Tesserin（其设置会被保存）
+  --background       仅以图标启动，即使没有通知区域
+  -h, --help         显示此帮助并退出
+  --version          显示版本并退出
+
+FORMAT 是格式代码：
+%1
+或者是格式文本，例如 yyyy-mm-dd（代码 d、m、y、h、n、s 与选项中的帮助相同）；
+省略时使用双击所复制的格式。名称遵循区域设置（LC_ALL、LC_TIME、LANG）。
+也接受 Qt 自身的选项（-platform、-style 等）。
+
+退出状态：0 完成；1 无法完成（消息会说明原因）；
+2 选项或参数错误。
+</translation>
+    </message>
+    <message>
+        <source>%1; see &apos;tesserin --help&apos;</source>
+        <translation>%1；参见 &apos;tesserin --help&apos;</translation>
+    </message>
+    <message>
+        <source>only one of --copy, --print, --show and --quit is taken</source>
+        <translation>--copy、--print、--show 和 --quit 只能使用其中一个</translation>
+    </message>
+    <message>
+        <source>--background goes with no other command</source>
+        <translation>--background 不能与其他命令同时使用</translation>
+    </message>
+    <message>
+        <source>--date goes with --copy or --print</source>
+        <translation>--date 只能与 --copy 或 --print 一起使用</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a date of the form YYYY-MM-DD</source>
+        <translation>&apos;%1&apos; 不是 YYYY-MM-DD 形式的日期</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>意外的参数 &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos; (one FORMAT is taken)</source>
+        <translation>意外的参数 &apos;%1&apos;（只接受一个 FORMAT）</translation>
+    </message>
+</context>
+<context>
+    <name>Commands</name>
+    <message>
+        <source>Tesserin is not running</source>
+        <translation>Tesserin 未在运行</translation>
+    </message>
+    <message>
+        <source>Tesserin could not be started</source>
+        <translation>无法启动 Tesserin</translation>
+    </message>
+    <message>
+        <source>the Tesserin started for the copy did not answer: %1</source>
+        <translation>为复制而启动的 Tesserin 没有响应：%1</translation>
+    </message>
+</context>
+<context>
+    <name>CustomFormatHelp</name>
+    <message>
+        <source>Key for Custom String</source>
+        <translation>自定义格式代码</translation>
+    </message>
+    <message>
+        <source>Displays the day number </source>
+        <translation>显示日期数字，</translation>
+    </message>
+    <message>
+        <source>without a leading zero (1-31).</source>
+        <translation>不补零 (1-31)。</translation>
+    </message>
+    <message>
+        <source>with a leading zero (01-31).</source>
+        <translation>补零 (01-31)。</translation>
+    </message>
+    <message>
+        <source>Displays the day of week as</source>
+        <translation>显示星期，</translation>
+    </message>
+    <message>
+        <source>an abbreviation (Sun-Sat)</source>
+        <translation>简称 (周日-周六)</translation>
+    </message>
+    <message>
+        <source>Displays the day of week as </source>
+        <translation>显示星期，</translation>
+    </message>
+    <message>
+        <source>a full name </source>
+        <translation>全称 </translation>
+    </message>
+    <message>
+        <source>Displays the month number </source>
+        <translation>显示月份数字，</translation>
+    </message>
+    <message>
+        <source>without a leading zero (1-12). </source>
+        <translation>不补零 (1-12)。 </translation>
+    </message>
+    <message>
+        <source>with a leading zero (01-12).</source>
+        <translation>补零 (01-12)。</translation>
+    </message>
+    <message>
+        <source>Displays the month as an </source>
+        <translation>显示月份名称，</translation>
+    </message>
+    <message>
+        <source>abbreviation (Jan-Dec)</source>
+        <translation>简称 (1月-12月)</translation>
+    </message>
+    <message>
+        <source>Displays the month as a full </source>
+        <translation>显示月份名称，</translation>
+    </message>
+    <message>
+        <source>name (January-December)</source>
+        <translation>全称 (一月-十二月)</translation>
+    </message>
+    <message>
+        <source>Displays the year as a two-</source>
+        <translation>显示年份，</translation>
+    </message>
+    <message>
+        <source>digit number (00-99).</source>
+        <translation>两位数字 (00-99)。</translation>
+    </message>
+    <message>
+        <source>Displays the year as a four-</source>
+        <translation>显示年份，</translation>
+    </message>
+    <message>
+        <source>digit number (0000-9999).</source>
+        <translation>四位数字 (0000-9999)。</translation>
+    </message>
+    <message>
+        <source>Displays the hour without a </source>
+        <translation>显示小时，</translation>
+    </message>
+    <message>
+        <source>leading zero (0-23).</source>
+        <translation>不补零 (0-23)。</translation>
+    </message>
+    <message>
+        <source>Displays the hour with a </source>
+        <translation>显示小时，</translation>
+    </message>
+    <message>
+        <source>leading zero (00-23).</source>
+        <translation>补零 (00-23)。</translation>
+    </message>
+    <message>
+        <source>Displays the minute without a </source>
+        <translation>显示分钟，</translation>
+    </message>
+    <message>
+        <source>leading zero (0-59).</source>
+        <translation>不补零 (0-59)。</translation>
+    </message>
+    <message>
+        <source>Displays the minute with a </source>
+        <translation>显示分钟，</translation>
+    </message>
+    <message>
+        <source>leading zero (00-59).</source>
+        <translation>补零 (00-59)。</translation>
+    </message>
+    <message>
+        <source>Displays the second without a </source>
+        <translation>显示秒，</translation>
+    </message>
+    <message>
+        <source>Displays the second with a </source>
+        <translation>显示秒，</translation>
+    </message>
+    <message>
+        <source>Displays &apos;am&apos; for morning or </source>
+        <translation>上午显示 &apos;am&apos;，</translation>
+    </message>
+    <message>
+        <source>&apos;pm&apos; for afternoon.</source>
+        <translation>下午显示 &apos;pm&apos;。</translation>
+    </message>
+    <message>
+        <source>Displays &apos;a&apos; for morning or &apos;p&apos; </source>
+        <translation>上午显示 &apos;a&apos;，</translation>
+    </message>
+    <message>
+        <source>for afternoon.</source>
+        <translation>下午显示 &apos;p&apos;。</translation>
+    </message>
+    <message>
+        <source>words enclosed in &apos; &apos; are </source>
+        <translation>用 &apos; &apos; 括起的文字</translation>
+    </message>
+    <message>
+        <source>displayed literally</source>
+        <translation>按原样显示</translation>
+    </message>
+    <message>
+        <source>(Sunday-Saturday)</source>
+        <translation>(星期日-星期六)</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorReport</name>
+    <message>
+        <source>An unexpected error occurred.</source>
+        <translation>发生了意外错误。</translation>
+    </message>
+</context>
+<context>
+    <name>FormatChoice</name>
+    <message>
+        <source>the format is longer than %1 characters</source>
+        <translation>格式超过 %1 个字符</translation>
+    </message>
+</context>
+<context>
+    <name>TForm</name>
+    <message>
+        <source>Cannot make a visible window modal</source>
+        <translation>无法将可见窗口设为模态</translation>
+    </message>
+</context>
+<context>
+    <name>TMainForm</name>
+    <message>
+        <source>Calendar</source>
+        <translation>日历</translation>
+    </message>
+    <message>
+        <source>Copied text</source>
+        <translation>已复制的文本</translation>
+    </message>
+    <message>
+        <source>Shortcut: %1</source>
+        <translation>快捷键：%1</translation>
+    </message>
+    <message>
+        <source>Hide Calendar</source>
+        <translation>隐藏日历</translation>
+    </message>
+    <message>
+        <source>Show Calendar</source>
+        <translation>显示日历</translation>
+    </message>
+    <message>
+        <source>Last Year</source>
+        <translation>上一年</translation>
+    </message>
+    <message>
+        <source>Last Month</source>
+        <translation>上个月</translation>
+    </message>
+    <message>
+        <source>Click and Drag to Add/Subtract Months Quickly</source>
+        <translation>单击并拖动可快速向前或向后翻月</translation>
+    </message>
+    <message>
+        <source>Next Month</source>
+        <translation>下个月</translation>
+    </message>
+    <message>
+        <source>Next Year</source>
+        <translation>下一年</translation>
+    </message>
+    <message>
+        <source>Return to Current Date</source>
+        <translation>返回当前日期</translation>
+    </message>
+    <message>
+        <source>Copy Selected Date to Clipboard</source>
+        <translation>将所选日期复制到剪贴板</translation>
+    </message>
+    <message>
+        <source>Set Options</source>
+        <translation>设置选项</translation>
+    </message>
+    <message>
+        <source>Exit Tesserin</source>
+        <translation>退出 Tesserin</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Copy Current Date</source>
+        <translation>复制当前日期</translation>
+    </message>
+    <message>
+        <source>Copy With Other Format</source>
+        <translation>以其他格式复制</translation>
+    </message>
+    <message>
+        <source>Options...</source>
+        <translation>选项…</translation>
+    </message>
+    <message>
+        <source>Re-Shuffle Icon</source>
+        <translation>重新排列图标</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>退出</translation>
+    </message>
+    <message>
+        <source>there is no date format %1</source>
+        <translation>没有日期格式 %1</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>自定义</translation>
+    </message>
+</context>
+<context>
+    <name>TOptionsForm</name>
+    <message>
+        <source>Custom format</source>
+        <translation>自定义格式</translation>
+    </message>
+    <message>
+        <source>Custom format preview</source>
+        <translation>自定义格式预览</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>选项</translation>
+    </message>
+    <message>
+        <source>Released 14 December 2026</source>
+        <translation>发布于 2026 年 12 月 14 日</translation>
+    </message>
+    <message>
+        <source>Web:</source>
+        <translation>网站：</translation>
+    </message>
+    <message>
+        <source>E-Mail:</source>
+        <translation>邮箱：</translation>
+    </message>
+    <message>
+        <source>Auto Re-shuffle</source>
+        <translation>自动重新排列</translation>
+    </message>
+    <message>
+        <source>Re-Shuffle 30 seconds after Startup</source>
+        <translation>启动 30 秒后重新排列</translation>
+    </message>
+    <message>
+        <source>Screen Location</source>
+        <translation>屏幕位置</translation>
+    </message>
+    <message>
+        <source>Top Left</source>
+        <translation>左上</translation>
+    </message>
+    <message>
+        <source>Top Right</source>
+        <translation>右上</translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation>居中</translation>
+    </message>
+    <message>
+        <source>Bottom Left</source>
+        <translation>左下</translation>
+    </message>
+    <message>
+        <source>Bottom Right</source>
+        <translation>右下</translation>
+    </message>
+    <message>
+        <source>Date Format</source>
+        <translation>日期格式</translation>
+    </message>
+    <message>
+        <source>Custom:</source>
+        <translation>自定义：</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>%1; starting without the one-instance guard</source>
+        <translation>%1；在没有单实例保护的情况下启动</translation>
+    </message>
+    <message>
+        <source>%1; later starts cannot reach this one</source>
+        <translation>%1；之后的启动将无法联系到此实例</translation>
+    </message>
+</context>
+</TS>
