@@ -56,9 +56,11 @@ QString UsageText() {
         codes.append(QStringLiteral("  %1  %2")
                          .arg(format.Code)
                          .arg(format.Text ? QString::fromLatin1(format.Text)
-                                          : QCoreApplication::translate("CommandLine", "the custom format")));
+                                          : QCoreApplication::translate("CommandLine",
+                                                                        "the custom format")));
     // The option names and codes stay as they are typed.
-    return QCoreApplication::translate("CommandLine",
+    return QCoreApplication::translate(
+               "CommandLine",
                "Usage: tesserin [OPTION]...\n"
                "A tray calendar that shows today's day and copies dates to the clipboard.\n"
                "With no option, start Tesserin, or show or hide the calendar of the one running.\n"
@@ -103,7 +105,8 @@ TCommandLine ParseCommandLine(const QStringList& arguments) {
     }
     auto wrong = [&line](const QString& text) {
         line.Action = TCommandLine::TAction::Wrong;
-        line.Error = QCoreApplication::translate("CommandLine", "%1; see 'tesserin --help'").arg(text);
+        line.Error =
+            QCoreApplication::translate("CommandLine", "%1; see 'tesserin --help'").arg(text);
         return line;
     };
 
@@ -155,12 +158,14 @@ TCommandLine ParseCommandLine(const QStringList& arguments) {
             QCoreApplication::translate("CommandLine", "--background goes with no other command"));
     line.Background = parser.isSet(background);
     if (parser.isSet(date)) {
-        if (!dated) return wrong(QCoreApplication::translate("CommandLine", "--date goes with --copy or --print"));
+        if (!dated)
+            return wrong(
+                QCoreApplication::translate("CommandLine", "--date goes with --copy or --print"));
         const QString text = parser.value(date);
         const QDate day = QDate::fromString(text, QStringLiteral("yyyy-MM-dd"));
         if (!day.isValid() || day.year() < 1 || text.size() != 10)
             return wrong(QCoreApplication::translate("CommandLine",
-                                                    "'%1' is not a date of the form YYYY-MM-DD")
+                                                     "'%1' is not a date of the form YYYY-MM-DD")
                              .arg(text));
         line.Day = day;
     }
@@ -169,8 +174,8 @@ TCommandLine ParseCommandLine(const QStringList& arguments) {
             return wrong(QCoreApplication::translate("CommandLine", "unexpected argument '%1'")
                              .arg(positional.first()));
         if (positional.size() > 1)
-            return wrong(QCoreApplication::translate("CommandLine",
-                                                    "unexpected argument '%1' (one FORMAT is taken)")
+            return wrong(QCoreApplication::translate(
+                             "CommandLine", "unexpected argument '%1' (one FORMAT is taken)")
                              .arg(positional[1]));
         QString why;
         const auto choice = FormatChoiceOf(positional.first(), &why);

@@ -11,9 +11,9 @@ std::optional<TFormatChoice> FormatChoiceOf(const QString& argument, QString* er
     if (isNumber && argument.size() == 1 && DateFormatOf(code)) return TFormatChoice{code, {}};
     if (argument.size() > MaxFormatTextLength) {
         if (error)
-            *error =
-                QCoreApplication::translate("FormatChoice", "the format is longer than %1 characters")
-                    .arg(MaxFormatTextLength);
+            *error = QCoreApplication::translate("FormatChoice",
+                                                 "the format is longer than %1 characters")
+                         .arg(MaxFormatTextLength);
         return std::nullopt;
     }
     return TFormatChoice{0, argument};

@@ -105,8 +105,7 @@ void TOptionsForm::CreateControls() {
     LocationGroup = Make<TGroupBox>(this, 10, 177, 277, 120);
     LocationGroup->SetCaption(tr("Screen Location"));
     RadioTopLeft = MakeRadio(LocationGroup, 10, 20, 90, 21, tr("Top Left"));
-    RadioTopRight =
-        MakeRadio(LocationGroup, 180, 20, 83, 21, tr("Top Right"), taLeftJustify);
+    RadioTopRight = MakeRadio(LocationGroup, 180, 20, 83, 21, tr("Top Right"), taLeftJustify);
     RadioCenter = MakeRadio(LocationGroup, 98, 49, 71, 21, tr("Center"));
     RadioBottomLeft = MakeRadio(LocationGroup, 10, 89, 100, 21, tr("Bottom Left"));
     RadioBottomRight =

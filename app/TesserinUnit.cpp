@@ -134,11 +134,9 @@ void TMainForm::CreateControls() {
     SetDesignBounds(StringHolder, 187, 167, 41, 24);
     StringHolder->setVisible(false);
 
-    BtnCurrent =
-        MakeSpeedButton(this, 5, 192, 31, 31, tr("Return to Current Date"), "Current");
+    BtnCurrent = MakeSpeedButton(this, 5, 192, 31, 31, tr("Return to Current Date"), "Current");
     BtnCurrent->OnClick = Handler(this, &TMainForm::BtnCurrentClick);
-    BtnCopy = MakeSpeedButton(this, 34, 192, 32, 31,
-                              tr("Copy Selected Date to Clipboard"), "Copy");
+    BtnCopy = MakeSpeedButton(this, 34, 192, 32, 31, tr("Copy Selected Date to Clipboard"), "Copy");
     BtnCopy->OnClick = Handler(this, &TMainForm::BtnCopyClick);
     BtnOptions = MakeSpeedButton(this, 74, 192, 31, 31, tr("Set Options"), "Options");
     BtnOptions->OnClick = Handler(this, &TMainForm::BtnOptionsClick);

@@ -147,10 +147,10 @@ int main(int argc, char** argv) {
             waiting.emplace_back(request, std::move(answer));
     };
     if (guarded && !instance.Listen())
-        std::fprintf(stderr, "tesserin: %s\n",
-                     qPrintable(QCoreApplication::translate(
-                                    "main", "%1; later starts cannot reach this one")
-                                    .arg(instance.Problem())));
+        std::fprintf(
+            stderr, "tesserin: %s\n",
+            qPrintable(QCoreApplication::translate("main", "%1; later starts cannot reach this one")
+                           .arg(instance.Problem())));
 
     auto windows = std::make_unique<TProgramWindows>();
     TMainForm* mainForm = &windows->Main();

@@ -45,7 +45,8 @@ QString Install(const QString& folder, const QString& name) {
         auto l = std::make_unique<TLoaded>();
         l->language = Choose(QLocale::system().uiLanguages(), Available(folder, name));
         if (!l->language.isEmpty()) {
-            if (!l->program.load(name + u'_' + l->language, folder)) l->language.clear();
+            if (!l->program.load(name + u'_' + l->language, folder))
+                l->language.clear();
             else
                 (void)l->qt.load(QStringLiteral("qtbase_") + l->language,
                                  QLibraryInfo::path(QLibraryInfo::TranslationsPath));
