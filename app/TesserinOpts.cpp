@@ -29,6 +29,8 @@ TLabel* MakeLabel(QWidget* parent, int left, int top, int width, int height,
                   const QString& caption) {
     auto* label = Make<TLabel>(parent, left, top, width, height);
     label->SetCaption(caption);
+    // A translated line may run longer than the design's.
+    FitWidthToText(label);
     return label;
 }
 
@@ -41,6 +43,13 @@ TEdit* MakeAddress(QWidget* parent, int left, int top, int width, int height, co
     edit->SetColor(cl3DLight);
     edit->setCursorPosition(0);
     return edit;
+}
+
+// An address box moves right, as far as its caption's text now reaches,
+// where a translated caption runs longer than the design's.
+void FollowCaption(QWidget* box, const TLabel* caption) {
+    const int reach = caption->x() + caption->sizeHint().width();
+    if (reach > box->x()) box->move(reach, box->y());
 }
 
 TRadioButton* MakeRadio(QWidget* parent, int left, int top, int width, int height,
@@ -95,6 +104,8 @@ void TOptionsForm::CreateControls() {
     LabelHP = MakeAddress(this, 49, 71, 228, 21, WebAddress);
     Label2 = MakeLabel(this, 10, 92, 50, 20, tr("E-Mail:"));
     Edit1 = MakeAddress(this, 58, 92, 178, 21, MailAddress);
+    FollowCaption(LabelHP, Label1);
+    FollowCaption(Edit1, Label2);
 
     StartGroup = Make<TGroupBox>(this, 10, 118, 277, 54);
     StartGroup->SetCaption(tr("Auto Re-shuffle"));
@@ -119,8 +130,13 @@ void TOptionsForm::CreateControls() {
     BtnLongDate = MakeRadio(GroupFormat, 20, 59, 218, 21, FixedFormat(3));
     BtnIntlShort = MakeRadio(GroupFormat, 20, 79, 158, 21, FixedFormat(4));
     BtnIntlLong = MakeRadio(GroupFormat, 20, 98, 198, 21, FixedFormat(5));
-    BtnCustomDate = MakeRadio(GroupFormat, 20, 118, 75, 21, tr("Custom:"));
+    BtnCustomDate = MakeRadio(GroupFormat, 20, 118, 75, 21, QString());
+    const int designRight = BtnCustomDate->geometry().right();
+    BtnCustomDate->SetCaption(tr("Custom:"));
     CustomPreview = Make<TLabel>(GroupFormat, 98, 119, 4, 20);
+    // The preview follows a caption longer than the design's, never covering it.
+    CustomPreview->move(CustomPreview->x() + BtnCustomDate->geometry().right() - designRight,
+                        CustomPreview->y());
     CustomPreview->AutoSize = true;
     CustomString = Make<TEdit>(GroupFormat, 39, 138, 149, 24);
     // The design text: no preview until the text first changes.

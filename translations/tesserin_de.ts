@@ -386,7 +386,7 @@ Rückgabewert: 0 erledigt; 1 es ging nicht (die Meldung sagt, warum);
     </message>
     <message>
         <source>Released 14 December 2026</source>
-        <translation>Veröffentlicht am 14. Dezember 2026</translation>
+        <translation>Veröffentlicht: 14. Dezember 2026</translation>
     </message>
     <message>
         <source>Web:</source>
@@ -402,7 +402,7 @@ Rückgabewert: 0 erledigt; 1 es ging nicht (die Meldung sagt, warum);
     </message>
     <message>
         <source>Re-Shuffle 30 seconds after Startup</source>
-        <translation>30 Sekunden nach dem Start neu einreihen</translation>
+        <translation>30 s nach dem Start neu einreihen</translation>
     </message>
     <message>
         <source>Screen Location</source>

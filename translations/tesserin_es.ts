@@ -114,7 +114,7 @@ Estado de salida: 0 hecho; 1 no se pudo hacer (el mensaje dice por qué);
     <name>CustomFormatHelp</name>
     <message>
         <source>Key for Custom String</source>
-        <translation>Claves del formato personalizado</translation>
+        <translation>Códigos de formato</translation>
     </message>
     <message>
         <source>Displays the day number </source>
@@ -401,7 +401,7 @@ Estado de salida: 0 hecho; 1 no se pudo hacer (el mensaje dice por qué);
     </message>
     <message>
         <source>Re-Shuffle 30 seconds after Startup</source>
-        <translation>Recolocar 30 segundos después del inicio</translation>
+        <translation>Recolocar 30 s después de iniciar</translation>
     </message>
     <message>
         <source>Screen Location</source>
@@ -409,11 +409,11 @@ Estado de salida: 0 hecho; 1 no se pudo hacer (el mensaje dice por qué);
     </message>
     <message>
         <source>Top Left</source>
-        <translation>Arriba a la izquierda</translation>
+        <translation>Arriba izquierda</translation>
     </message>
     <message>
         <source>Top Right</source>
-        <translation>Arriba a la derecha</translation>
+        <translation>Arriba derecha</translation>
     </message>
     <message>
         <source>Center</source>
@@ -421,11 +421,11 @@ Estado de salida: 0 hecho; 1 no se pudo hacer (el mensaje dice por qué);
     </message>
     <message>
         <source>Bottom Left</source>
-        <translation>Abajo a la izquierda</translation>
+        <translation>Abajo izquierda</translation>
     </message>
     <message>
         <source>Bottom Right</source>
-        <translation>Abajo a la derecha</translation>
+        <translation>Abajo derecha</translation>
     </message>
     <message>
         <source>Date Format</source>

@@ -114,7 +114,7 @@ Code de retour&#xa0;: 0 fait&#xa0;; 1 impossible (le message dit pourquoi)&#xa0;
     <name>CustomFormatHelp</name>
     <message>
         <source>Key for Custom String</source>
-        <translation>Codes du format personnalisé</translation>
+        <translation>Codes de format</translation>
     </message>
     <message>
         <source>Displays the day number </source>
@@ -401,7 +401,7 @@ Code de retour&#xa0;: 0 fait&#xa0;; 1 impossible (le message dit pourquoi)&#xa0;
     </message>
     <message>
         <source>Re-Shuffle 30 seconds after Startup</source>
-        <translation>Replacer 30 secondes après le démarrage</translation>
+        <translation>Replacer 30 s après le démarrage</translation>
     </message>
     <message>
         <source>Screen Location</source>
@@ -409,11 +409,11 @@ Code de retour&#xa0;: 0 fait&#xa0;; 1 impossible (le message dit pourquoi)&#xa0;
     </message>
     <message>
         <source>Top Left</source>
-        <translation>En haut à gauche</translation>
+        <translation>Haut à gauche</translation>
     </message>
     <message>
         <source>Top Right</source>
-        <translation>En haut à droite</translation>
+        <translation>Haut à droite</translation>
     </message>
     <message>
         <source>Center</source>
@@ -421,11 +421,11 @@ Code de retour&#xa0;: 0 fait&#xa0;; 1 impossible (le message dit pourquoi)&#xa0;
     </message>
     <message>
         <source>Bottom Left</source>
-        <translation>En bas à gauche</translation>
+        <translation>Bas à gauche</translation>
     </message>
     <message>
         <source>Bottom Right</source>
-        <translation>En bas à droite</translation>
+        <translation>Bas à droite</translation>
     </message>
     <message>
         <source>Date Format</source>

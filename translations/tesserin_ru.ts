@@ -401,7 +401,7 @@ FORMAT — код формата:
     </message>
     <message>
         <source>Re-Shuffle 30 seconds after Startup</source>
-        <translation>Переставить через 30 секунд после запуска</translation>
+        <translation>Через 30 с после запуска</translation>
     </message>
     <message>
         <source>Screen Location</source>

@@ -33,6 +33,14 @@ QStringList Available(const QString& folder, const QString& name) {
     return languages;
 }
 
+namespace {
+QString chosen;
+} // namespace
+
+QString Language() {
+    return chosen;
+}
+
 QString Install(const QString& folder, const QString& name) {
     struct TLoaded {
         QString language;
@@ -57,6 +65,7 @@ QString Install(const QString& folder, const QString& name) {
         if (!loaded->qt.isEmpty()) QCoreApplication::installTranslator(&loaded->qt);
         QCoreApplication::installTranslator(&loaded->program);
     }
+    chosen = loaded->language;
     return loaded->language;
 }
 

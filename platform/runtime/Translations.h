@@ -26,4 +26,7 @@ QStringList Available(const QString& folder, const QString& name);
 // again for a new application object; the files are read once.
 QString Install(const QString& folder, const QString& name);
 
+// The language Install chose: empty for English, or before Install.
+QString Language();
+
 } // namespace Translations

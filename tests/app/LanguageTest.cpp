@@ -1,7 +1,8 @@
-// The windows in the environment's language. ctest runs these tests once
-// under LANG=de_DE.UTF-8 and once under LANG=ja_JP.UTF-8 (LANGUAGE, LC_ALL
-// and LC_MESSAGES empty); the translations are loaded from there as the
-// program loads them, before any window is made.
+// The windows in the environment's language. ctest runs these tests under
+// LANG=de_DE.UTF-8 and LANG=ja_JP.UTF-8 (LANGUAGE, LC_ALL and LC_MESSAGES
+// empty), and the layout's test under every other language translated too;
+// the translations are loaded from there as the program loads them, before
+// any window is made.
 
 #include "AppTestSupport.h"
 #include "platform/controls/Controls.h"
@@ -65,11 +66,16 @@ protected:
     void SetUp() override {
         const QString language =
             Translations::Install(QStringLiteral(":/i18n"), QStringLiteral("tesserin"));
+        ASSERT_FALSE(language.isEmpty())
+            << "no translation chosen under LANG=" << qgetenv("LANG").toStdString();
         for (const TLanguageCase& c : Cases)
             if (language == QLatin1String(c.language)) expected = &c;
-        ASSERT_NE(expected, nullptr)
-            << "no case for the language chosen, \"" << language.toStdString()
-            << "\", under LANG=" << qgetenv("LANG").toStdString();
+    }
+
+    // The texts the tests of words expect, for German and Japanese.
+    const TLanguageCase& Expected() const {
+        if (!expected) ADD_FAILURE() << "no texts known for this language";
+        return expected ? *expected : Cases[0];
     }
 
     const TLanguageCase* expected = nullptr;
@@ -89,15 +95,15 @@ TEST_F(LanguageTest, TrayMenuSpeaksTheLanguageAlsoToHostsThatDrawIt) {
     // The menu a StatusNotifierItem host reads over D-Bus is this QMenu.
     QMenu* menu = main->IconMenu->HostMenu();
     emit menu->aboutToShow();
-    EXPECT_EQ(Texts(menu), expected->menu);
+    EXPECT_EQ(Texts(menu), Expected().menu);
     QMenu* other = menu->actions().at(2)->menu();
     ASSERT_NE(other, nullptr);
-    EXPECT_EQ(Texts(other).last(), QString::fromUtf8(expected->custom));
+    EXPECT_EQ(Texts(other).last(), QString::fromUtf8(Expected().custom));
     // The dates are the locale's business, not the translation's.
     EXPECT_EQ(Texts(other).first(), FormatDateTime(FixedFormat(1), EncodeDate(2024, 3, 5)));
     main->TrayIconClick(nullptr);
     emit menu->aboutToShow();
-    EXPECT_NE(Texts(menu).first(), expected->menu.first()) << "shown, it offers to hide";
+    EXPECT_NE(Texts(menu).first(), Expected().menu.first()) << "shown, it offers to hide";
     EXPECT_EQ(Texts(menu).first(), main->BtnToIcon->Hint());
 }
 
@@ -116,12 +122,12 @@ TEST_F(LanguageTest, OptionsDialogAndItsKeySpeakTheLanguage) {
                                   dialog.BtnCustomDate->text(),
                                   dialog.BtnOK->text(),
                                   dialog.BtnCancel->text()};
-    EXPECT_EQ(captions, expected->dialog);
+    EXPECT_EQ(captions, Expected().dialog);
     const QStringList key = dialog.Memo1->Text().split(u'\n');
     ASSERT_GE(key.size(), 4);
-    EXPECT_EQ(key[0], QString(13, u' ') + QString::fromUtf8(expected->keyTitle));
-    EXPECT_EQ(key[3], QString::fromUtf8(expected->keyFirstEntry));
-    EXPECT_EQ(dialog.Memo1->accessibleName(), QString::fromUtf8(expected->keyTitle));
+    EXPECT_EQ(key[0], QString(13, u' ') + QString::fromUtf8(Expected().keyTitle));
+    EXPECT_EQ(key[3], QString::fromUtf8(Expected().keyFirstEntry));
+    EXPECT_EQ(dialog.Memo1->accessibleName(), QString::fromUtf8(Expected().keyTitle));
     // The fixed formats are dates, shown as the locale writes them.
     EXPECT_EQ(dialog.BtnShortDate->text(), FormatDateTime(FixedFormat(1), EncodeDate(2024, 3, 5)));
 }
@@ -129,5 +135,47 @@ TEST_F(LanguageTest, OptionsDialogAndItsKeySpeakTheLanguage) {
 TEST_F(LanguageTest, QtsOwnButtonsComeFromQtsTranslations) {
     QMessageBox box(QMessageBox::Critical, QStringLiteral("Tesserin"), QStringLiteral("text"),
                     QMessageBox::Cancel);
-    EXPECT_EQ(box.button(QMessageBox::Cancel)->text(), QString::fromUtf8(expected->qtCancel));
+    EXPECT_EQ(box.button(QMessageBox::Cancel)->text(), QString::fromUtf8(Expected().qtCancel));
+}
+
+// The dialog keeps the design's places; a longer caption widens its control,
+// within its group and clear of its neighbours.
+TEST_F(LanguageTest, LongerCaptionsAreNeitherCutNorCovered) {
+    Start();
+    TOptionsForm& dialog = Dialog();
+    dialog.CustomString->SetText(QStringLiteral("dddd, d mmmm yyyy hh:nn:ss"));
+    const QList<QWidget*> captioned = {dialog.CheckReshuffle,  dialog.RadioTopLeft,
+                                       dialog.RadioTopRight,   dialog.RadioCenter,
+                                       dialog.RadioBottomLeft, dialog.RadioBottomRight,
+                                       dialog.BtnCustomDate,   dialog.LabelRDate,
+                                       dialog.Label1,          dialog.Label2};
+    for (QWidget* control : captioned) {
+        SCOPED_TRACE(control->metaObject()->className());
+        EXPECT_GE(control->width(), control->sizeHint().width()) << "cut";
+        EXPECT_LE(control->geometry().right(), control->parentWidget()->width() - 1);
+    }
+    const std::pair<QWidget*, QWidget*> neighbours[] = {
+        {dialog.RadioTopLeft, dialog.RadioTopRight},
+        {dialog.RadioBottomLeft, dialog.RadioBottomRight},
+        {dialog.RadioTopLeft, dialog.RadioCenter},
+        {dialog.BtnCustomDate, dialog.CustomPreview},
+        {dialog.Label1, dialog.LabelHP},
+        {dialog.Label2, dialog.Edit1},
+        {dialog.LabelRDate, dialog.GroupFormat},
+        {dialog.LabelCRight, dialog.GroupFormat},
+        {dialog.LabelHP, dialog.GroupFormat},
+    };
+    for (const auto& [a, b] : neighbours) {
+        // Labels take their text's width; the rest their own.
+        auto extent = [](QWidget* w) {
+            QRect r = w->geometry();
+            if (auto* label = qobject_cast<QLabel*>(w))
+                r.setWidth(std::min(r.width(), label->sizeHint().width()));
+            return r;
+        };
+        EXPECT_FALSE(extent(a).intersects(extent(b)))
+            << Translations::Language().toStdString() << ": " << a->metaObject()->className() << " "
+            << extent(a).x() << "+" << extent(a).width() << " covers "
+            << b->metaObject()->className() << " " << extent(b).x();
+    }
 }
