@@ -23,6 +23,8 @@
 
 #include <QStringList>
 
+#include <algorithm>
+
 namespace {
 
 // Distance of the window from the screen's edges, and the room left for the
@@ -144,6 +146,14 @@ void TMainForm::CreateControls() {
     BtnExit->OnClick = Handler(this, &TMainForm::ItemExitClick);
     BtnToIcon = MakeSpeedButton(this, 182, 192, 68, 31, CalendarItemCaption(true), "ToIcon");
     BtnToIcon->SetCaption(tr("OK"));
+    // A caption longer than "OK" widens the button toward the exit button
+    // (it keeps its right edge), leaving the gap the other buttons keep.
+    if (const int needed = BtnToIcon->sizeHint().width(); needed > BtnToIcon->width()) {
+        QRect bounds = BtnToIcon->geometry();
+        const int leftmost = BtnExit->geometry().right() + 1 + ScaleFromDesign(8);
+        bounds.setLeft(std::max(leftmost, bounds.right() + 1 - needed));
+        BtnToIcon->setGeometry(bounds);
+    }
     BtnToIcon->OnClick = Handler(this, &TMainForm::BtnToIconClick);
 
     // Tab order: the calendar, the title, the hidden edit box.

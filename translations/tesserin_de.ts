@@ -280,6 +280,77 @@ Rückgabewert: 0 erledigt; 1 es ging nicht (die Meldung sagt, warum);
     </message>
 </context>
 <context>
+    <name>THiveFile</name>
+    <message>
+        <source>the lock file is not a file</source>
+        <translation>die Sperrdatei ist keine Datei</translation>
+    </message>
+    <message>
+        <source>another program holds its lock</source>
+        <translation>ein anderes Programm hält ihre Sperre</translation>
+    </message>
+    <message>
+        <source>it cannot be examined (%1)</source>
+        <translation>er kann nicht untersucht werden (%1)</translation>
+    </message>
+    <message>
+        <source>it is not a folder</source>
+        <translation>er ist kein Ordner</translation>
+    </message>
+    <message>
+        <source>it belongs to another user (user id %1)</source>
+        <translation>er gehört einem anderen Benutzer (Benutzerkennung %1)</translation>
+    </message>
+    <message>
+        <source>other users may write in it (mode %1)</source>
+        <translation>andere Benutzer dürfen darin schreiben (Modus %1)</translation>
+    </message>
+    <message>
+        <source>The settings are not stored in &quot;%1&quot;: %2. Nothing in it was changed.</source>
+        <translation>Die Einstellungen werden nicht in „%1“ gespeichert: %2. Darin wurde nichts geändert.</translation>
+    </message>
+    <message>
+        <source>it is a link that belongs to another user</source>
+        <translation>sie ist eine Verknüpfung, die einem anderen Benutzer gehört</translation>
+    </message>
+    <message>
+        <source>it is a link to nothing (%1)</source>
+        <translation>sie ist eine Verknüpfung ins Leere (%1)</translation>
+    </message>
+    <message>
+        <source>it is a link to something other than a file</source>
+        <translation>sie ist eine Verknüpfung auf etwas anderes als eine Datei</translation>
+    </message>
+    <message>
+        <source>it is a link to a file of another user</source>
+        <translation>sie ist eine Verknüpfung auf eine Datei eines anderen Benutzers</translation>
+    </message>
+    <message>
+        <source>The settings file &quot;%1&quot; is not written: %2. Nothing was changed.</source>
+        <translation>Die Einstellungsdatei „%1“ wird nicht geschrieben: %2. Nichts wurde geändert.</translation>
+    </message>
+    <message>
+        <source>it is not a file</source>
+        <translation>sie ist keine Datei</translation>
+    </message>
+    <message>
+        <source>The settings file &quot;%1&quot; could not be read (%2), and it could not be moved aside (%3). The settings in it cannot be read or changed.</source>
+        <translation>Die Einstellungsdatei „%1“ konnte nicht gelesen werden (%2), und sie konnte nicht beiseitegelegt werden (%3). Die Einstellungen darin können weder gelesen noch geändert werden.</translation>
+    </message>
+    <message>
+        <source>The settings file &quot;%1&quot; is %2 bytes long, far too large to be a settings file. It was left as it is, and the settings in it cannot be read or changed.</source>
+        <translation>Die Einstellungsdatei „%1“ ist %2 Bytes groß, viel zu groß für eine Einstellungsdatei. Sie wurde unverändert gelassen, und die Einstellungen darin können weder gelesen noch geändert werden.</translation>
+    </message>
+    <message>
+        <source>The settings file &quot;%1&quot; could not be read (%2). It was kept as &quot;%3&quot;, and the settings it held start afresh.</source>
+        <translation>Die Einstellungsdatei „%1“ konnte nicht gelesen werden (%2). Sie wurde als „%3“ aufbewahrt, und ihre Einstellungen beginnen von vorn.</translation>
+    </message>
+    <message>
+        <source>The settings file &quot;%1&quot; is locked by another program, still after %2 seconds. The change was not saved, and the file was left as it was.</source>
+        <translation>Die Einstellungsdatei „%1“ ist auch nach %2 Sekunden noch von einem anderen Programm gesperrt. Die Änderung wurde nicht gespeichert, und die Datei blieb, wie sie war.</translation>
+    </message>
+</context>
+<context>
     <name>TMainForm</name>
     <message>
         <source>Calendar</source>
@@ -443,6 +514,25 @@ Rückgabewert: 0 erledigt; 1 es ging nicht (die Meldung sagt, warum);
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>TRegistry</name>
+    <message>
+        <source>Failed to create key %1</source>
+        <translation>Schlüssel %1 konnte nicht erstellt werden</translation>
+    </message>
+    <message>
+        <source>Failed to set data for &apos;%1&apos;</source>
+        <translation>Daten für &apos;%1&apos; konnten nicht gesetzt werden</translation>
+    </message>
+    <message>
+        <source>Invalid data type for &apos;%1&apos;</source>
+        <translation>Ungültiger Datentyp für &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Failed to get data for &apos;%1&apos;</source>
+        <translation>Daten für &apos;%1&apos; konnten nicht gelesen werden</translation>
     </message>
 </context>
 <context>

@@ -279,6 +279,77 @@ Estado de salida: 0 hecho; 1 no se pudo hacer (el mensaje dice por qué);
     </message>
 </context>
 <context>
+    <name>THiveFile</name>
+    <message>
+        <source>the lock file is not a file</source>
+        <translation>el archivo de bloqueo no es un archivo</translation>
+    </message>
+    <message>
+        <source>another program holds its lock</source>
+        <translation>otro programa tiene su bloqueo</translation>
+    </message>
+    <message>
+        <source>it cannot be examined (%1)</source>
+        <translation>no se puede examinar (%1)</translation>
+    </message>
+    <message>
+        <source>it is not a folder</source>
+        <translation>no es una carpeta</translation>
+    </message>
+    <message>
+        <source>it belongs to another user (user id %1)</source>
+        <translation>pertenece a otro usuario (id. de usuario %1)</translation>
+    </message>
+    <message>
+        <source>other users may write in it (mode %1)</source>
+        <translation>otros usuarios pueden escribir en ella (modo %1)</translation>
+    </message>
+    <message>
+        <source>The settings are not stored in &quot;%1&quot;: %2. Nothing in it was changed.</source>
+        <translation>La configuración no se guarda en «%1»: %2. No se cambió nada en esa carpeta.</translation>
+    </message>
+    <message>
+        <source>it is a link that belongs to another user</source>
+        <translation>es un enlace que pertenece a otro usuario</translation>
+    </message>
+    <message>
+        <source>it is a link to nothing (%1)</source>
+        <translation>es un enlace que no apunta a nada (%1)</translation>
+    </message>
+    <message>
+        <source>it is a link to something other than a file</source>
+        <translation>es un enlace a algo que no es un archivo</translation>
+    </message>
+    <message>
+        <source>it is a link to a file of another user</source>
+        <translation>es un enlace a un archivo de otro usuario</translation>
+    </message>
+    <message>
+        <source>The settings file &quot;%1&quot; is not written: %2. Nothing was changed.</source>
+        <translation>El archivo de configuración «%1» no se escribe: %2. No se cambió nada.</translation>
+    </message>
+    <message>
+        <source>it is not a file</source>
+        <translation>no es un archivo</translation>
+    </message>
+    <message>
+        <source>The settings file &quot;%1&quot; could not be read (%2), and it could not be moved aside (%3). The settings in it cannot be read or changed.</source>
+        <translation>No se pudo leer el archivo de configuración «%1» (%2), ni apartarlo (%3). Su configuración no se puede leer ni cambiar.</translation>
+    </message>
+    <message>
+        <source>The settings file &quot;%1&quot; is %2 bytes long, far too large to be a settings file. It was left as it is, and the settings in it cannot be read or changed.</source>
+        <translation>El archivo de configuración «%1» ocupa %2 bytes, demasiado para ser un archivo de configuración. Se dejó como estaba y su configuración no se puede leer ni cambiar.</translation>
+    </message>
+    <message>
+        <source>The settings file &quot;%1&quot; could not be read (%2). It was kept as &quot;%3&quot;, and the settings it held start afresh.</source>
+        <translation>No se pudo leer el archivo de configuración «%1» (%2). Se conservó como «%3» y su configuración empieza de nuevo.</translation>
+    </message>
+    <message>
+        <source>The settings file &quot;%1&quot; is locked by another program, still after %2 seconds. The change was not saved, and the file was left as it was.</source>
+        <translation>El archivo de configuración «%1» sigue bloqueado por otro programa después de %2 segundos. El cambio no se guardó y el archivo quedó como estaba.</translation>
+    </message>
+</context>
+<context>
     <name>TMainForm</name>
     <message>
         <source>Calendar</source>
@@ -442,6 +513,25 @@ Estado de salida: 0 hecho; 1 no se pudo hacer (el mensaje dice por qué);
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>TRegistry</name>
+    <message>
+        <source>Failed to create key %1</source>
+        <translation>No se pudo crear la clave %1</translation>
+    </message>
+    <message>
+        <source>Failed to set data for &apos;%1&apos;</source>
+        <translation>No se pudieron escribir los datos de &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Invalid data type for &apos;%1&apos;</source>
+        <translation>Tipo de datos no válido para &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Failed to get data for &apos;%1&apos;</source>
+        <translation>No se pudieron leer los datos de &apos;%1&apos;</translation>
     </message>
 </context>
 <context>

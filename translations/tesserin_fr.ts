@@ -279,6 +279,77 @@ Code de retour&#xa0;: 0 fait&#xa0;; 1 impossible (le message dit pourquoi)&#xa0;
     </message>
 </context>
 <context>
+    <name>THiveFile</name>
+    <message>
+        <source>the lock file is not a file</source>
+        <translation>le fichier de verrou n&apos;est pas un fichier</translation>
+    </message>
+    <message>
+        <source>another program holds its lock</source>
+        <translation>un autre programme détient son verrou</translation>
+    </message>
+    <message>
+        <source>it cannot be examined (%1)</source>
+        <translation>il ne peut pas être examiné (%1)</translation>
+    </message>
+    <message>
+        <source>it is not a folder</source>
+        <translation>ce n&apos;est pas un dossier</translation>
+    </message>
+    <message>
+        <source>it belongs to another user (user id %1)</source>
+        <translation>il appartient à un autre utilisateur (identifiant %1)</translation>
+    </message>
+    <message>
+        <source>other users may write in it (mode %1)</source>
+        <translation>d&apos;autres utilisateurs peuvent y écrire (mode %1)</translation>
+    </message>
+    <message>
+        <source>The settings are not stored in &quot;%1&quot;: %2. Nothing in it was changed.</source>
+        <translation>Les réglages ne sont pas enregistrés dans «&#xa0;%1&#xa0;»&#xa0;: %2. Rien n&apos;y a été modifié.</translation>
+    </message>
+    <message>
+        <source>it is a link that belongs to another user</source>
+        <translation>c&apos;est un lien qui appartient à un autre utilisateur</translation>
+    </message>
+    <message>
+        <source>it is a link to nothing (%1)</source>
+        <translation>c&apos;est un lien vers rien (%1)</translation>
+    </message>
+    <message>
+        <source>it is a link to something other than a file</source>
+        <translation>c&apos;est un lien vers autre chose qu&apos;un fichier</translation>
+    </message>
+    <message>
+        <source>it is a link to a file of another user</source>
+        <translation>c&apos;est un lien vers un fichier d&apos;un autre utilisateur</translation>
+    </message>
+    <message>
+        <source>The settings file &quot;%1&quot; is not written: %2. Nothing was changed.</source>
+        <translation>Le fichier de réglages «&#xa0;%1&#xa0;» n&apos;est pas écrit&#xa0;: %2. Rien n&apos;a été modifié.</translation>
+    </message>
+    <message>
+        <source>it is not a file</source>
+        <translation>ce n&apos;est pas un fichier</translation>
+    </message>
+    <message>
+        <source>The settings file &quot;%1&quot; could not be read (%2), and it could not be moved aside (%3). The settings in it cannot be read or changed.</source>
+        <translation>Le fichier de réglages «&#xa0;%1&#xa0;» n&apos;a pas pu être lu (%2), ni être mis de côté (%3). Les réglages qu&apos;il contient ne peuvent être ni lus ni modifiés.</translation>
+    </message>
+    <message>
+        <source>The settings file &quot;%1&quot; is %2 bytes long, far too large to be a settings file. It was left as it is, and the settings in it cannot be read or changed.</source>
+        <translation>Le fichier de réglages «&#xa0;%1&#xa0;» fait %2 octets, bien trop pour un fichier de réglages. Il a été laissé tel quel, et ses réglages ne peuvent être ni lus ni modifiés.</translation>
+    </message>
+    <message>
+        <source>The settings file &quot;%1&quot; could not be read (%2). It was kept as &quot;%3&quot;, and the settings it held start afresh.</source>
+        <translation>Le fichier de réglages «&#xa0;%1&#xa0;» n&apos;a pas pu être lu (%2). Il a été conservé sous le nom «&#xa0;%3&#xa0;», et ses réglages repartent de zéro.</translation>
+    </message>
+    <message>
+        <source>The settings file &quot;%1&quot; is locked by another program, still after %2 seconds. The change was not saved, and the file was left as it was.</source>
+        <translation>Le fichier de réglages «&#xa0;%1&#xa0;» est toujours verrouillé par un autre programme après %2 secondes. La modification n&apos;a pas été enregistrée, et le fichier est resté tel quel.</translation>
+    </message>
+</context>
+<context>
     <name>TMainForm</name>
     <message>
         <source>Calendar</source>
@@ -442,6 +513,25 @@ Code de retour&#xa0;: 0 fait&#xa0;; 1 impossible (le message dit pourquoi)&#xa0;
     <message>
         <source>Cancel</source>
         <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>TRegistry</name>
+    <message>
+        <source>Failed to create key %1</source>
+        <translation>Impossible de créer la clé %1</translation>
+    </message>
+    <message>
+        <source>Failed to set data for &apos;%1&apos;</source>
+        <translation>Impossible d&apos;écrire les données de &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Invalid data type for &apos;%1&apos;</source>
+        <translation>Type de données non valide pour &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Failed to get data for &apos;%1&apos;</source>
+        <translation>Impossible de lire les données de &apos;%1&apos;</translation>
     </message>
 </context>
 <context>

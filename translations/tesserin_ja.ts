@@ -277,6 +277,77 @@ FORMAT は次の形式コードです:
     </message>
 </context>
 <context>
+    <name>THiveFile</name>
+    <message>
+        <source>the lock file is not a file</source>
+        <translation>ロック ファイルがファイルではありません</translation>
+    </message>
+    <message>
+        <source>another program holds its lock</source>
+        <translation>別のプログラムがロックしています</translation>
+    </message>
+    <message>
+        <source>it cannot be examined (%1)</source>
+        <translation>調べることができません (%1)</translation>
+    </message>
+    <message>
+        <source>it is not a folder</source>
+        <translation>フォルダーではありません</translation>
+    </message>
+    <message>
+        <source>it belongs to another user (user id %1)</source>
+        <translation>別のユーザーのものです (ユーザー ID %1)</translation>
+    </message>
+    <message>
+        <source>other users may write in it (mode %1)</source>
+        <translation>他のユーザーが書き込めます (モード %1)</translation>
+    </message>
+    <message>
+        <source>The settings are not stored in &quot;%1&quot;: %2. Nothing in it was changed.</source>
+        <translation>設定は「%1」に保存されません: %2。その中は何も変更されていません。</translation>
+    </message>
+    <message>
+        <source>it is a link that belongs to another user</source>
+        <translation>別のユーザーのリンクです</translation>
+    </message>
+    <message>
+        <source>it is a link to nothing (%1)</source>
+        <translation>どこも指していないリンクです (%1)</translation>
+    </message>
+    <message>
+        <source>it is a link to something other than a file</source>
+        <translation>ファイル以外を指すリンクです</translation>
+    </message>
+    <message>
+        <source>it is a link to a file of another user</source>
+        <translation>別のユーザーのファイルへのリンクです</translation>
+    </message>
+    <message>
+        <source>The settings file &quot;%1&quot; is not written: %2. Nothing was changed.</source>
+        <translation>設定ファイル「%1」には書き込みません: %2。何も変更されていません。</translation>
+    </message>
+    <message>
+        <source>it is not a file</source>
+        <translation>ファイルではありません</translation>
+    </message>
+    <message>
+        <source>The settings file &quot;%1&quot; could not be read (%2), and it could not be moved aside (%3). The settings in it cannot be read or changed.</source>
+        <translation>設定ファイル「%1」を読み込めず (%2)、別名で退避することもできませんでした (%3)。その中の設定は読み込むことも変更することもできません。</translation>
+    </message>
+    <message>
+        <source>The settings file &quot;%1&quot; is %2 bytes long, far too large to be a settings file. It was left as it is, and the settings in it cannot be read or changed.</source>
+        <translation>設定ファイル「%1」は %2 バイトあり、設定ファイルとしては大きすぎます。ファイルはそのままにしてあり、その中の設定は読み込むことも変更することもできません。</translation>
+    </message>
+    <message>
+        <source>The settings file &quot;%1&quot; could not be read (%2). It was kept as &quot;%3&quot;, and the settings it held start afresh.</source>
+        <translation>設定ファイル「%1」を読み込めませんでした (%2)。ファイルは「%3」として残し、設定は初期状態から始めます。</translation>
+    </message>
+    <message>
+        <source>The settings file &quot;%1&quot; is locked by another program, still after %2 seconds. The change was not saved, and the file was left as it was.</source>
+        <translation>設定ファイル「%1」は %2 秒たっても別のプログラムにロックされています。変更は保存されず、ファイルは元のままです。</translation>
+    </message>
+</context>
+<context>
     <name>TMainForm</name>
     <message>
         <source>Calendar</source>
@@ -440,6 +511,25 @@ FORMAT は次の形式コードです:
     <message>
         <source>Cancel</source>
         <translation>キャンセル</translation>
+    </message>
+</context>
+<context>
+    <name>TRegistry</name>
+    <message>
+        <source>Failed to create key %1</source>
+        <translation>キー %1 を作成できませんでした</translation>
+    </message>
+    <message>
+        <source>Failed to set data for &apos;%1&apos;</source>
+        <translation>&apos;%1&apos; のデータを設定できませんでした</translation>
+    </message>
+    <message>
+        <source>Invalid data type for &apos;%1&apos;</source>
+        <translation>&apos;%1&apos; のデータ型が正しくありません</translation>
+    </message>
+    <message>
+        <source>Failed to get data for &apos;%1&apos;</source>
+        <translation>&apos;%1&apos; のデータを取得できませんでした</translation>
     </message>
 </context>
 <context>

@@ -279,6 +279,77 @@ FORMAT — код формата:
     </message>
 </context>
 <context>
+    <name>THiveFile</name>
+    <message>
+        <source>the lock file is not a file</source>
+        <translation>файл блокировки — не файл</translation>
+    </message>
+    <message>
+        <source>another program holds its lock</source>
+        <translation>его блокировку удерживает другая программа</translation>
+    </message>
+    <message>
+        <source>it cannot be examined (%1)</source>
+        <translation>её невозможно проверить (%1)</translation>
+    </message>
+    <message>
+        <source>it is not a folder</source>
+        <translation>это не папка</translation>
+    </message>
+    <message>
+        <source>it belongs to another user (user id %1)</source>
+        <translation>она принадлежит другому пользователю (идентификатор %1)</translation>
+    </message>
+    <message>
+        <source>other users may write in it (mode %1)</source>
+        <translation>другие пользователи могут писать в неё (режим %1)</translation>
+    </message>
+    <message>
+        <source>The settings are not stored in &quot;%1&quot;: %2. Nothing in it was changed.</source>
+        <translation>Настройки не сохраняются в «%1»: %2. В ней ничего не изменено.</translation>
+    </message>
+    <message>
+        <source>it is a link that belongs to another user</source>
+        <translation>это ссылка, принадлежащая другому пользователю</translation>
+    </message>
+    <message>
+        <source>it is a link to nothing (%1)</source>
+        <translation>это ссылка в никуда (%1)</translation>
+    </message>
+    <message>
+        <source>it is a link to something other than a file</source>
+        <translation>это ссылка не на файл</translation>
+    </message>
+    <message>
+        <source>it is a link to a file of another user</source>
+        <translation>это ссылка на файл другого пользователя</translation>
+    </message>
+    <message>
+        <source>The settings file &quot;%1&quot; is not written: %2. Nothing was changed.</source>
+        <translation>Файл настроек «%1» не записывается: %2. Ничего не изменено.</translation>
+    </message>
+    <message>
+        <source>it is not a file</source>
+        <translation>это не файл</translation>
+    </message>
+    <message>
+        <source>The settings file &quot;%1&quot; could not be read (%2), and it could not be moved aside (%3). The settings in it cannot be read or changed.</source>
+        <translation>Не удалось прочитать файл настроек «%1» (%2) и не удалось отложить его в сторону (%3). Настройки в нём нельзя прочитать или изменить.</translation>
+    </message>
+    <message>
+        <source>The settings file &quot;%1&quot; is %2 bytes long, far too large to be a settings file. It was left as it is, and the settings in it cannot be read or changed.</source>
+        <translation>Файл настроек «%1» имеет размер %2 байт — слишком большой для файла настроек. Он оставлен как есть, настройки в нём нельзя прочитать или изменить.</translation>
+    </message>
+    <message>
+        <source>The settings file &quot;%1&quot; could not be read (%2). It was kept as &quot;%3&quot;, and the settings it held start afresh.</source>
+        <translation>Не удалось прочитать файл настроек «%1» (%2). Он сохранён как «%3», а его настройки начинаются заново.</translation>
+    </message>
+    <message>
+        <source>The settings file &quot;%1&quot; is locked by another program, still after %2 seconds. The change was not saved, and the file was left as it was.</source>
+        <translation>Файл настроек «%1» всё ещё заблокирован другой программой спустя %2 с. Изменение не сохранено, файл оставлен как был.</translation>
+    </message>
+</context>
+<context>
     <name>TMainForm</name>
     <message>
         <source>Calendar</source>
@@ -442,6 +513,25 @@ FORMAT — код формата:
     <message>
         <source>Cancel</source>
         <translation>Отмена</translation>
+    </message>
+</context>
+<context>
+    <name>TRegistry</name>
+    <message>
+        <source>Failed to create key %1</source>
+        <translation>Не удалось создать раздел %1</translation>
+    </message>
+    <message>
+        <source>Failed to set data for &apos;%1&apos;</source>
+        <translation>Не удалось записать данные &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Invalid data type for &apos;%1&apos;</source>
+        <translation>Недопустимый тип данных для &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Failed to get data for &apos;%1&apos;</source>
+        <translation>Не удалось прочитать данные &apos;%1&apos;</translation>
     </message>
 </context>
 <context>

@@ -275,6 +275,77 @@ FORMAT 是格式代码：
     </message>
 </context>
 <context>
+    <name>THiveFile</name>
+    <message>
+        <source>the lock file is not a file</source>
+        <translation>锁文件不是文件</translation>
+    </message>
+    <message>
+        <source>another program holds its lock</source>
+        <translation>另一个程序持有其锁</translation>
+    </message>
+    <message>
+        <source>it cannot be examined (%1)</source>
+        <translation>无法检查（%1）</translation>
+    </message>
+    <message>
+        <source>it is not a folder</source>
+        <translation>它不是文件夹</translation>
+    </message>
+    <message>
+        <source>it belongs to another user (user id %1)</source>
+        <translation>它属于另一个用户（用户 ID %1）</translation>
+    </message>
+    <message>
+        <source>other users may write in it (mode %1)</source>
+        <translation>其他用户可以写入（模式 %1）</translation>
+    </message>
+    <message>
+        <source>The settings are not stored in &quot;%1&quot;: %2. Nothing in it was changed.</source>
+        <translation>设置不会保存在“%1”中：%2。其中的内容没有任何改动。</translation>
+    </message>
+    <message>
+        <source>it is a link that belongs to another user</source>
+        <translation>它是属于另一个用户的链接</translation>
+    </message>
+    <message>
+        <source>it is a link to nothing (%1)</source>
+        <translation>它是一个指向不存在目标的链接（%1）</translation>
+    </message>
+    <message>
+        <source>it is a link to something other than a file</source>
+        <translation>它是指向非文件对象的链接</translation>
+    </message>
+    <message>
+        <source>it is a link to a file of another user</source>
+        <translation>它是指向另一个用户文件的链接</translation>
+    </message>
+    <message>
+        <source>The settings file &quot;%1&quot; is not written: %2. Nothing was changed.</source>
+        <translation>不写入设置文件“%1”：%2。没有做任何更改。</translation>
+    </message>
+    <message>
+        <source>it is not a file</source>
+        <translation>它不是文件</translation>
+    </message>
+    <message>
+        <source>The settings file &quot;%1&quot; could not be read (%2), and it could not be moved aside (%3). The settings in it cannot be read or changed.</source>
+        <translation>无法读取设置文件“%1”（%2），也无法将其移到一旁（%3）。其中的设置既不能读取也不能更改。</translation>
+    </message>
+    <message>
+        <source>The settings file &quot;%1&quot; is %2 bytes long, far too large to be a settings file. It was left as it is, and the settings in it cannot be read or changed.</source>
+        <translation>设置文件“%1”大小为 %2 字节，远远超出设置文件应有的大小。它保持原样，其中的设置既不能读取也不能更改。</translation>
+    </message>
+    <message>
+        <source>The settings file &quot;%1&quot; could not be read (%2). It was kept as &quot;%3&quot;, and the settings it held start afresh.</source>
+        <translation>无法读取设置文件“%1”（%2）。它已保留为“%3”，其中的设置将重新开始。</translation>
+    </message>
+    <message>
+        <source>The settings file &quot;%1&quot; is locked by another program, still after %2 seconds. The change was not saved, and the file was left as it was.</source>
+        <translation>设置文件“%1”在 %2 秒后仍被其他程序锁定。更改未保存，文件保持原样。</translation>
+    </message>
+</context>
+<context>
     <name>TMainForm</name>
     <message>
         <source>Calendar</source>
@@ -438,6 +509,25 @@ FORMAT 是格式代码：
     <message>
         <source>Cancel</source>
         <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>TRegistry</name>
+    <message>
+        <source>Failed to create key %1</source>
+        <translation>无法创建项 %1</translation>
+    </message>
+    <message>
+        <source>Failed to set data for &apos;%1&apos;</source>
+        <translation>无法设置 &apos;%1&apos; 的数据</translation>
+    </message>
+    <message>
+        <source>Invalid data type for &apos;%1&apos;</source>
+        <translation>&apos;%1&apos; 的数据类型无效</translation>
+    </message>
+    <message>
+        <source>Failed to get data for &apos;%1&apos;</source>
+        <translation>无法读取 &apos;%1&apos; 的数据</translation>
     </message>
 </context>
 <context>

@@ -179,3 +179,12 @@ TEST_F(LanguageTest, LongerCaptionsAreNeitherCutNorCovered) {
             << b->metaObject()->className() << " " << extent(b).x();
     }
 }
+
+// The main window's button that hides it widens toward the exit button for a
+// caption longer than "OK", and stops short of it.
+TEST_F(LanguageTest, HideButtonShowsItsCaptionWhole) {
+    Start();
+    EXPECT_GE(main->BtnToIcon->width(), main->BtnToIcon->sizeHint().width())
+        << Translations::Language().toStdString();
+    EXPECT_GT(main->BtnToIcon->x(), main->BtnExit->geometry().right());
+}
