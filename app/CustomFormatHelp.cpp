@@ -4,6 +4,10 @@
 
 namespace {
 
+// The rule under the heading: a line of hyphens, sized to the box that shows it.
+constexpr int RuleLine = 1;
+constexpr int RuleLength = 63;
+
 QString Tr(const char* text) {
     return QCoreApplication::translate("CustomFormatHelp", text);
 }
@@ -65,8 +69,7 @@ const QStringList& CustomFormatHelpLines() {
         QStringList l;
         // The codes stay as they are written in a format; what they do is
         // told in the user's language.
-        l << QString(13, u' ') + CustomFormatHelpTitle() << QString(60, u'-')
-          << QStringLiteral("---");
+        l << QString(13, u' ') + CustomFormatHelpTitle() << QString(RuleLength, u'-');
         for (const Entry& e : entries) {
             l << QLatin1String(e.code) + u'\t' + Tr(e.first);
             l << u'\t' + Tr(e.second);
@@ -82,4 +85,13 @@ const QStringList& CustomFormatHelpLines() {
 const QString& CustomFormatHelpText() {
     static const QString text = CustomFormatHelpLines().join(u'\n');
     return text;
+}
+
+QString CustomFormatHelpText(const QFontMetrics& metrics, int lineWidth) {
+    QStringList lines = CustomFormatHelpLines();
+    int length = 0;
+    while (metrics.horizontalAdvance(QString(length + 1, u'-')) <= lineWidth)
+        ++length;
+    lines[RuleLine] = QString(length, u'-');
+    return lines.join(u'\n');
 }

@@ -3,6 +3,7 @@
 // the custom format's edit box. It explains the codes of FormatDateTime
 // (platform/runtime/FormatDateTime.h) in the user's words.
 
+#include <QFontMetrics>
 #include <QString>
 #include <QStringList>
 
@@ -12,3 +13,7 @@ QString CustomFormatHelpTitle();
 const QStringList& CustomFormatHelpLines();
 // The same lines joined with "\n".
 const QString& CustomFormatHelpText();
+// The key as a box shows it whose lines may be lineWidth pixels wide in that
+// font: its rule of hyphens (the second line) as long as fits in one line,
+// so that it never wraps.
+QString CustomFormatHelpText(const QFontMetrics& metrics, int lineWidth);

@@ -87,6 +87,8 @@ void AddKeyboardAccess(TOptionsForm& form) {
     form.LabelHP->setAccessibleName(NameOf(form.Label1));
     form.Label2->setBuddy(form.Edit1);
     form.Edit1->setAccessibleName(NameOf(form.Label2));
+    form.LabelFirstDay->setBuddy(form.ComboFirstDay);
+    form.ComboFirstDay->setAccessibleName(NameOf(form.LabelFirstDay));
     form.CustomString->setAccessibleName(TOptionsForm::tr("Custom format"));
     form.CustomPreview->setAccessibleName(TOptionsForm::tr("Custom format preview"));
     form.Memo1->setAccessibleName(CustomFormatHelpTitle());

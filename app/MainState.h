@@ -34,6 +34,11 @@ struct TMainState {
     bool UseIntlShort = false;
     bool UseIntlLong = false;
     bool UseCustomDate = false;
+    // The calendar's first day of the week as stored: 0 Sunday ... 6
+    // Saturday, or 7 for the first day of the user's region.
+    std::int32_t FirstDayOfWeek = 0;
+    // A column of ISO week numbers beside the calendar's days.
+    bool WeekNumbers = false;
 
     // The flag of a format code 1..6; nullptr for any other code.
     bool* FormatFlag(int code);

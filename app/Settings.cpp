@@ -1,6 +1,7 @@
 #include "app/Settings.h"
 
 #include "app/DateFormats.h"
+#include "calendar/CalendarModel.h"
 #include "config/RegAppC.h"
 #include "platform/runtime/ErrorReport.h"
 
@@ -48,6 +49,8 @@ void Load(TRegAppConfig& config, TMainState& state, const TScreenFacts& screen) 
     // Until a format is chosen, the one that exit stores: a double-click then
     // copies the same form in the first run as in every later one.
     state.ChooseFormat(DefaultDateFormat);
+    state.FirstDayOfWeek = DefaultFirstDayOfWeek;
+    state.WeekNumbers = DefaultWeekNumbers != 0;
     // When the key cannot be opened, every read would fail the same way: the
     // defaults stand, and the one failure is told once.
     const bool open = failures.Attempt([&] { config.SetActive(true); });
@@ -69,6 +72,16 @@ void Load(TRegAppConfig& config, TMainState& state, const TScreenFacts& screen) 
             const int code = config.ReadInteger(ValueDateFormat);
             if (DateFormatOf(code)) state.ChooseFormat(code);
         });
+        failures.Attempt([&] {
+            if (!config.ValueExists(ValueFirstDayOfWeek)) return;
+            const std::int32_t choice = config.ReadInteger(ValueFirstDayOfWeek);
+            if (CalendarModel::IsFirstDayChoice(choice)) state.FirstDayOfWeek = choice;
+        });
+        failures.Attempt([&] {
+            if (!config.ValueExists(ValueWeekNumbers)) return;
+            const std::int32_t shown = config.ReadInteger(ValueWeekNumbers);
+            if (shown == 0 || shown == 1) state.WeekNumbers = shown == 1;
+        });
     }
     failures.Attempt([&] { config.SetActive(false); });
     failures.Report();
@@ -83,6 +96,8 @@ void Save(TRegAppConfig& config, const TMainState& state, const QString& customT
     const int code = state.ChosenFormatCode();
     failures.Attempt(
         [&] { config.WriteInteger(ValueDateFormat, code ? code : DefaultDateFormat); });
+    failures.Attempt([&] { config.WriteInteger(ValueFirstDayOfWeek, state.FirstDayOfWeek); });
+    failures.Attempt([&] { config.WriteInteger(ValueWeekNumbers, state.WeekNumbers ? 1 : 0); });
     failures.Report();
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The program's settings: one registry key, named from the company, the
 // program and a version, whose values hold the custom format, the re-shuffle
-// choice, the placement and the date format. Each value's name and default is
+// choice, the placement, the date format and the calendar's first day of the
+// week and week numbers. Each value's name and default is
 // written here once; the main window loads them at start-up and saves them
 // at exit, the tests read and write the same key through these names.
 
@@ -25,9 +26,15 @@ inline const QString ValueCustom = QStringLiteral("CUSTOM");
 inline const QString ValueReshuffle = QStringLiteral("Reshuffle");
 inline const QString ValueLocation = QStringLiteral("Location");
 inline const QString ValueDateFormat = QStringLiteral("Date Format");
+inline const QString ValueFirstDayOfWeek = QStringLiteral("First Day Of Week");
+inline const QString ValueWeekNumbers = QStringLiteral("Week Numbers");
 
 // Re-shuffled 30 seconds after start-up unless the user turns it off.
 inline constexpr std::int32_t DefaultReshuffle = 1;
+// The week starts on Sunday, without week numbers, until the user chooses
+// otherwise; a stored value outside its range reads as the default.
+inline constexpr std::int32_t DefaultFirstDayOfWeek = 0;
+inline constexpr std::int32_t DefaultWeekNumbers = 0;
 
 // Names the program's key in the configuration (root, company, program,
 // version); it opens when first used.
@@ -43,8 +50,9 @@ struct TScreenFacts {
 };
 
 // Reads the settings into the state in their stored order (custom format,
-// re-shuffle, placement, then the date format), with each default where a
-// value is missing or of another type; SmallFonts comes from the screen. Each
+// re-shuffle, placement, the date format, then the first day of the week and
+// the week numbers), with each default where a value is missing or of
+// another type; SmallFonts comes from the screen. Each
 // failure is reported once, in one message, after all were tried.
 void Load(TRegAppConfig& config, TMainState& state, const TScreenFacts& screen);
 

@@ -3,13 +3,18 @@
 #include "app/CustomFormatHelp.h"
 #include "app/DateFormats.h"
 #include "app/KeyboardAccess.h"
+#include "calendar/CalendarModel.h"
 #include "platform/controls/Controls.h"
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/FormatDateTime.h"
 #include "platform/runtime/Text.h"
 #include "resources/Resources.h"
 
+#include <QCoreApplication>
 #include <app/Version.h>
+#include <iterator>
+
+#include <algorithm>
 
 namespace {
 
@@ -18,6 +23,22 @@ const QString ProductName = QStringLiteral("Tesserin v" TESSERIN_VERSION);
 const QString NoticeLine = QStringLiteral("\u00A9 1996\u20132026 Quorvel");
 const QString WebAddress = QStringLiteral("https://tesserin.quorvel.example/");
 const QString MailAddress = QStringLiteral("tesserin@quorvel.example");
+
+// The first days of the week the list offers, in its order, as stored.
+constexpr std::int32_t FirstDayChoices[] = {0, 1, 6, CalendarModel::FirstDayOfRegion};
+
+QString FirstDayCaption(int index) {
+    switch (index) {
+    case 0:
+        return QCoreApplication::translate("TOptionsForm", "Sunday");
+    case 1:
+        return QCoreApplication::translate("TOptionsForm", "Monday");
+    case 2:
+        return QCoreApplication::translate("TOptionsForm", "Saturday");
+    default:
+        return QCoreApplication::translate("TOptionsForm", "As my region");
+    }
+}
 
 template <class Control> Control* Make(QWidget* parent, int left, int top, int width, int height) {
     auto* control = new Control(parent);
@@ -50,6 +71,14 @@ TEdit* MakeAddress(QWidget* parent, int left, int top, int width, int height, co
 void FollowCaption(QWidget* box, const TLabel* caption) {
     const int reach = caption->x() + caption->sizeHint().width();
     if (reach > box->x()) box->move(reach, box->y());
+}
+
+// A caption beside an edit box writes its text on the box's text line; its
+// own top edge would put it a few pixels higher, as the box centres its line.
+void StandOnTextLine(TLabel* label, const TEdit* edit) {
+    label->ensurePolished();
+    const int top = edit->y() + edit->TextTop() - label->y();
+    label->setContentsMargins(0, std::max(0, top), 0, 0);
 }
 
 TRadioButton* MakeRadio(QWidget* parent, int left, int top, int width, int height,
@@ -92,7 +121,9 @@ void TOptionsForm::CreateControls() {
     SetBorderIcons(biSystemMenu | biHelp);
     SetCaption(tr("Options"));
     SetPosition(poScreenCenter);
-    SetDesignClientSize(591, 341);
+    // The calendar's group stands in a column of its own at the right, so
+    // that everything else keeps its place.
+    SetDesignClientSize(779, 341);
     ApplyFont(this, DesignFont(QStringLiteral("MS Sans Serif"), -14, clWindowText));
 
     ImageIcon = Make<TImage>(this, 10, 18, 39, 40);
@@ -106,6 +137,8 @@ void TOptionsForm::CreateControls() {
     Edit1 = MakeAddress(this, 58, 92, 178, 21, MailAddress);
     FollowCaption(LabelHP, Label1);
     FollowCaption(Edit1, Label2);
+    StandOnTextLine(Label1, LabelHP);
+    StandOnTextLine(Label2, Edit1);
 
     StartGroup = Make<TGroupBox>(this, 10, 118, 277, 54);
     StartGroup->SetCaption(tr("Auto Re-shuffle"));
@@ -144,7 +177,36 @@ void TOptionsForm::CreateControls() {
     CustomString->OnChange = [this](TComponent* sender) { CustomStringChange(sender); };
     Memo1 = Make<TMemo>(GroupFormat, 10, 172, 267, 105);
     Memo1->setReadOnly(true);
-    Memo1->SetText(CustomFormatHelpText());
+    Memo1->ensurePolished();
+    Memo1->SetText(CustomFormatHelpText(Memo1->fontMetrics(), Memo1->LineWidth()));
+
+    CalendarGroup = Make<TGroupBox>(this, 590, 10, 180, 287);
+    CalendarGroup->SetCaption(QCoreApplication::translate("TOptionsForm", "Calendar"));
+    LabelFirstDay = MakeLabel(CalendarGroup, 10, 24, 160, 20,
+                              QCoreApplication::translate("TOptionsForm", "First day of week:"));
+    ComboFirstDay = Make<TComboBox>(CalendarGroup, 10, 46, 160, 26);
+    for (int index = 0; index < int(std::size(FirstDayChoices)); ++index)
+        ComboFirstDay->AddItem(FirstDayCaption(index));
+    ComboFirstDay->SetItemIndex(0);
+    CheckWeekNumbers = Make<TCheckBox>(CalendarGroup, 10, 86, 160, 21);
+    CheckWeekNumbers->SetCaption(QCoreApplication::translate("TOptionsForm", "Show week numbers"));
+    // The calendar's column is the dialog's rightmost: where a translated
+    // caption needs more room than the design gives, it widens, and the
+    // dialog with it, keeping the group's inner margin at the right.
+    int extra = 0;
+    for (const QWidget* control :
+         {static_cast<QWidget*>(LabelFirstDay), static_cast<QWidget*>(ComboFirstDay),
+          static_cast<QWidget*>(CheckWeekNumbers)})
+        extra = std::max(extra,
+                         2 * control->x() + control->sizeHint().width() - CalendarGroup->width());
+    if (extra > 0) {
+        CalendarGroup->resize(CalendarGroup->width() + extra, CalendarGroup->height());
+        for (QWidget* control :
+             {static_cast<QWidget*>(LabelFirstDay), static_cast<QWidget*>(ComboFirstDay),
+              static_cast<QWidget*>(CheckWeekNumbers)})
+            control->resize(control->width() + extra, control->height());
+        setFixedSize(width() + extra, height());
+    }
 
     BtnOK = new TBitBtn(this);
     SetDesignBounds(BtnOK, 196, 305, 92, 31);
@@ -191,6 +253,18 @@ int TOptionsForm::CheckedFormatCode() const {
     return 0;
 }
 
+void TOptionsForm::ShowFirstDay(std::int32_t choice) {
+    int index = -1;
+    for (int i = 0; i < int(std::size(FirstDayChoices)); ++i)
+        if (FirstDayChoices[i] == choice) index = i;
+    ComboFirstDay->SetItemIndex(index);
+}
+
+std::int32_t TOptionsForm::ChosenFirstDay() const {
+    const int index = ComboFirstDay->ItemIndex();
+    return index >= 0 && index < int(std::size(FirstDayChoices)) ? FirstDayChoices[index] : -1;
+}
+
 void TOptionsForm::FormCreate(TComponent*) {
     CheckLocationButton(createdLocation_);
     CustomString->SetText(createdCustomFormat_);
@@ -204,6 +278,8 @@ void TOptionsForm::FormShow(TComponent*) {
     CheckReshuffle->SetChecked(state_.Reshuffle == 1);
     for (const TDateFormat& format : DateFormats)
         FormatButton(format.Code)->SetChecked(state_.*format.Flag);
+    ShowFirstDay(state_.FirstDayOfWeek);
+    CheckWeekNumbers->SetChecked(state_.WeekNumbers);
 }
 
 TModalResult TOptionsForm::Execute() {
@@ -227,12 +303,17 @@ TModalResult TOptionsForm::Execute() {
         }
         for (const TDateFormat& format : DateFormats)
             state_.*format.Flag = FormatButton(format.Code)->Checked();
+        // None chosen keeps a stored weekday the list does not offer.
+        if (ChosenFirstDay() >= 0) state_.FirstDayOfWeek = ChosenFirstDay();
+        state_.WeekNumbers = CheckWeekNumbers->Checked();
     } else if (result == mrCancel) {
         CheckLocationButton(state_.Location);
         for (const TDateFormat& format : DateFormats)
             FormatButton(format.Code)->SetChecked(format.Code == formatSnapshot);
         CustomString->SetText(customSnapshot);
         CheckReshuffle->SetChecked(reshuffleSnapshot == 1);
+        ShowFirstDay(state_.FirstDayOfWeek);
+        CheckWeekNumbers->SetChecked(state_.WeekNumbers);
     }
     return result;
 }

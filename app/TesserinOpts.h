@@ -1,8 +1,9 @@
 #pragma once
 // TOptionsForm: the options dialog. It chooses the window's placement, the
 // copy format (five fixed formats or a custom format with a live preview and
-// a key to its codes) and whether the tray icon is re-shuffled after
-// start-up, and shows what the program is. It is made once at start-up,
+// a key to its codes), whether the tray icon is re-shuffled after start-up,
+// and the calendar's first day of the week and week numbers, and shows what
+// the program is. It is made once at start-up,
 // after the main window has loaded the settings (its controls when first
 // needed), and keeps its controls' state between openings. It works on the
 // main window's state record: Execute runs it, applies a confirm to the
@@ -14,6 +15,7 @@
 
 class TBitBtn;
 class TCheckBox;
+class TComboBox;
 class TEdit;
 class TGroupBox;
 class TImage;
@@ -42,7 +44,8 @@ public:
 
     // Runs the dialog. Confirmed, its choices go to the state in turn: the
     // re-shuffle, the placement, the format (with the custom format's text
-    // when it is the one chosen) and the format flags. Cancelled, the
+    // when it is the one chosen), the format flags, the first day of the
+    // week (when one of the list's is chosen) and the week numbers. Cancelled, the
     // controls are put back as they were when it opened. Returns the result.
     TModalResult Execute();
 
@@ -73,6 +76,10 @@ public:
     TLabel* CustomPreview;
     TEdit* CustomString;
     TMemo* Memo1;
+    TGroupBox* CalendarGroup;
+    TLabel* LabelFirstDay;
+    TComboBox* ComboFirstDay;
+    TCheckBox* CheckWeekNumbers;
     TBitBtn* BtnOK;
     TBitBtn* BtnCancel;
 
@@ -84,6 +91,12 @@ public:
     TRadioButton* FormatButton(int code) const;
     // The code of the first checked format button in table order, 0 for none.
     int CheckedFormatCode() const;
+    // Shows the stored first day of the week in the list; a value the list
+    // does not offer (a weekday other than Sunday, Monday or Saturday) shows
+    // none chosen.
+    void ShowFirstDay(std::int32_t choice);
+    // The stored value of the list's choice; -1 for none.
+    std::int32_t ChosenFirstDay() const;
 
     void FormCreate(TComponent* Sender);
     void FormShow(TComponent* Sender);

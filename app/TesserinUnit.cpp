@@ -5,6 +5,7 @@
 #include "app/KeyboardAccess.h"
 #include "app/Settings.h"
 #include "app/TesserinOpts.h"
+#include "calendar/CalendarModel.h"
 #include "calendar/DrawCalendar.h"
 #include "config/RegAppC.h"
 #include "platform/controls/Clipboard.h"
@@ -209,6 +210,7 @@ void TMainForm::FormCreate(TComponent*) {
     SetLeft(-350);
     SetTop(-350);
     LoadSettings();
+    ApplyCalendarSettings();
     Title->SetCaption(FormatDateTime(QStringLiteral("mmm yyyy"), Calendar->DisplayDate()));
     UpdateDayIcon();
     TrayIcon->SetActive(true);
@@ -310,6 +312,29 @@ void TMainForm::LoadSettings() {
     Settings::Load(*RegAppConfig, *this,
                    {QSize(GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)),
                     Screen.WorkAreaRect(), Screen.PixelsPerInch()});
+}
+
+void TMainForm::ApplyCalendarSettings() {
+    Calendar->SetStartOfWeek(
+        CalendarModel::FirstDayOf(FirstDayOfWeek, CalendarModel::RegionFirstDay()));
+    // The week column is as wide as a day's: the cells keep their size, and
+    // the window grows by one column and its line, on the right, where the
+    // controls on that side move along.
+    const int L = Calendar->GridLineWidth();
+    const int dayColumns = Calendar->ClientWidth() - weekColumnWidth_;
+    const int column = WeekNumbers ? (dayColumns - 6 * L) / 7 + L : 0;
+    Calendar->SetShowWeekNumbers(WeekNumbers);
+    const int grow = column - weekColumnWidth_;
+    if (grow == 0) return;
+    weekColumnWidth_ = column;
+    setFixedSize(width() + grow, height());
+    Calendar->resize(Calendar->width() + grow, Calendar->height());
+    Title->resize(Title->width() + grow, Title->height());
+    for (QWidget* control : {static_cast<QWidget*>(BtnUpMonth), static_cast<QWidget*>(BtnUpYear),
+                             static_cast<QWidget*>(BtnToIcon)})
+        control->move(control->x() + grow, control->y());
+    // Shown, it stays in its corner with its new width.
+    if (Visible() && !Parked) ApplyPlacement();
 }
 
 void TMainForm::SaveSettings() {
@@ -460,5 +485,5 @@ void TMainForm::IconMenuPopup(TComponent*) {
 // ---- options
 
 void TMainForm::BtnOptionsClick(TComponent*) {
-    if (OptionsForm) OptionsForm->Execute();
+    if (OptionsForm && OptionsForm->Execute() == mrOk) ApplyCalendarSettings();
 }

@@ -99,6 +99,9 @@ public:
     // ---- settings
     void LoadSettings();
     void SaveSettings();
+    // Gives the calendar the state's first day of the week and week numbers;
+    // with the week numbers the window is one column wider.
+    void ApplyCalendarSettings();
 
     // ---- the day icon and the tick
     void UpdateDayIcon();
@@ -155,4 +158,6 @@ private:
     std::optional<QSize> placedSize_;
     // Shown by ShowCentred, until hidden.
     bool centred_ = false;
+    // The pixels the week numbers' column adds to the window's width.
+    int weekColumnWidth_ = 0;
 };

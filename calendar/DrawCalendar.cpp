@@ -37,6 +37,9 @@ TDrawCalendar::TDrawCalendar(QWidget* parent) : TCustomGrid(parent) {
     SetColCount(7);
     SetRowCount(7);
     SetScrollBars(ssNone);
+    // The cells are sized to fill the control (WMSize); the pixels that the
+    // division leaves go to the last column and row.
+    SetFillClient(true);
     SetOptions((DefaultGridOptions & ~TGridOptions(goRangeSelect)) | goDrawFocusSelected);
     displayDate_ = Date();
     UpdateLayout();
@@ -142,16 +145,23 @@ void TDrawCalendar::UpdateLayout() {
     updating_ = true;
     TFlagReset reset(updating_);
     const TDateParts parts = DecodeDate(displayDate_);
-    const int firstWeekday = DayOfWeek(EncodeDate(parts.Year, parts.Month, 1));
-    const int r = (firstWeekday - startOfWeek_ + 7) % 7;
-    monthOffset_ = 2 - r;
-    if (monthOffset_ == 2) monthOffset_ = -5;
+    monthOffset_ = CalendarModel::MonthOffset(parts.Year, parts.Month, startOfWeek_);
     const int t = parts.Day - monthOffset_;
-    MoveColRow(t % 7, t / 7 + 1, false, false);
+    MoveColRow(t % 7 + FixedCols(), t / 7 + 1, false, false);
     Invalidate();
 }
 
 QString TDrawCalendar::CellText(int ACol, int ARow) const {
+    if (ACol < FixedCols()) {
+        // A row with no day of this month (by DaysThisMonth, which a
+        // descendant may override) has no week to show.
+        const int first = monthOffset_ + 7 * (ARow - 1);
+        if (ARow == 0 || first > DaysThisMonth() || first + 6 < 1) return QString();
+        const TDateParts parts = DecodeDate(displayDate_);
+        const int week = CalendarModel::RowWeekNumber(parts.Year, parts.Month, startOfWeek_, ARow);
+        return week ? QString::number(week) : QString();
+    }
+    ACol -= FixedCols();
     if (ARow != 0) {
         const int n = ACol + monthOffset_ + 7 * (ARow - 1);
         if (n < 1 || n > DaysThisMonth()) return QString();
@@ -182,6 +192,19 @@ void TDrawCalendar::SetUseCurrentDate(bool value) {
         displayDate_ = Date();
         UpdateLayout();
     }
+}
+
+void TDrawCalendar::SetShowWeekNumbers(bool value) {
+    if (value == ShowWeekNumbers()) return;
+    // The grid keeps a header column only beside at least one other.
+    if (value) {
+        SetColCount(8);
+        SetFixedCols(1);
+    } else {
+        SetFixedCols(0);
+        SetColCount(7);
+    }
+    UpdateLayout();
 }
 
 void TDrawCalendar::SetDateBox(bool value) {
@@ -225,6 +248,8 @@ void TDrawCalendar::SetColumnColor(int index, TColor value) {
 
 bool TDrawCalendar::SelectCell(int ACol, int ARow) {
     if (!updating_ && readOnly_) return false;
+    // A week number is no day to pick.
+    if (ACol < FixedCols()) return false;
     if (CellText(ACol, ARow).isEmpty()) return false;
     if (!TCustomGrid::SelectCell(ACol, ARow)) return false;
     selCol_ = ACol;
@@ -240,10 +265,19 @@ void TDrawCalendar::Click() {
 
 void TDrawCalendar::DrawCell(int ACol, int ARow, const TRect& ARect, TGridDrawState AState) {
     TCanvas& canvas = Canvas();
-    const TColor columnColor = ColumnColor(ACol);
+    const bool weekColumn = ACol < FixedCols();
+    const TColor columnColor = weekColumn ? clNone : ColumnColor(ACol - FixedCols());
     if (ARow != 0 && columnColor != clNone) canvas.Brush().Color = columnColor;
     const QString s = CellText(ACol, ARow);
-    if (ARow == 0) {
+    if (weekColumn && ARow != 0) {
+        // Muted, in the header's font: a label of the row, not a day.
+        canvas.SetFont(*headerFont_);
+        canvas.Font().SetColor(WeekNumberColor);
+        const int x = ARect.Left + (ARect.Right - ARect.Left - canvas.TextWidth(s)) / 2;
+        const int y = ARect.Top + (ARect.Bottom - ARect.Top - canvas.TextHeight(s)) / 2;
+        canvas.TextRect(ARect, x, y, s);
+        canvas.SetFont(*textFont_);
+    } else if (ARow == 0) {
         canvas.SetFont(*headerFont_);
         const int x = ARect.Left + (ARect.Right - ARect.Left - canvas.TextWidth(s)) / 2;
         const int y = ARect.Top + (ARect.Bottom - ARect.Top - canvas.TextHeight(s)) / 2;
@@ -272,6 +306,7 @@ void TDrawCalendar::DrawCell(int ACol, int ARow, const TRect& ARect, TGridDrawSt
 
 void TDrawCalendar::WMSize(std::uint16_t clientWidth, std::uint16_t clientHeight) {
     const int L = GridLineWidth();
-    SetDefaultColWidth((clientWidth - 6 * L) / 7);
+    const int columns = ColCount();
+    SetDefaultColWidth((clientWidth - (columns - 1) * L) / columns);
     SetDefaultRowHeight((clientHeight - 6 * L) / 7);
 }

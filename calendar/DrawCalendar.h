@@ -6,8 +6,11 @@
 // the date through OnChange.
 //
 // Cell (ACol, ARow), ARow >= 1, stands for day ACol + MonthOffset + 7 * (ARow - 1);
-// a number outside 1..DaysThisMonth() leaves the cell empty.
+// a number outside 1..DaysThisMonth() leaves the cell empty. With week numbers
+// shown, a header column at the left holds each row's ISO week and the day
+// columns count from 1 instead of 0.
 
+#include "calendar/CalendarModel.h"
 #include "platform/controls/Graphics.h"
 #include "platform/controls/Grid.h"
 #include "platform/runtime/DateTime.h"
@@ -19,8 +22,9 @@
 #include <functional>
 #include <memory>
 
-// 0 = Sunday ... 6 = Saturday.
-using TDayOfWeek = std::uint8_t;
+// The week numbers' text: a system colour that reads as secondary beside the
+// day numbers, and follows the desktop's palette.
+inline constexpr TColor WeekNumberColor = clGrayText;
 
 class TDrawCalendar : public TCustomGrid {
     Q_OBJECT
@@ -63,7 +67,9 @@ public:
     virtual bool IsLeapYear(int AYear) const;
     // Recomputes MonthOffset and moves the current cell to DisplayDate's day.
     virtual void UpdateLayout();
-    // Weekday name for row 0, day number or "" for the other rows.
+    // Weekday name for row 0, day number or "" for the other rows; in the
+    // week column, the row's week number ("" for the header and rows that
+    // hold no day of the month).
     QString CellText(int ACol, int ARow) const;
 
     int MonthOffset() const { return monthOffset_; }
@@ -84,6 +90,10 @@ public:
     void SetDateBox(bool value);
     bool UseLongDayNames() const { return useLongDayNames_; }
     void SetUseLongDayNames(bool value);
+    // A column of ISO week numbers at the left, which the user cannot select;
+    // the day columns move one to the right and the current cell with them.
+    bool ShowWeekNumbers() const { return FixedCols() > 0; }
+    void SetShowWeekNumbers(bool value);
 
     // The fonts are owned by the calendar. Assigning copies the attributes
     // and repaints; changing an attribute in place does not repaint.
@@ -94,7 +104,8 @@ public:
     TFont* DateFont() const { return dateFont_.get(); }
     void SetDateFont(const TFont& font);
 
-    // Background of the date cells of a column (0..6), clNone for none.
+    // Background of the date cells of a day column (0..6, counted without the
+    // week column), clNone for none.
     TColor ColumnColor(int index) const;
     void SetColumnColor(int index, TColor value);
     TColor ColumnColor0() const { return ColumnColor(0); }
@@ -122,7 +133,8 @@ public:
 
 protected:
     void DrawCell(int ACol, int ARow, const TRect& ARect, TGridDrawState AState) override;
-    // Sizes the cells so that seven columns and seven rows fill the client area.
+    // Sizes the cells so that the columns (seven, or eight with the week
+    // numbers) and seven rows fill the client area.
     void WMSize(std::uint16_t clientWidth, std::uint16_t clientHeight) override;
 
 private:

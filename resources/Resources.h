@@ -3,8 +3,11 @@
 //
 // Resource paths:
 //   :/icons/<NAME>/<size>.png   NAME is N1..N31 (the tray's day icons) or
-//                               MAINICON; size is the edge in pixels: 16 20
-//                               22 24 32 40 44 48 64 96 128 (MAINICON also 256)
+//                               MAINICON; size is the edge in pixels: for the
+//                               day icons 16 20 21 22 24 28 30 32 33 36 40 44
+//                               48 60 64 72 96 128 (every size a tray asks for
+//                               at device pixel ratios 1 to 2), for MAINICON
+//                               16 20 22 24 32 40 44 48 64 96 128 256
 //   :/glyphs/<Name>.png, :/glyphs/<Name>@2x.png,
 //   :/glyphs/<Name>-disabled.png, :/glyphs/<Name>-disabled@2x.png
 //                               the button pictures DownYear, DownMonth,

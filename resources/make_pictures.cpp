@@ -31,8 +31,14 @@
 
 namespace {
 
-// Sizes trays and docks ask for, and the doubles for high-density screens.
-const std::vector<int> kDaySizes = {16, 20, 22, 24, 32, 40, 44, 48, 64, 96, 128};
+// Sizes trays ask for, in device pixels: 16, 22, 24, 32 and 48 at device
+// pixel ratios 1, 1.25, 1.5 and 2, and waybar's 21. Each is drawn at its own
+// size: a picture scaled down from the next size up comes out soft.
+const std::vector<int> kDaySizes = {16, 20, 21, 22, 24, 28, 30, 32, 33,
+                                    36, 40, 44, 48, 60, 64, 72, 96, 128};
+// Sizes docks, launchers and the options dialog ask for, and the doubles for
+// high-density screens.
+const std::vector<int> kMainSizes = {16, 20, 22, 24, 32, 40, 44, 48, 64, 96, 128, 256};
 
 const QColor kInk(16, 40, 138);         // day digits: dark blue
 const QColor kPageEdge(88, 96, 112);    // page outline
@@ -556,9 +562,7 @@ int main(int argc, char** argv) {
     for (int day = 1; day <= 31; ++day)
         for (int s : kDaySizes)
             ok &= put(DayIcon(day, s), QString("icons/N%1/%2.png").arg(day).arg(s));
-    std::vector<int> mainSizes = kDaySizes;
-    mainSizes.push_back(256);
-    for (int s : mainSizes)
+    for (int s : kMainSizes)
         ok &= put(MainIcon(s), QString("icons/MAINICON/%1.png").arg(s));
     for (const Glyph& g : Glyphs()) {
         for (int scale : {1, 2}) {

@@ -18,8 +18,11 @@ packages=(
   # the end-to-end harness: a private X display, a tray host, real input,
   # the clipboard, screenshots, a shifted clock, and the harness language
   xvfb x11-utils trayer xdotool xclip imagemagick faketime
-  # sets the X resource of the screen density (xrdb) for the 120-ppi checks
+  # sets the X resource of the screen density (xrdb) for the 120-ppi checks,
+  # and the screen's backdrop (xsetroot) in the screenshots
   x11-xserver-utils
+  # makes the screenshots in docs/screenshots small (scripts/screenshots.py)
+  optipng
   # traces the registry helper's file-system calls in the durability check
   strace python3
   # a private session bus with a StatusNotifierWatcher stand-in

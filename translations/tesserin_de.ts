@@ -515,6 +515,34 @@ Rückgabewert: 0 erledigt; 1 es ging nicht (die Meldung sagt, warum);
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
+    <message>
+        <source>Sunday</source>
+        <translation>Sonntag</translation>
+    </message>
+    <message>
+        <source>Monday</source>
+        <translation>Montag</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>Samstag</translation>
+    </message>
+    <message>
+        <source>As my region</source>
+        <translation>Wie in meiner Region</translation>
+    </message>
+    <message>
+        <source>Calendar</source>
+        <translation>Kalender</translation>
+    </message>
+    <message>
+        <source>First day of week:</source>
+        <translation>Erster Wochentag:</translation>
+    </message>
+    <message>
+        <source>Show week numbers</source>
+        <translation>Kalenderwochen anzeigen</translation>
+    </message>
 </context>
 <context>
     <name>TRegistry</name>

@@ -514,6 +514,34 @@ Estado de salida: 0 hecho; 1 no se pudo hacer (el mensaje dice por qué);
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
+    <message>
+        <source>Sunday</source>
+        <translation>Domingo</translation>
+    </message>
+    <message>
+        <source>Monday</source>
+        <translation>Lunes</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>Sábado</translation>
+    </message>
+    <message>
+        <source>As my region</source>
+        <translation>Según mi región</translation>
+    </message>
+    <message>
+        <source>Calendar</source>
+        <translation>Calendario</translation>
+    </message>
+    <message>
+        <source>First day of week:</source>
+        <translation>Primer día de la semana:</translation>
+    </message>
+    <message>
+        <source>Show week numbers</source>
+        <translation>Mostrar los números de semana</translation>
+    </message>
 </context>
 <context>
     <name>TRegistry</name>

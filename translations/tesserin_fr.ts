@@ -514,6 +514,34 @@ Code de retour&#xa0;: 0 fait&#xa0;; 1 impossible (le message dit pourquoi)&#xa0;
         <source>Cancel</source>
         <translation>Annuler</translation>
     </message>
+    <message>
+        <source>Sunday</source>
+        <translation>Dimanche</translation>
+    </message>
+    <message>
+        <source>Monday</source>
+        <translation>Lundi</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>Samedi</translation>
+    </message>
+    <message>
+        <source>As my region</source>
+        <translation>Selon ma région</translation>
+    </message>
+    <message>
+        <source>Calendar</source>
+        <translation>Calendrier</translation>
+    </message>
+    <message>
+        <source>First day of week:</source>
+        <translation>Premier jour de la semaine&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Show week numbers</source>
+        <translation>Afficher les numéros de semaine</translation>
+    </message>
 </context>
 <context>
     <name>TRegistry</name>

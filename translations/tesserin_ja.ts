@@ -512,6 +512,34 @@ FORMAT は次の形式コードです:
         <source>Cancel</source>
         <translation>キャンセル</translation>
     </message>
+    <message>
+        <source>Sunday</source>
+        <translation>日曜日</translation>
+    </message>
+    <message>
+        <source>Monday</source>
+        <translation>月曜日</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>土曜日</translation>
+    </message>
+    <message>
+        <source>As my region</source>
+        <translation>地域の設定に従う</translation>
+    </message>
+    <message>
+        <source>Calendar</source>
+        <translation>カレンダー</translation>
+    </message>
+    <message>
+        <source>First day of week:</source>
+        <translation>週の最初の曜日:</translation>
+    </message>
+    <message>
+        <source>Show week numbers</source>
+        <translation>週番号を表示</translation>
+    </message>
 </context>
 <context>
     <name>TRegistry</name>

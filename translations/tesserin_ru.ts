@@ -514,6 +514,34 @@ FORMAT — код формата:
         <source>Cancel</source>
         <translation>Отмена</translation>
     </message>
+    <message>
+        <source>Sunday</source>
+        <translation>Воскресенье</translation>
+    </message>
+    <message>
+        <source>Monday</source>
+        <translation>Понедельник</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>Суббота</translation>
+    </message>
+    <message>
+        <source>As my region</source>
+        <translation>Как в моём регионе</translation>
+    </message>
+    <message>
+        <source>Calendar</source>
+        <translation>Календарь</translation>
+    </message>
+    <message>
+        <source>First day of week:</source>
+        <translation>Первый день недели:</translation>
+    </message>
+    <message>
+        <source>Show week numbers</source>
+        <translation>Показывать номера недель</translation>
+    </message>
 </context>
 <context>
     <name>TRegistry</name>

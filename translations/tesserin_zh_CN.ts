@@ -510,6 +510,34 @@ FORMAT 是格式代码：
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
+    <message>
+        <source>Sunday</source>
+        <translation>星期日</translation>
+    </message>
+    <message>
+        <source>Monday</source>
+        <translation>星期一</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>星期六</translation>
+    </message>
+    <message>
+        <source>As my region</source>
+        <translation>跟随区域设置</translation>
+    </message>
+    <message>
+        <source>Calendar</source>
+        <translation>日历</translation>
+    </message>
+    <message>
+        <source>First day of week:</source>
+        <translation>每周第一天：</translation>
+    </message>
+    <message>
+        <source>Show week numbers</source>
+        <translation>显示周数</translation>
+    </message>
 </context>
 <context>
     <name>TRegistry</name>

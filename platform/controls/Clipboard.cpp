@@ -141,6 +141,14 @@ private:
 
 #endif
 
+// The compositor's data control (WaylandClipboard.h), where the program runs
+// in a Wayland session and the compositor offers it; else null. Made at the
+// first copy and kept for the life of the process.
+TWaylandClipboard* DataControl() {
+    static auto* wayland = new TWaylandClipboard;
+    return wayland->Available() ? wayland : nullptr;
+}
+
 // Qt's clipboard on the platform the program runs on.
 class TQtClipboardWriter final : public IClipboardWriter {
 public:
@@ -148,6 +156,18 @@ public:
         const QString platform = QGuiApplication::platformName();
 #if QT_CONFIG(xcb)
         if (platform == QLatin1String("xcb")) {
+            // On XWayland the X clipboard is a copy of the compositor's, kept
+            // by the compositor's X window manager, and wlroots' passes an X
+            // program's copy on only while one of its windows has the focus: a
+            // copy from the tray would reach X programs alone. Data control
+            // sets the compositor's clipboard itself, which the window manager
+            // then hands to X programs too.
+            if (!qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
+                if (TWaylandClipboard* wayland = DataControl()) {
+                    done(wayland->Copy(text));
+                    return;
+                }
+            }
             // Made at the first copy and kept for the life of the process
             // (its window must not outlive the application object).
             static auto* xcb = new TXcbClipboardWriter;
@@ -157,10 +177,8 @@ public:
 #endif
         if (platform.startsWith(QLatin1String("wayland"))) {
             // Where the compositor offers data control, every copy goes that
-            // way, focus or not, and is checked (WaylandClipboard.h). Made at
-            // the first copy and kept for the life of the process.
-            static auto* wayland = new TWaylandClipboard;
-            if (wayland->Available()) {
+            // way, focus or not, and is checked.
+            if (TWaylandClipboard* wayland = DataControl()) {
                 done(wayland->Copy(text));
                 return;
             }

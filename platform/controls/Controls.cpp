@@ -5,6 +5,11 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionFrame>
+#include <QTextDocument>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -146,11 +151,34 @@ void TEdit::CopyToClipboard() {
     ::CopyToClipboard(selectedText());
 }
 
+int TEdit::TextTop() const {
+    // As QLineEdit places its line: inside the style's contents rectangle
+    // and the text margins, the line (the font's height, or the text's
+    // where that is taller) centred with the odd pixel below.
+    QStyleOptionFrame panel;
+    initStyleOption(&panel);
+    const QRect r = style()
+                        ->subElementRect(QStyle::SE_LineEditContents, &panel, this)
+                        .marginsRemoved(textMargins());
+    const QFontMetrics metrics = fontMetrics();
+    const int line = std::max(metrics.height(), metrics.boundingRect(text()).height());
+    return r.y() + (r.height() - line + 1) / 2;
+}
+
 // ---- TMemo
 
 TMemo::TMemo(QWidget* parent) : QPlainTextEdit(parent) {
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+}
+
+int TMemo::LineWidth() const {
+    const int scrollBar = verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOn
+                              ? verticalScrollBar()->sizeHint().width()
+                              : 0;
+    const int margin = static_cast<int>(std::ceil(document()->documentMargin()));
+    // The text cursor takes a pixel at the end of a line.
+    return contentsRect().width() - scrollBar - 2 * margin - cursorWidth();
 }
 
 void TMemo::SetText(const QString& text) {
@@ -207,6 +235,10 @@ void TCheckBox::SetCaption(const QString& caption) {
     setText(caption);
     FitWidthToText(this);
 }
+
+// ---- TComboBox
+
+TComboBox::TComboBox(QWidget* parent) : QComboBox(parent) {}
 
 // ---- TImage
 

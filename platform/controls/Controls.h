@@ -2,7 +2,8 @@
 // The controls the program's windows are made of, each a thin Qt widget with
 // the properties and events the program uses: speed buttons with a glyph and
 // its greyed twin, panels with mouse events, edit boxes, memos, labels, group
-// boxes, radio buttons, check boxes, images and buttons that end a modal run.
+// boxes, radio buttons, check boxes, drop-down lists, images and buttons that
+// end a modal run.
 // Positions and sizes are set in design pixels (SetDesignBounds, Forms.h).
 // Controls with events are components too, so that they can be their
 // events' Sender; their parent widget frees them.
@@ -13,6 +14,7 @@
 #include "platform/runtime/Events.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFrame>
 #include <QGroupBox>
 #include <QIcon>
@@ -89,6 +91,10 @@ public:
     // selected the clipboard is emptied, so it never keeps an older text.
     // A copy that could not be made is reported (Clipboard.h).
     void CopyToClipboard();
+    // Where the box writes the top of its text's line, in its own
+    // coordinates (Qt centres the line in the box), for a caption beside it
+    // to stand on the same line.
+    int TextTop() const;
     TNotifyEvent OnChange;
 };
 
@@ -99,6 +105,9 @@ public:
     explicit TMemo(QWidget* parent);
     void SetText(const QString& text);
     QString Text() const { return toPlainText(); }
+    // How wide a line of text may be before it wraps, in pixels: inside the
+    // frame, the scroll bar and the text's margins.
+    int LineWidth() const;
 };
 
 // A caption. With AutoSize it takes the size of its text whenever the
@@ -145,6 +154,17 @@ public:
     void SetCaption(const QString& caption);
     bool Checked() const { return isChecked(); }
     void SetChecked(bool value) { setChecked(value); }
+};
+
+// A drop-down list to choose one of its items from; the user cannot type.
+class TComboBox : public QComboBox {
+    Q_OBJECT
+public:
+    explicit TComboBox(QWidget* parent);
+    void AddItem(const QString& caption) { addItem(caption); }
+    // The chosen item, -1 for none.
+    int ItemIndex() const { return currentIndex(); }
+    void SetItemIndex(int index) { setCurrentIndex(index); }
 };
 
 // A picture, centred in the control.

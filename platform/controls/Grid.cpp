@@ -79,6 +79,11 @@ void TCustomGrid::SetGridLineWidth(int value) {
     Invalidate();
 }
 
+void TCustomGrid::SetFillClient(bool value) {
+    fillClient_ = value;
+    Invalidate();
+}
+
 void TCustomGrid::SetOptions(TGridOptions value) {
     options_ = value;
     Invalidate();
@@ -156,6 +161,12 @@ TRect TCustomGrid::CellRect(int ACol, int ARow) const {
     r.Right = r.Left + colWidth_;
     r.Top = ARow * (rowHeight_ + lineWidth_);
     r.Bottom = r.Top + rowHeight_;
+    if (fillClient_) {
+        // The last column and row take what is left up to the edge; a cell
+        // past the edge keeps its size.
+        if (ACol == colCount_ - 1) r.Right = std::max(r.Right, ClientWidth());
+        if (ARow == rowCount_ - 1) r.Bottom = std::max(r.Bottom, ClientHeight());
+    }
     return r;
 }
 
@@ -164,8 +175,11 @@ bool TCustomGrid::MouseToCell(int x, int y, int& ACol, int& ARow) const {
     const int colStep = colWidth_ + lineWidth_;
     const int rowStep = rowHeight_ + lineWidth_;
     if (x < 0 || y < 0 || colWidth_ <= 0 || rowHeight_ <= 0) return false;
-    const int c = x / colStep;
-    const int r = y / rowStep;
+    int c = x / colStep;
+    int r = y / rowStep;
+    // The last column and row reach the edge when they fill the client area.
+    if (fillClient_ && c >= colCount_ && x < CellRect(colCount_ - 1, 0).Right) c = colCount_ - 1;
+    if (fillClient_ && r >= rowCount_ && y < CellRect(0, rowCount_ - 1).Bottom) r = rowCount_ - 1;
     if (c >= colCount_ || r >= rowCount_) return false;
     ACol = c;
     ARow = r;
@@ -244,20 +258,24 @@ void TCustomGrid::PaintGridLines() {
     canvas_.Brush().Style = bsSolid;
     const int colStep = colWidth_ + L;
     const int rowStep = rowHeight_ + L;
-    const int gridWidth = colCount_ * colStep;
+    // A grid filling its client area has no line after its last column and
+    // row: those cells end at the edge.
+    const int gridWidth = fillClient_ ? CellRect(colCount_ - 1, 0).Right : colCount_ * colStep;
     const int fixedHeight = fixedRows_ * rowStep;
-    const int gridHeight = rowCount_ * rowStep;
+    const int gridHeight = fillClient_ ? CellRect(0, rowCount_ - 1).Bottom : rowCount_ * rowStep;
     const int fixedWidth = fixedCols_ * colStep;
     // Vertical lines: the part beside the header rows follows the fixed-line
     // option, the rest the ordinary one; a line after a header column is fixed.
-    for (int c = 0; c < colCount_; ++c) {
+    const int lineCols = fillClient_ ? colCount_ - 1 : colCount_;
+    const int lineRows = fillClient_ ? rowCount_ - 1 : rowCount_;
+    for (int c = 0; c < lineCols; ++c) {
         const int x = c * colStep + colWidth_;
         const bool fixedCol = c < fixedCols_;
         if (options_ & goFixedVertLine) canvas_.FillRect({x, 0, x + L, fixedHeight});
         if (options_ & (fixedCol ? goFixedVertLine : goVertLine))
             canvas_.FillRect({x, fixedHeight, x + L, gridHeight});
     }
-    for (int r = 0; r < rowCount_; ++r) {
+    for (int r = 0; r < lineRows; ++r) {
         const int y = r * rowStep + rowHeight_;
         const bool fixedRow = r < fixedRows_;
         if (options_ & goFixedHorzLine) canvas_.FillRect({0, y, fixedWidth, y + L});

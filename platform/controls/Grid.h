@@ -9,6 +9,9 @@
 // r * (H + L) + H (right and bottom exclusive) in client coordinates; the
 // lines fill the L-wide gaps. The grid never scrolls: its owner sizes the
 // cells so that they fit (a cell outside the client area is simply not seen).
+// An owner that sizes the cells to fill the client area sets FillClient: what
+// whole pixels leave over then goes to the last column and row, which reach
+// the client area's right and bottom edges instead of leaving a strip there.
 
 #include "platform/controls/Graphics.h"
 #include "platform/runtime/Component.h"
@@ -70,6 +73,8 @@ public:
     int GridLineWidth() const { return lineWidth_; }
     // Repaints; the cell size stays as it is.
     void SetGridLineWidth(int value);
+    bool FillClient() const { return fillClient_; }
+    void SetFillClient(bool value);
     TGridOptions Options() const { return options_; }
     void SetOptions(TGridOptions value);
     // Kept for the owner's layout; this grid shows no scroll bars.
@@ -155,6 +160,7 @@ private:
     int colWidth_ = 64;
     int rowHeight_ = 24;
     int lineWidth_ = 1;
+    bool fillClient_ = false;
     TGridOptions options_ = DefaultGridOptions;
     TScrollStyle scrollBars_ = ssBoth;
     TColor fixedColor_ = clBtnFace;

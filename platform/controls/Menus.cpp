@@ -109,6 +109,8 @@ void Fill(QMenu* menu, const TMenuItem* parent, TMenuActions& actions, bool reus
         QAction* action;
         if (item->Count() > 0) {
             QMenu* submenu = reuse ? existing.at(next)->menu() : menu->addMenu(QString());
+            // A submenu is a window of its own, which takes no font from its parent.
+            submenu->setFont(menu->font());
             Fill(submenu, item, actions, reuse, made);
             action = submenu->menuAction();
         } else {
@@ -119,6 +121,12 @@ void Fill(QMenu* menu, const TMenuItem* parent, TMenuActions& actions, bool reus
         ++next;
         ApplyItem(menu, action, item);
     }
+}
+
+// A form's menu writes its items in the form's font, as the form's controls
+// do; left to Qt it would take the desktop's, beside windows in their own.
+void UseOwnersFont(QMenu* menu, const TComponent* owner) {
+    if (const auto* form = dynamic_cast<const QWidget*>(owner)) menu->setFont(form->font());
 }
 
 TMenuItem* ItemOf(const TMenuActions& actions, const QAction* action) {
@@ -142,6 +150,7 @@ void TPopupMenu::Popup(int X, int Y) {
     TMenuItem* chosen = nullptr;
     {
         QMenu menu;
+        UseOwnersFont(&menu, Owner());
         TMenuActions actions;
         Fill(&menu, items_, actions, false);
         if (menu.actions().isEmpty()) return;
@@ -182,6 +191,7 @@ void TPopupMenu::SyncHostMenu() {
         hostShape_ = shape;
     }
     hostActions_.clear();
+    UseOwnersFont(hostMenu_.get(), Owner());
     // A host delivers a click inside its own request (a D-Bus call); the
     // command, which may open a modal dialog, runs after it has returned.
     QMenu* const menu = hostMenu_.get();

@@ -9,9 +9,13 @@
 // focus, as clipboard managers do. This writer speaks that protocol on a
 // connection of its own to the compositor (Qt 6.4 does not share its own).
 //
-// It costs nothing until the first copy on Wayland: the Wayland client
-// library is loaded then (Qt's Wayland platform has it loaded already), and
-// never on X11.
+// Programs on XWayland use it too: wlroots' X window manager passes an X
+// program's copy on to the compositor only while one of its windows has the
+// focus.
+//
+// It costs nothing until the first copy in a Wayland session: the Wayland
+// client library is loaded then (Qt's Wayland platform has it loaded
+// already), and never on an X server of its own.
 
 #include <QByteArray>
 #include <QString>

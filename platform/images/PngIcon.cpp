@@ -47,15 +47,25 @@ public:
         return best ? best->size.scaled(best->size.boundedTo(size), Qt::KeepAspectRatio) : QSize();
     }
 
+    // Draws the picture of the rectangle's size in device pixels one to one,
+    // centred there: at a device pixel ratio such as 1.25 the rectangle
+    // covers a fraction of a pixel more or less than the picture, and drawn
+    // into it the picture would be resampled and come out soft.
     void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
                QIcon::State state) override {
         const qreal ratio = painter->device() ? painter->device()->devicePixelRatio() : 1.0;
-        QPixmap picture = pixmap(rect.size() * ratio, mode, state);
-        picture.setDevicePixelRatio(ratio);
-        const QSize shown = picture.deviceIndependentSize().toSize();
-        const QPoint at(rect.x() + (rect.width() - shown.width()) / 2,
-                        rect.y() + (rect.height() - shown.height()) / 2);
-        painter->drawPixmap(QRect(at, shown), picture);
+        const QRectF logical = painter->worldTransform().mapRect(QRectF(rect));
+        const QRect device(qRound(logical.x() * ratio), qRound(logical.y() * ratio),
+                           qRound(logical.width() * ratio), qRound(logical.height() * ratio));
+        QPixmap picture = pixmap(device.size(), mode, state);
+        if (picture.isNull()) return;
+        picture.setDevicePixelRatio(1.0);
+        const QPoint at(device.x() + (device.width() - picture.width()) / 2,
+                        device.y() + (device.height() - picture.height()) / 2);
+        painter->save();
+        painter->setWorldTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
+        painter->drawPixmap(at, picture);
+        painter->restore();
     }
 
     QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {

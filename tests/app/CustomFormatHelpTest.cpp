@@ -3,6 +3,7 @@
 #include "app/CustomFormatHelp.h"
 #include "support/QtPrinters.h"
 
+#include <QFont>
 #include <gtest/gtest.h>
 
 namespace {
@@ -11,8 +12,7 @@ TEST(CustomFormatHelp, HelpTextLines) {
     const QStringList& lines = CustomFormatHelpLines();
     const QStringList expected = {
         QStringLiteral("             Key for Custom String"),
-        QString(60, u'-'),
-        QStringLiteral("---"),
+        QString(63, u'-'),
         QStringLiteral("d\tDisplays the day number "),
         QStringLiteral("\twithout a leading zero (1-31)."),
         QStringLiteral("dd\tDisplays the day number "),
@@ -62,6 +62,26 @@ TEST(CustomFormatHelp, HelpTextLines) {
     };
     EXPECT_EQ(lines, expected);
     EXPECT_EQ(CustomFormatHelpText(), expected.join(u'\n'));
+}
+
+} // namespace
+
+namespace {
+
+// The rule is as long as fits in the width given, the other lines as they are.
+TEST(CustomFormatHelp, RuleFitsTheLineWidth) {
+    const QFontMetrics metrics{QFont()};
+    const int hyphen = metrics.horizontalAdvance(u'-');
+    ASSERT_GT(hyphen, 0);
+    for (const int width : {0, hyphen - 1, hyphen, 40 * hyphen + 1, 200 * hyphen - 1}) {
+        QStringList lines = CustomFormatHelpText(metrics, width).split(u'\n');
+        const QString rule = lines.value(1);
+        EXPECT_EQ(rule, QString(rule.size(), u'-'));
+        EXPECT_LE(metrics.horizontalAdvance(rule), width) << width;
+        EXPECT_GT(metrics.horizontalAdvance(rule + u'-'), width) << width;
+        lines[1] = CustomFormatHelpLines().value(1);
+        EXPECT_EQ(lines, CustomFormatHelpLines()) << width;
+    }
 }
 
 } // namespace

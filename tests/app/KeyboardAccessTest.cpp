@@ -59,6 +59,16 @@ TEST_F(ProgramTest, EveryControlHasAnAccessibleName) {
     EXPECT_EQ(AccessibleName(main->BtnToIcon), "Hide Calendar");
     EXPECT_EQ(AccessibleName(Dialog().LabelHP), "Web");
     EXPECT_EQ(AccessibleName(Dialog().BtnOK), "OK");
+    // A drop-down list's name is its chosen item here, as Qt gives it on
+    // Unix; the label reaches the screen reader as the list's label.
+    EXPECT_EQ(Dialog().ComboFirstDay->accessibleName(), "First day of week");
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(Dialog().ComboFirstDay);
+    ASSERT_NE(list, nullptr);
+    QStringList labels;
+    for (const auto& relation : list->relations(QAccessible::Label))
+        labels << relation.first->text(QAccessible::Name);
+    EXPECT_TRUE(labels.contains("First day of week:")) << labels.join(", ").toStdString();
+    EXPECT_EQ(AccessibleName(Dialog().CheckWeekNumbers), "Show week numbers");
 }
 
 TEST_F(ProgramTest, EachCommandButtonTellsItsShortcutInItsDescriptionNotItsHint) {
@@ -173,17 +183,32 @@ TEST_F(ProgramTest, OptionsDialogOpensOnTheChosenFormatAndTakesArrowsEnterAndEsc
     EXPECT_EQ(main->CopyFormat, "yyyy/mm/dd");
 
     // Tab goes round the whole dialog and leaves the format key (a memo
-    // would otherwise keep the Tab for itself).
-    bool leftMemo = false;
-    RunOptions([&](TOptionsForm& dialog) {
+    // would otherwise keep the Tab for itself) for the calendar's group: an
+    // arrow picks the first day of the week, Space the week numbers, and
+    // Enter on OK confirms.
+    QWidget* afterMemo = nullptr;
+    QWidget* afterList = nullptr;
+    QWidget* afterCheck = nullptr;
+    result = RunOptions([&](TOptionsForm& dialog) {
         QTimer::singleShot(0, [&] {
             // The offscreen platform activates a window only on request.
             Activate(&dialog);
             dialog.Memo1->setFocus(Qt::TabFocusReason);
             QTest::keyClick(dialog.Memo1, Qt::Key_Tab);
-            leftMemo = QApplication::focusWidget() == dialog.BtnOK;
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+            afterMemo = QApplication::focusWidget();
+            QTest::keyClick(afterMemo, Qt::Key_Down);
+            QTest::keyClick(afterMemo, Qt::Key_Tab);
+            afterList = QApplication::focusWidget();
+            QTest::keyClick(afterList, Qt::Key_Space);
+            QTest::keyClick(afterList, Qt::Key_Tab);
+            afterCheck = QApplication::focusWidget();
+            QTest::keyClick(afterCheck, Qt::Key_Return);
         });
     });
-    EXPECT_TRUE(leftMemo);
+    EXPECT_EQ(afterMemo, Dialog().ComboFirstDay);
+    EXPECT_EQ(afterList, Dialog().CheckWeekNumbers);
+    EXPECT_EQ(afterCheck, Dialog().BtnOK);
+    EXPECT_EQ(result, mrOk);
+    EXPECT_EQ(main->FirstDayOfWeek, 1);
+    EXPECT_TRUE(main->WeekNumbers);
 }

@@ -124,9 +124,9 @@ TEST_F(LanguageTest, OptionsDialogAndItsKeySpeakTheLanguage) {
                                   dialog.BtnCancel->text()};
     EXPECT_EQ(captions, Expected().dialog);
     const QStringList key = dialog.Memo1->Text().split(u'\n');
-    ASSERT_GE(key.size(), 4);
+    ASSERT_GE(key.size(), 3);
     EXPECT_EQ(key[0], QString(13, u' ') + QString::fromUtf8(Expected().keyTitle));
-    EXPECT_EQ(key[3], QString::fromUtf8(Expected().keyFirstEntry));
+    EXPECT_EQ(key[2], QString::fromUtf8(Expected().keyFirstEntry));
     EXPECT_EQ(dialog.Memo1->accessibleName(), QString::fromUtf8(Expected().keyTitle));
     // The fixed formats are dates, shown as the locale writes them.
     EXPECT_EQ(dialog.BtnShortDate->text(), FormatDateTime(FixedFormat(1), EncodeDate(2024, 3, 5)));
@@ -144,11 +144,11 @@ TEST_F(LanguageTest, LongerCaptionsAreNeitherCutNorCovered) {
     Start();
     TOptionsForm& dialog = Dialog();
     dialog.CustomString->SetText(QStringLiteral("dddd, d mmmm yyyy hh:nn:ss"));
-    const QList<QWidget*> captioned = {dialog.CheckReshuffle,  dialog.RadioTopLeft,
-                                       dialog.RadioTopRight,   dialog.RadioCenter,
-                                       dialog.RadioBottomLeft, dialog.RadioBottomRight,
-                                       dialog.BtnCustomDate,   dialog.LabelRDate,
-                                       dialog.Label1,          dialog.Label2};
+    const QList<QWidget*> captioned = {
+        dialog.CheckReshuffle,  dialog.RadioTopLeft,     dialog.RadioTopRight, dialog.RadioCenter,
+        dialog.RadioBottomLeft, dialog.RadioBottomRight, dialog.BtnCustomDate, dialog.LabelRDate,
+        dialog.Label1,          dialog.Label2,           dialog.LabelFirstDay, dialog.ComboFirstDay,
+        dialog.CheckWeekNumbers};
     for (QWidget* control : captioned) {
         SCOPED_TRACE(control->metaObject()->className());
         EXPECT_GE(control->width(), control->sizeHint().width()) << "cut";

@@ -15,6 +15,8 @@
 #include "tray/TrayIcon.h"
 
 #include <QImage>
+#include <optional>
+#include <string>
 
 namespace {
 
@@ -157,6 +159,79 @@ TEST_F(ProgramTest, AValueOfTheWrongTypeIsReportedOnceAndItsDefaultKept) {
     // Start-up went on to the end.
     EXPECT_TRUE(main->TrayIcon->Active());
     EXPECT_TRUE(main->Timer->Enabled());
+}
+
+// The calendar's two values: what each stored value (or none) gives, and
+// what exit stores back. Values outside their range read as the default
+// and are replaced at exit.
+TEST_F(ProgramTest, StoredFirstDayAndWeekNumbersReadTheirRangeAndOddValuesAsDefault) {
+    const struct {
+        std::optional<int> firstDay;
+        std::optional<int> weekNumbers;
+        int loadedFirstDay;
+        bool loadedWeekNumbers;
+    } cases[] = {
+        {std::nullopt, std::nullopt, 0, false}, // first: later cases find exit's values
+
+        {1, 1, 1, true},
+        {6, 0, 6, false},
+        {7, 1, 7, true},
+        {3, 1, 3, true}, // a weekday the list does not offer still starts the week
+        {8, 2, 0, false},
+        {-1, -1, 0, false},
+        {263, 257, 0, false}, // 7 and 1 in their lowest byte
+    };
+    for (const auto& c : cases) {
+        const std::string name = std::to_string(c.firstDay.value_or(-99)) + "/" +
+                                 std::to_string(c.weekNumbers.value_or(-99));
+        {
+            auto store = Store();
+            if (c.firstDay) store->WriteInteger(QStringLiteral("First Day Of Week"), *c.firstDay);
+            if (c.weekNumbers) store->WriteInteger(QStringLiteral("Week Numbers"), *c.weekNumbers);
+        }
+        Start();
+        EXPECT_EQ(main->FirstDayOfWeek, c.loadedFirstDay) << name;
+        EXPECT_EQ(main->WeekNumbers, c.loadedWeekNumbers) << name;
+        EXPECT_EQ(main->Calendar->ShowWeekNumbers(), c.loadedWeekNumbers) << name;
+        if (c.loadedFirstDay < 7)
+            EXPECT_EQ(main->Calendar->StartOfWeek(), c.loadedFirstDay) << name;
+        EXPECT_TRUE(errors.Texts().isEmpty()) << name;
+        main->ItemExitClick(nullptr);
+        EXPECT_EQ(Store()->ReadInteger(QStringLiteral("First Day Of Week")), c.loadedFirstDay)
+            << name;
+        EXPECT_EQ(Store()->ReadInteger(QStringLiteral("Week Numbers")), c.loadedWeekNumbers ? 1 : 0)
+            << name;
+        Stop();
+    }
+}
+
+TEST_F(ProgramTest, CalendarValuesOfTheWrongTypeAreReportedAndTheirDefaultsKept) {
+    {
+        auto store = Store();
+        store->WriteString(QStringLiteral("First Day Of Week"), QStringLiteral("1"));
+        store->WriteString(QStringLiteral("Week Numbers"), QStringLiteral("yes"));
+    }
+    Start();
+    ASSERT_EQ(errors.Texts().size(), 1);
+    EXPECT_EQ(errors.Texts()[0], QStringLiteral("Invalid data type for 'First Day Of Week'\n"
+                                                "Invalid data type for 'Week Numbers'"));
+    EXPECT_EQ(main->Calendar->StartOfWeek(), 0);
+    EXPECT_FALSE(main->Calendar->ShowWeekNumbers());
+    EXPECT_TRUE(main->Timer->Enabled());
+}
+
+// Stored week numbers make the window wide from the start, before its
+// first show places it.
+TEST_F(ProgramTest, AStartWithWeekNumbersPlacesTheWideWindow) {
+    Start();
+    const int narrow = main->width();
+    Stop();
+    Store()->WriteInteger(QStringLiteral("Week Numbers"), 1);
+    Start();
+    EXPECT_EQ(main->width(), narrow + main->Calendar->DefaultColWidth() + 1);
+    main->Location = 4;
+    main->TrayIconClick(nullptr);
+    EXPECT_EQ(main->Left(), GetSystemMetrics(SM_CXSCREEN) - main->Width() - 10);
 }
 
 // ---- show, hide and placement

@@ -5,9 +5,14 @@
 #include "app/CustomFormatHelp.h"
 
 #include "platform/controls/Controls.h"
+#include "platform/controls/Desktop.h"
 #include "platform/runtime/FormatDateTime.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QKeyEvent>
+#include <QLocale>
+#include <QTextBlock>
+#include <QTextLayout>
 
 namespace {
 
@@ -23,6 +28,19 @@ void PressKey(TOptionsForm& dialog, int key) {
     QCoreApplication::sendEvent(target, &press);
 }
 
+// The rows of a part of a picture that hold dark ink (text), as first and last.
+std::pair<int, int> InkRows(const QImage& image, const QRect& part) {
+    int first = -1, last = -1;
+    for (int y = part.top(); y <= part.bottom(); ++y)
+        for (int x = part.left(); x <= part.right(); ++x)
+            if (qGray(image.pixel(x, y)) < 96) {
+                if (first < 0) first = y;
+                last = y;
+                break;
+            }
+    return {first, last};
+}
+
 } // namespace
 
 TEST_F(ProgramTest, DialogShowsTheStartDateInEachFixedFormatAndTheStoredChoices) {
@@ -33,7 +51,8 @@ TEST_F(ProgramTest, DialogShowsTheStartDateInEachFixedFormatAndTheStoredChoices)
         EXPECT_EQ(Dialog().FormatButton(code)->Caption(), FormatDateTime(FixedFormat(code), start));
     EXPECT_EQ(Dialog().BtnCustomDate->Caption(), QStringLiteral("Custom:"));
     EXPECT_TRUE(Dialog().RadioTopRight->Checked());
-    EXPECT_EQ(Dialog().Memo1->Text(), CustomFormatHelpText());
+    EXPECT_EQ(Dialog().Memo1->Text(),
+              CustomFormatHelpText(Dialog().Memo1->fontMetrics(), Dialog().Memo1->LineWidth()));
 
     // Days later the captions still show the start date.
     clock.Set(2024, 3, 9, 10, 0, 0);
@@ -271,4 +290,175 @@ TEST_F(ProgramTest, PreviewStaysEmptyWhenTheStoredCustomTextIsTheDesignText) {
     Start();
     EXPECT_EQ(Dialog().CustomString->Text(), QStringLiteral("mmm d"));
     EXPECT_EQ(Dialog().CustomPreview->Caption(), QString());
+}
+
+// ---- the calendar's first day of the week and week numbers
+
+namespace {
+
+// The controls of the main window that its right-hand side holds.
+struct TRightSide {
+    int window, calendar, title, upMonth, upYear, toIcon;
+};
+
+TRightSide RightSide(const TMainForm& form) {
+    return {form.width(),         form.Calendar->width(), form.Title->width(),
+            form.BtnUpMonth->x(), form.BtnUpYear->x(),    form.BtnToIcon->x()};
+}
+
+} // namespace
+
+TEST_F(ProgramTest, ConfirmedFirstDayAndWeekNumbersReachTheCalendarAtOnce) {
+    Start();
+    main->Calendar->SetDisplayDate(EncodeDate(2024, 9, 18)); // a Wednesday
+    const TRightSide before = RightSide(*main);
+    const int cell = main->Calendar->DefaultColWidth();
+    EXPECT_EQ(Dialog().ChosenFirstDay(), 0);
+    EXPECT_FALSE(Dialog().CheckWeekNumbers->Checked());
+
+    RunOptions([](TOptionsForm& dialog) {
+        dialog.ComboFirstDay->SetItemIndex(1); // Monday
+        dialog.CheckWeekNumbers->SetChecked(true);
+        dialog.BtnOK->click();
+    });
+    EXPECT_EQ(main->FirstDayOfWeek, 1);
+    EXPECT_TRUE(main->WeekNumbers);
+    EXPECT_EQ(main->Calendar->StartOfWeek(), 1);
+    EXPECT_TRUE(main->Calendar->ShowWeekNumbers());
+    EXPECT_EQ(main->Calendar->CellText(0, 4), "38");
+    EXPECT_EQ(main->Calendar->CellText(main->Calendar->Col(), main->Calendar->Row()), "18");
+    EXPECT_EQ(main->Calendar->Col(), 3);
+    // One column wider, the cells as they were, the right side along.
+    const int column = cell + main->Calendar->GridLineWidth();
+    const TRightSide after = RightSide(*main);
+    EXPECT_EQ(after.window, before.window + column);
+    EXPECT_EQ(after.calendar, before.calendar + column);
+    EXPECT_EQ(after.title, before.title + column);
+    EXPECT_EQ(after.upMonth, before.upMonth + column);
+    EXPECT_EQ(after.upYear, before.upYear + column);
+    EXPECT_EQ(after.toIcon, before.toIcon + column);
+    EXPECT_EQ(main->Calendar->DefaultColWidth(), cell);
+    EXPECT_EQ(main->Title->Caption(), Format("mmm yyyy", EncodeDate(2024, 9, 18)));
+
+    // Cancel leaves the calendar, and the dialog shows the confirmed choice again.
+    RunOptions([](TOptionsForm& dialog) {
+        dialog.ComboFirstDay->SetItemIndex(2);
+        dialog.CheckWeekNumbers->SetChecked(false);
+        dialog.BtnCancel->click();
+    });
+    EXPECT_EQ(main->Calendar->StartOfWeek(), 1);
+    EXPECT_TRUE(main->Calendar->ShowWeekNumbers());
+    EXPECT_EQ(Dialog().ChosenFirstDay(), 1);
+    EXPECT_TRUE(Dialog().CheckWeekNumbers->Checked());
+    EXPECT_EQ(RightSide(*main).window, after.window);
+
+    // Off again: the window is back to its width, with Saturday first.
+    RunOptions([](TOptionsForm& dialog) {
+        dialog.ComboFirstDay->SetItemIndex(2);
+        dialog.CheckWeekNumbers->SetChecked(false);
+        dialog.BtnOK->click();
+    });
+    EXPECT_EQ(main->Calendar->StartOfWeek(), 6);
+    EXPECT_FALSE(main->Calendar->ShowWeekNumbers());
+    const TRightSide back = RightSide(*main);
+    EXPECT_EQ(back.window, before.window);
+    EXPECT_EQ(back.upYear, before.upYear);
+    EXPECT_EQ(back.title, before.title);
+    EXPECT_EQ(main->Calendar->CellText(main->Calendar->Col(), main->Calendar->Row()), "18");
+}
+
+TEST_F(ProgramTest, AsMyRegionTakesTheLocalesFirstDay) {
+    const QLocale saved;
+    Store()->WriteInteger(QStringLiteral("First Day Of Week"), 7);
+    const struct {
+        QLocale locale;
+        TDayOfWeek first;
+    } cases[] = {{QLocale(QLocale::German, QLocale::Germany), 1},
+                 {QLocale(QLocale::English, QLocale::UnitedStates), 0}};
+    for (const auto& c : cases) {
+        QLocale::setDefault(c.locale);
+        Start();
+        EXPECT_EQ(main->FirstDayOfWeek, 7);
+        EXPECT_EQ(main->Calendar->StartOfWeek(), c.first) << c.locale.name().toStdString();
+        RunOptions([](TOptionsForm& dialog) {
+            EXPECT_EQ(dialog.ComboFirstDay->currentText(), QStringLiteral("As my region"));
+            dialog.BtnCancel->click();
+        });
+        Stop();
+    }
+    QLocale::setDefault(saved);
+}
+
+// A weekday the list does not offer (stored by hand) shows no choice, and
+// a confirm without a choice keeps it.
+TEST_F(ProgramTest, AStoredWeekdayTheListLacksIsKeptThroughAConfirm) {
+    Store()->WriteInteger(QStringLiteral("First Day Of Week"), 3);
+    Start();
+    EXPECT_EQ(main->Calendar->StartOfWeek(), 3);
+    RunOptions([](TOptionsForm& dialog) {
+        EXPECT_EQ(dialog.ComboFirstDay->ItemIndex(), -1);
+        dialog.BtnOK->click();
+    });
+    EXPECT_EQ(main->FirstDayOfWeek, 3);
+    EXPECT_EQ(main->Calendar->StartOfWeek(), 3);
+}
+
+// Placed after the week numbers came, the window keeps its margin with its
+// new width, also when it is shown as they come.
+TEST_F(ProgramTest, PlacementsUseTheWidthWithTheWeekNumbers) {
+    Start();
+    const int sw = GetSystemMetrics(SM_CXSCREEN);
+    main->Location = 4;
+    main->TrayIconClick(nullptr);
+    const int narrow = main->Width();
+    ASSERT_EQ(main->Left(), sw - narrow - 10);
+    RunOptions([](TOptionsForm& dialog) {
+        dialog.CheckWeekNumbers->SetChecked(true);
+        dialog.BtnOK->click();
+    });
+    ASSERT_GT(main->Width(), narrow);
+    EXPECT_EQ(main->Left(), sw - main->Width() - 10);
+    main->SetVisible(false);
+    main->TrayIconClick(nullptr);
+    EXPECT_EQ(main->Left(), sw - main->Width() - 10);
+}
+
+// The key's rule is one line as wide as its box allows: not wrapped onto
+// further lines, and not left short.
+TEST_F(ProgramTest, TheKeysRuleFillsOneLineOfItsBox) {
+    Start();
+    RunOptions([](TOptionsForm& dialog) {
+        TMemo* memo = dialog.Memo1;
+        memo->grab(); // lays the shown lines out, as showing it on the screen does
+        const QTextBlock rule = memo->document()->findBlockByNumber(1);
+        ASSERT_TRUE(rule.text().startsWith(QStringLiteral("---"))) << rule.text().toStdString();
+        ASSERT_TRUE(rule.layout());
+        EXPECT_EQ(rule.layout()->lineCount(), 1);
+        const int hyphen = memo->fontMetrics().horizontalAdvance(u'-');
+        EXPECT_GT(rule.layout()->lineAt(0).naturalTextWidth(),
+                  memo->viewport()->width() - 2 * memo->document()->documentMargin() - 2 * hyphen);
+        dialog.BtnCancel->click();
+    });
+}
+
+// "Web:" and "E-Mail:" stand on the text line of the addresses beside them.
+TEST_F(ProgramTest, TheAddressCaptionsStandOnTheAddressesLine) {
+    Start();
+    RunOptions([](TOptionsForm& dialog) {
+        const std::pair<TLabel*, TEdit*> pairs[] = {{dialog.Label1, dialog.LabelHP},
+                                                    {dialog.Label2, dialog.Edit1}};
+        for (const auto& [label, edit] : pairs) {
+            // The same text on both sides: the same ink rows where the lines agree.
+            const QString address = edit->Text();
+            edit->SetText(label->Caption());
+            const QImage image = dialog.grab().toImage();
+            edit->SetText(address);
+            const QRect labelPart(label->pos(), label->size());
+            const QRect editPart(edit->pos(), edit->size());
+            EXPECT_NE(InkRows(image, labelPart).first, -1);
+            EXPECT_EQ(InkRows(image, labelPart), InkRows(image, editPart))
+                << label->Caption().toStdString();
+        }
+        dialog.BtnCancel->click();
+    });
 }

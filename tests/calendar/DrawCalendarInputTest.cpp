@@ -181,6 +181,32 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"CtrlEnd", 12, Qt::Key_End, Qt::ControlModifier, 12, 1, 0}),
     [](const ::testing::TestParamInfo<KeyCase>& info) { return std::string(info.param.name); });
 
+// With the week numbers at the left, the keys and the mouse keep to the days.
+TEST_F(DrawCalendarInput, TheWeekColumnIsNeverPicked) {
+    cal.SetShowWeekNumbers(true);
+    Show(9); // a Sunday: the first day column
+    ASSERT_EQ(cal.Col(), 1);
+    Key(Qt::Key_Left);
+    EXPECT_EQ(cal.Col(), 1);
+    EXPECT_EQ(clicks, 0);
+    Show(12);
+    Key(Qt::Key_Home);
+    EXPECT_EQ(cal.Day(), 9);
+    EXPECT_EQ(cal.Col(), 1);
+    Key(Qt::Key_End);
+    EXPECT_EQ(cal.Day(), 15);
+    Show(12);
+    Press(0, 3);
+    Release(0, 3);
+    EXPECT_EQ(cal.Day(), 12);
+    EXPECT_EQ(changes.count, 0);
+    // A drag from a day across the week column keeps the last day reached.
+    Press(2, 3);
+    DragTo(0, 3);
+    Release(0, 3);
+    EXPECT_EQ(cal.Day(), 10);
+}
+
 TEST_F(DrawCalendarInput, AFailingChangeHandlerIsReportedNotThrownIntoTheEventLoop) {
     TErrorCapture capture;
     cal.OnChange = [](TComponent*) { throw Exception("handler failed"); };

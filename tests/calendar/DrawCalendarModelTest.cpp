@@ -443,6 +443,58 @@ TEST_F(DrawCalendarModel, StartOfWeekBeyondSaturdayWrapsAround) {
     EXPECT_EQ(changes.count, 0);
 }
 
+// The week numbers take a header column at the left: the days move one
+// column right, the current cell with them, and nothing notifies.
+TEST_F(DrawCalendarModel, WeekNumbersTakeTheFirstColumnAndMoveTheDaysQuietly) {
+    Show(2024, 9, 18); // 1 September 2024 is a Sunday; the 18th a Wednesday
+    cal.SetStartOfWeek(1);
+    ASSERT_EQ(cal.Col(), 2);
+    cal.SetShowWeekNumbers(true);
+    EXPECT_TRUE(cal.ShowWeekNumbers());
+    EXPECT_EQ(cal.ColCount(), 8);
+    EXPECT_EQ(cal.FixedCols(), 1);
+    EXPECT_EQ(cal.Col(), 3);
+    EXPECT_EQ(cal.SelCol(), 3);
+    EXPECT_EQ(cal.CellText(cal.Col(), cal.Row()), "18");
+    const TFormatSettings& names = SystemFormatSettings();
+    EXPECT_EQ(cal.CellText(0, 0), "");
+    EXPECT_EQ(cal.CellText(1, 0), names.ShortDayNames[1]); // Monday
+    EXPECT_EQ(cal.CellText(7, 0), names.ShortDayNames[0]); // Sunday
+    EXPECT_EQ(cal.CellText(7, 1), "1");
+    EXPECT_EQ(cal.CellText(1, 6), "30");
+    // Monday 26 August is week 35, Monday 30 September week 40.
+    const QStringList weeks = {"35", "36", "37", "38", "39", "40"};
+    for (int row = 1; row <= 6; ++row)
+        EXPECT_EQ(cal.CellText(0, row), weeks[row - 1]) << row;
+    // A week number is no day: it cannot become current.
+    for (int row = 0; row <= 6; ++row)
+        EXPECT_FALSE(cal.SelectCell(0, row)) << row;
+    EXPECT_EQ(changes.count, 0);
+
+    // Another month and another first day keep the column.
+    cal.NextMonth();
+    EXPECT_EQ(cal.CellText(cal.Col(), cal.Row()), "18");
+    cal.SetStartOfWeek(0);
+    EXPECT_EQ(cal.CellText(cal.Col(), cal.Row()), "18");
+    EXPECT_EQ(cal.CellText(0, 1), "40"); // Sunday 29 September .. Saturday 5 October
+
+    // Back to seven columns, the day where it was.
+    cal.SetShowWeekNumbers(false);
+    EXPECT_EQ(cal.ColCount(), 7);
+    EXPECT_EQ(cal.FixedCols(), 0);
+    EXPECT_EQ(cal.CellText(cal.Col(), cal.Row()), "18");
+    EXPECT_EQ(cal.Col(), 5); // 18 October 2024 is a Friday
+    EXPECT_EQ(changes.count, 1);
+}
+
+TEST_F(DrawCalendarModel, RowsWithoutADayShowNoWeekNumber) {
+    Show(2015, 2, 10); // 28 days from a Sunday: rows 5 and 6 are empty
+    cal.SetShowWeekNumbers(true);
+    EXPECT_EQ(cal.CellText(0, 4), "9");
+    EXPECT_EQ(cal.CellText(0, 5), "");
+    EXPECT_EQ(cal.CellText(0, 6), "");
+}
+
 // Overrides that answer otherwise than the calendar would, so that what the
 // calendar does shows that its own operations went through them.
 class TOverridingCalendar : public TDrawCalendar {

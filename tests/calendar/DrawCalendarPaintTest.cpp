@@ -404,6 +404,76 @@ TEST(DrawCalendarSize, CellsFollowTheClientArea) {
     EXPECT_EQ(cal.DefaultRowHeight(), 19);
 }
 
+// The week numbers: muted text on the header colour in a column as wide as
+// the others, which the size rule counts; the column colours stay with
+// their days.
+TEST_F(DrawCalendarPaint, WeekNumbersAreMutedInAColumnOfTheirOwn) {
+    const TColor dayColour = RGBColor(40, 160, 40);
+    cal.SetColumnColor(0, dayColour);
+    cal.SetShowWeekNumbers(true);
+    cal.resize(cal.width() + 1, cal.height());
+    cal.resize(cal.width() - 1, cal.height());
+    EXPECT_EQ(cal.DefaultColWidth(), (cal.ClientWidth() - 7) / 8);
+    const QImage image = host.Render();
+    const QColor muted = host.Color(WeekNumberColor);
+    const QColor face = host.Color(clBtnFace);
+    for (int row = 1; row <= 6; ++row) {
+        const TRect r = cal.CellRect(0, row);
+        EXPECT_TRUE(host.Near(Corner(image, 0, row), face)) << row;
+        EXPECT_GT(host.CountNear(image, r, muted, 40), 3) << row;
+        // The date font's red is for days.
+        EXPECT_EQ(host.CountNear(image, r, host.Color(clRed), 60), 0) << row;
+        EXPECT_TRUE(host.Near(Corner(image, 1, row), host.Color(dayColour))) << row;
+    }
+}
+
+TEST(DrawCalendarSize, TheWeekColumnTakesTheWidthOfADay) {
+    TScopedClock clock(2024, 6, 12);
+    TCalendarHost host(246 + 34, 142); // the main window's calendar and one column
+    TTestCalendar& cal = *host.cal;
+    cal.SetShowWeekNumbers(true);
+    cal.resize(246, 142);
+    cal.resize(246 + 34, 142);
+    EXPECT_EQ(cal.DefaultColWidth(), 33);
+    EXPECT_EQ(cal.DefaultRowHeight(), 18);
+    cal.SetShowWeekNumbers(false);
+    cal.resize(246, 142);
+    EXPECT_EQ(cal.DefaultColWidth(), 33);
+}
+
+// What the division leaves of the client area goes to the last column and
+// row: they reach the right and bottom edges, with no strip of background
+// and no grid line beyond them, and a click there hits them; the other cells
+// keep the uniform size.
+TEST(DrawCalendarSize, TheLastColumnAndRowReachTheEdges) {
+    TScopedClock clock(2024, 6, 12);
+    TCalendarHost host(246, 142); // client area 242 x 138: 5 and 5 pixels left over
+    TTestCalendar& cal = *host.cal;
+    for (const int lines : {1, 2}) {
+        cal.SetGridLineWidth(lines);
+        cal.resize(245, 141);
+        cal.resize(246, 142);
+        const int w = cal.DefaultColWidth(), h = cal.DefaultRowHeight(), l = lines;
+        EXPECT_EQ(cal.CellRect(5, 5),
+                  (TRect{5 * (w + l), 5 * (h + l), 5 * (w + l) + w, 5 * (h + l) + h}));
+        EXPECT_EQ(cal.CellRect(6, 6), (TRect{6 * (w + l), 6 * (h + l), 242, 138}));
+        int col = -1, row = -1;
+        EXPECT_TRUE(cal.MouseToCell(241, 137, col, row));
+        EXPECT_EQ(col, 6);
+        EXPECT_EQ(row, 6);
+
+        const QImage image = host.Render();
+        // The header's last cell, face-coloured up to its edge.
+        EXPECT_TRUE(host.Near(host.Pixel(image, 240, 2), host.Color(clBtnFace)))
+            << "L" << lines << " " << host.Pixel(image, 240, 2);
+        // Down the empty Friday of the last row: window colour to the bottom.
+        const TRect friday = cal.CellRect(5, 6);
+        const TRect below{friday.Left + 2, friday.Top, friday.Left + 3, 138};
+        EXPECT_EQ(host.CountNear(image, below, host.Color(clWindow), 4), below.Height())
+            << "L" << lines;
+    }
+}
+
 // The calendar as the main window shows it; written to a PNG for a look when
 // TESSERIN_RENDER_DIR names a folder.
 TEST(DrawCalendarLook, MainWindowCalendar) {

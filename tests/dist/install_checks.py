@@ -5,7 +5,8 @@
 
 CHECK is one of:
   install    cmake --install into a temporary prefix: the program, its desktop
-             entry, icon and AppStream metadata are in place and valid, no
+             entry, icon and AppStream metadata (listing the screenshots of
+             docs/screenshots) are in place and valid, no
              autostart entry is installed unless asked for, and the installed
              program runs from where it was put.
   autostart  configured with TESSERIN_INSTALL_AUTOSTART=ON, the autostart
@@ -134,6 +135,29 @@ def validate_data_files(share):
                 "the metadata does not launch %s" % DESKTOP)
 
 
+def screenshots_listed(metainfo, source):
+    """The metadata lists every screenshot of docs/screenshots (the light
+    calendar as the default) at the size the picture has, and no other."""
+    with open(metainfo, encoding="utf-8") as f:
+        text = f.read()
+    listed = re.findall(r'<screenshot( type="default")?[^>]*>\s*<caption>[^<]+</caption>\s*'
+                        r'<image type="source" width="(\d+)" height="(\d+)">'
+                        r'https://[^<]+/([^</]+\.png)</image>', text)
+    require(text.count("<screenshot") - text.count("<screenshots>") == len(listed),
+            "a screenshot entry of an unexpected shape in %s" % metainfo)
+    folder = os.path.join(source, "docs", "screenshots")
+    present = sorted(os.path.basename(p) for p in glob.glob(os.path.join(folder, "*.png")))
+    require(sorted(name for _, _, _, name in listed) == present,
+            "the metadata lists %r, docs/screenshots holds %r"
+            % ([name for _, _, _, name in listed], present))
+    require([name for default, _, _, name in listed if default] == ["calendar-light.png"],
+            "the default screenshot is not the light calendar: %r" % listed)
+    for _, width, height, name in listed:
+        size = png_size(os.path.join(folder, name))
+        require(size == (int(width), int(height)),
+                "%s measures %r, the metadata says %sx%s" % (name, size, width, height))
+
+
 def runs_from(program, root):
     """Starts the installed program (offscreen, private folders) and checks it
     stays up: a missing library or resource ends it at once."""
@@ -167,6 +191,7 @@ def check_install(args, tmp):
     program = os.path.join(prefix, "bin", "tesserin")
     require(os.access(program, os.X_OK), "no program at %s" % program)
     validate_data_files(os.path.join(prefix, "share"))
+    screenshots_listed(os.path.join(prefix, "share", "metainfo", METAINFO), args.source)
     # Without the option no autostart entry is installed, also not outside
     # the prefix (DESTDIR catches what an absolute path would put in /etc).
     root = os.path.join(tmp, "root")

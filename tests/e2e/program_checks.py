@@ -24,8 +24,9 @@ import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "harness"))
 from desktop import CheckFailed, run_checks  # noqa: E402
-from tesserin import (WM_CLASS, copied, hive_path, icon_picture, main_window,  # noqa: E402
-                      pixels, read_settings, require, start_docked, wait_hidden, wait_shown)
+from tesserin import (DEFAULTS, WM_CLASS, copied, hive_path, icon_picture,  # noqa: E402
+                      main_window, pixels, read_settings, require, start_docked, wait_hidden,
+                      wait_shown, write_settings)
 
 
 # The main window's controls in the pixels of its 120-ppi layout: left, top,
@@ -47,9 +48,9 @@ CONTROLS = {
 CALENDAR = (5, 44)      # the grid's top left; cells 33 x 18 with a line of 1
 CELL = (34, 19)
 
-# The options dialog, 591 design pixels wide; controls in group boxes are
+# The options dialog, 779 design pixels wide; controls in group boxes are
 # placed relative to their box.
-DIALOG_WIDTH = 591
+DIALOG_WIDTH = 779
 FORMAT_GROUP = (295, 10)
 LOCATION_GROUP = (10, 177)
 FORMAT_RADIOS = {1: (20, 20), 2: (20, 39), 3: (20, 59), 4: (20, 79), 5: (20, 98), 6: (20, 118)}
@@ -58,6 +59,10 @@ LOCATION_RADIOS = {"TopLeft": (10, 20), "TopRight": (180, 20), "Center": (98, 49
 CUSTOM_STRING = (39, 138, 149, 24)
 CUSTOM_PREVIEW = (98, 119, 180, 20)
 DIALOG_OK = (196, 305, 92, 31)
+CALENDAR_GROUP = (590, 10)
+WEEK_NUMBERS_CHECK = (10, 86)
+# With the week numbers the window is one column (33 and its line) wider.
+WEEK_COLUMN = 34
 
 # The tray menu, by keys from a freshly opened menu.
 MENU_KEYS = {
@@ -293,10 +298,79 @@ def check_first_run_120(desk, args):
     press_button(desk, window, "Options")
     dialog = dialog_window(desk)
     require(abs(dialog.width - DIALOG_WIDTH) <= 1 and abs(dialog.height - 341) <= 1,
-            "at 120 ppi the options dialog is %dx%d, not 591x341" % (dialog.width, dialog.height))
+            "at 120 ppi the options dialog is %dx%d, not %dx341" % (dialog.width, dialog.height,
+                                                                    DIALOG_WIDTH))
     desk.screenshot("options-120", crop=dialog.rect(margin=10))
     desk.key("Escape")
     wait_dialog_closed(desk)
+
+
+def check_week_numbers(desk, args):
+    """Monday first with week numbers: stored, at 96 ppi the window is one
+    column wider, shows in its corner with that width, and a click on the
+    grid's last column picks a Sunday; at 120 ppi, chosen in the dialog by a
+    click and keys, the shown window grows and moves back into its corner at
+    once, and exit stores both values."""
+    write_settings(desk, dict(DEFAULTS, **{"First Day Of Week": "dword:00000001",
+                                           "Week Numbers": "dword:00000001"}))
+    wide = DESIGN_WIDTH + WEEK_COLUMN
+    prog, icon = start_docked(desk, args, log="tesserin-96")
+    desk.click(icon.center)
+    window = wait_shown(desk)
+    placed_wide(desk, window, 96, 40)
+    desk.screenshot("week-numbers-96", crop=window.rect(margin=10))
+    # March 2024 from Monday: Sunday the 10th ends the second row, in the
+    # grid's eighth column (the first holds the week numbers).
+    desk.click(at(window, CALENDAR[0] + 7 * CELL[0] + CELL[0] // 2,
+                  CALENDAR[1] + 2 * CELL[1] + CELL[1] // 2, wide))
+    text = copied(desk, lambda: desk.click(centre(window, CONTROLS["Copy"], wide)))
+    require(text == "March 10, 2024", "the last column's second day copied %r" % text)
+    desk.end_program(prog)
+    desk.wait_no_docked_icon(WM_CLASS)
+
+    desk.merge_resources("Xft.dpi: 120\n")
+    write_settings(desk, DEFAULTS)
+    prog, icon = start_docked(desk, args, log="tesserin-120")
+    desk.click(icon.center)
+    window = wait_shown(desk)
+    press_button(desk, window, "Options")
+    dialog = dialog_window(desk)
+    # The box by a click; from it, back to the list, Monday one down.
+    desk.click(in_group(dialog, CALENDAR_GROUP, WEEK_NUMBERS_CHECK))
+    desk.key("shift+Tab", "Down")
+    desk.screenshot("options-calendar-120", crop=dialog.rect(margin=10))
+    desk.key("Return")
+    wait_dialog_closed(desk)
+    grown = []
+
+    def wider():
+        grown[:] = [main_window(desk)]
+        return grown[0] is not None and grown[0].width > window.width
+
+    desk.wait_until(wider, 5, "the window to grow by the week numbers")
+    time.sleep(0.3)  # the move back into the corner follows the resize
+    window = wait_shown(desk)
+    placed_wide(desk, window, 120, 48)
+    desk.screenshot("week-numbers-120", crop=window.rect(margin=10))
+    desk.click(centre(window, CONTROLS["Exit"], wide))
+    exits_cleanly(desk, prog)
+    values = stored(desk)
+    require(values["First Day Of Week"] == 1 and values["Week Numbers"] == 1,
+            "Monday and the week numbers were stored as %r" % values)
+
+
+def placed_wide(desk, window, dpi, taskbar_room):
+    """The window with the week numbers: its size at the dpi, in the bottom
+    right corner."""
+    width, height = desk.screen
+    expected = (int(round((DESIGN_WIDTH + WEEK_COLUMN) * dpi / 120)), int(round(226 * dpi / 120)))
+    require(abs(window.width - expected[0]) <= 1 and abs(window.height - expected[1]) <= 1,
+            "with week numbers at %d ppi the window is %dx%d, not about %dx%d" % (
+                dpi, window.width, window.height, expected[0], expected[1]))
+    left, top = width - window.width - 10, height - window.height - taskbar_room
+    require(abs(window.x - left) <= 1 and abs(window.y - top) <= 1,
+            "with week numbers at %d ppi the window shows at %d,%d, not at %d,%d" % (
+                dpi, window.x, window.y, left, top))
 
 
 def check_day_icon(desk, args):
@@ -514,7 +588,8 @@ def check_exit_menu(desk, args):
     choose(desk, icon, "exit")
     exits_cleanly(desk, prog)
     values = stored(desk)
-    require(values == {"CUSTOM": "", "Location": 4, "Reshuffle": 1, "Date Format": 2},
+    require(values == {"CUSTOM": "", "Location": 4, "Reshuffle": 1, "Date Format": 2,
+                       "First Day Of Week": 0, "Week Numbers": 0},
             "a first run stored %r" % values)
 
     prog, icon = start_docked(desk, args, log="tesserin-second")
@@ -539,7 +614,8 @@ def check_exit_button(desk, args):
     press_button(desk, window, "Exit")
     exits_cleanly(desk, prog)
     values = stored(desk)
-    require(values == {"CUSTOM": "d.m.yyyy", "Location": 1, "Reshuffle": 0, "Date Format": 3},
+    require(values == {"CUSTOM": "d.m.yyyy", "Location": 1, "Reshuffle": 0, "Date Format": 3,
+                       "First Day Of Week": 0, "Week Numbers": 0},
             "the exit button stored %r" % values)
 
     prog, icon = start_docked(desk, args, log="tesserin-second")
@@ -568,7 +644,8 @@ def check_exit_button(desk, args):
     require(status == 0, "SIGTERM ended the program with status %r" % status)
     desk.wait_no_docked_icon(WM_CLASS)
     values = stored(desk)
-    require(values == {"CUSTOM": "d.m.yyyy", "Location": 5, "Reshuffle": 0, "Date Format": 6},
+    require(values == {"CUSTOM": "d.m.yyyy", "Location": 5, "Reshuffle": 0, "Date Format": 6,
+                       "First Day Of Week": 0, "Week Numbers": 0},
             "SIGTERM stored %r" % values)
 
 

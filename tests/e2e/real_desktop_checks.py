@@ -159,6 +159,23 @@ class Flow:
                               % (got[0] if got else None, self.prog.stderr_tail(8)))
         return got[0]
 
+    def copied_from_menu(self, item, number=None):
+        """A copy chosen from the host's menu. Where the host's clicks on
+        the items can be counted (waybar's, on the session bus) and the
+        choice reached no one, the input was lost on the host's side, the
+        program was never asked: the choice is made once more."""
+        clicks = getattr(self.host, "menu_clicks", None)
+        before = clicks() if clicks else None
+        try:
+            return self.copied(lambda: self.choose(item, number))
+        except CheckFailed as error:
+            if clicks is None or clicks() != before:
+                raise
+            print("note: %s; the host sent no click, the item is chosen again"
+                  % str(error).splitlines()[0], flush=True)
+            self.recover()
+            return self.copied(lambda: self.choose(item, number))
+
     # --- the host's menu -------------------------------------------------------------
 
     def open_menu(self):
@@ -304,6 +321,10 @@ class Flow:
     def check_double_click(self):
         text = self.copied(lambda: self.host.click(self.icon_center(), "double"))
         require(text == STANDARD_DATE, "a double-click copied %r, not %r" % (text, STANDARD_DATE))
+        read_x = getattr(self.host, "read_x_clipboard", None)
+        if read_x:
+            pasted = read_x()
+            require(pasted == text, "X programs paste %r, not %r" % (pasted, text))
         time.sleep(0.8)
         shown = self.main_window()
         if shown and shown.visible:   # the first click of the two may show it
@@ -332,7 +353,7 @@ class Flow:
         return "%d items" % len(labels)
 
     def check_copy_current(self):
-        text = self.copied(lambda: self.choose("copy"))
+        text = self.copied_from_menu("copy")
         require(text == STANDARD_DATE, "Copy Current Date copied %r" % text)
         return "copied %r" % text
 
@@ -340,7 +361,7 @@ class Flow:
         wrong = []
         for number, expected in enumerate(OTHER_FORMATS, 1):
             try:
-                text = self.copied(lambda: self.choose("other", number))
+                text = self.copied_from_menu("other", number)
             except CheckFailed as error:
                 text = "(%s)" % str(error).splitlines()[0]
                 self.recover()

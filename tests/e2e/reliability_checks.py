@@ -107,7 +107,8 @@ def check_killed_while_saving(desk, args):
     # "Date Format" 0 is taken for none and saved as 2 at exit; the layout
     # by hand is written back in the program's own.
     old = {"CUSTOM": '"old"', "Location": "dword:00000001", "Reshuffle": "dword:00000000",
-           "Date Format": "dword:00000000"}
+           "Date Format": "dword:00000000", "First Day Of Week": "dword:00000001",
+           "Week Numbers": "dword:00000001"}
     with open(path, "w") as f:
         f.write(HEADER + "\r\n\r\n[" + KEY + "]\r\n"
                 + "".join('"%s"=%s\r\n' % item for item in old.items()))

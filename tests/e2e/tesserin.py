@@ -19,7 +19,8 @@ HIVE = "HKEY_LOCAL_MACHINE.reg"
 HEADER = "Windows Registry Editor Version 5.00"
 KEY = r"HKEY_LOCAL_MACHINE\SOFTWARE\Quorvel\Tesserin\v1.0a"
 DEFAULTS = {"CUSTOM": '""', "Location": "dword:00000004", "Reshuffle": "dword:00000001",
-            "Date Format": "dword:00000002"}
+            "Date Format": "dword:00000002", "First Day Of Week": "dword:00000000",
+            "Week Numbers": "dword:00000000"}
 MORNING = "2024-03-05 09:15:00"          # a Tuesday
 # The C locale: every copied text is known in advance.
 ENV = {"LANG": "C", "LC_ALL": "C", "LANGUAGE": ""}

@@ -8,6 +8,7 @@
 
 #include <QFile>
 #include <QImage>
+#include <QPainter>
 #include <QPixmap>
 #include <QRect>
 
@@ -18,7 +19,9 @@
 
 namespace {
 
-const std::vector<int> kIconSizes = {16, 20, 22, 24, 32, 40, 44, 48, 64, 96, 128};
+const std::vector<int> kDaySizes = {16, 20, 21, 22, 24, 28, 30, 32, 33,
+                                    36, 40, 44, 48, 60, 64, 72, 96, 128};
+const std::vector<int> kMainSizes = {16, 20, 22, 24, 32, 40, 44, 48, 64, 96, 128, 256};
 
 QStringList ProgramIconNames() {
     QStringList names;
@@ -83,8 +86,7 @@ TEST(ProgramIcons, AreRegisteredByLinkingAlone) {
 
 TEST(ProgramIcons, EveryNameHasEverySizeAtItsSize) {
     for (const QString& name : ProgramIconNames()) {
-        std::vector<int> sizes = kIconSizes;
-        if (name == "MAINICON") sizes.push_back(256);
+        const std::vector<int>& sizes = name == "MAINICON" ? kMainSizes : kDaySizes;
         const QIcon icon = LoadProgramIcon(name);
         ASSERT_FALSE(icon.isNull()) << name.toStdString();
         const QList<QSize> available = icon.availableSizes();
@@ -103,6 +105,47 @@ TEST(ProgramIcons, EveryNameHasEverySizeAtItsSize) {
     }
 }
 
+// The tray's day icon as hosts ask for it, at each size and device pixel
+// ratio (and waybar's 21): through pixmap(), as a StatusNotifierItem host's
+// pictures are made, and through paint(), as an XEmbed tray draws it, the
+// icon gives exactly that many device pixels, drawn at that size, not a
+// picture of another size scaled to it.
+TEST(ProgramIcons, TheDayIconIsDrawnAtEverySizeATrayAsksFor) {
+    const QIcon icon = LoadProgramIcon("N14");
+    ASSERT_FALSE(icon.isNull());
+    struct TRequest {
+        int size;
+        qreal ratio;
+    };
+    std::vector<TRequest> requests = {{21, 1.0}};
+    for (const int size : {16, 22, 24, 32, 48})
+        for (const qreal ratio : {1.0, 1.25, 1.5, 2.0})
+            requests.push_back({size, ratio});
+    for (const TRequest& r : requests) {
+        const int device = qRound(r.size * r.ratio);
+        SCOPED_TRACE(testing::Message() << r.size << " at " << r.ratio << ": " << device);
+        const QImage drawn = Load(IconPath("N14", device));
+        ASSERT_EQ(drawn.size(), QSize(device, device)) << "no picture drawn at that size";
+
+        const QPixmap pixmap = icon.pixmap(QSize(r.size, r.size), r.ratio);
+        EXPECT_EQ(pixmap.size(), QSize(device, device));
+        EXPECT_TRUE(Premultiplied(pixmap.toImage()) == Premultiplied(drawn));
+
+        QImage painted(device, device, QImage::Format_ARGB32_Premultiplied);
+        painted.fill(Qt::transparent);
+        painted.setDevicePixelRatio(r.ratio);
+        {
+            QPainter painter(&painted);
+            // As a host's painter may be set: a picture resampled to a
+            // fraction of a pixel shows it.
+            painter.setRenderHint(QPainter::SmoothPixmapTransform);
+            icon.paint(&painter, QRect(0, 0, r.size, r.size));
+        }
+        painted.setDevicePixelRatio(1.0);
+        EXPECT_TRUE(painted == Premultiplied(drawn));
+    }
+}
+
 TEST(ProgramIcons, UnknownNamesGiveANullIcon) {
     for (const char* name : {"", "N0", "N32", "n1", "N1/16.png", "../glyphs", "Exit"})
         EXPECT_TRUE(LoadProgramIcon(name).isNull()) << name;
@@ -111,7 +154,7 @@ TEST(ProgramIcons, UnknownNamesGiveANullIcon) {
 // Each day icon, at every size: mostly white page, dark-blue figures standing
 // most of the page's height, and a picture unlike the day before's.
 TEST(DayIcons, ShowTheDayInDarkBlueOnAWhitePage) {
-    for (int size : kIconSizes) {
+    for (int size : kDaySizes) {
         QImage previous;
         for (int day = 1; day <= 31; ++day) {
             SCOPED_TRACE(IconPath(QString("N%1").arg(day), size).toStdString());

@@ -399,7 +399,7 @@ class SwayDesktop(Desktop):
     own HOME and 0700 runtime folder, which that user owns."""
 
     TOOLS = ("sway", "swaymsg", "Xwayland", "waybar", "wtype", "grim", "wl-copy", "wl-paste",
-             "setpriv", "dbus-daemon", "gdbus", "xmessage")
+             "setpriv", "dbus-daemon", "dbus-monitor", "gdbus", "xmessage")
 
     def __init__(self, name, artifacts=None, tray_host=True, pointer=None):
         super().__init__(name, artifacts=artifacts, tray_host=False)
@@ -530,6 +530,9 @@ class SwayHost:
         self.desk = desk
         self.native = native
         self.name = "sway-native" if native else "sway-xwayland"
+        if not native:
+            # What X programs on XWayland read when they paste.
+            self.read_x_clipboard = desk.read_clipboard
 
     def start(self):
         desk = self.desk
@@ -544,6 +547,10 @@ class SwayHost:
                 for path in [base] + [os.path.join(base, name) for name in files]:
                     os.chown(path, desk.user.pw_uid, desk.user.pw_gid)
         desk._spawn(["waybar"], log="waybar")
+        # The clicks waybar sends to the program's menu, to tell input the
+        # bar lost from a choice the program did not act on.
+        desk._spawn(["dbus-monitor", "--session",
+                     "type='method_call',interface='com.canonical.dbusmenu'"], log="menu-events")
         desk.wait_until(lambda: self.work_area()[3] < desk.screen[1], 15,
                         "waybar to reserve its strip of the work area")
         desk.wait_until(lambda: "org.kde.StatusNotifierWatcher" in self.bus_names(), 15,
@@ -728,6 +735,12 @@ class SwayHost:
 
     def menu_closed(self, wm_class, box):
         return self.menu(wm_class) is None
+
+    def menu_clicks(self):
+        """How many clicks on menu items waybar has sent so far (by Event
+        or EventGroup)."""
+        with open(os.path.join(self.desk.artifacts, "menu-events.log"), errors="replace") as log:
+            return sum('"clicked"' in line for line in log)
 
     def click_menu_item(self, box, row, number=None):
         """Clicks the row-th item (from 0) of the menu in the box, and in

@@ -1,6 +1,7 @@
 // The controls stand-ins under the tray icon: icons and their handles, and
 // pop-up menus with their items and placement.
 
+#include "platform/controls/Forms.h"
 #include "platform/controls/Icon.h"
 #include "platform/controls/Menus.h"
 #include "platform/shell/HandleTable.h"
@@ -270,6 +271,53 @@ TEST(PopupMenuTest, ClosingWithoutAChoiceClicksNothing) {
     menu.Popup(10, 10);
     EXPECT_TRUE(driver.Opened());
     EXPECT_TRUE(log.empty());
+}
+
+// A form's menu, the one shown by the program and the one a tray host reads,
+// writes every item (the bold default one and a submenu's too) in the form's
+// font rather than the desktop's.
+TEST(PopupMenuTest, AFormsMenuWritesInTheFormsFont) {
+    TForm form;
+    ApplyFont(&form, DesignFont(QStringLiteral("Times New Roman"), -20, clWindowText));
+    const QFont want = form.font();
+    ASSERT_NE(want, QApplication::font());
+    auto* menu = new TPopupMenu(&form); // the form frees it
+    TMenuItem* first = Item(menu->Items(), QStringLiteral("Hide Calendar"));
+    first->Default = true;
+    TMenuItem* other = Item(menu->Items(), QStringLiteral("Copy With Other Format"));
+    Item(other, QStringLiteral("3/5/24"));
+
+    // What each item is written in: its own font's settings over its menu's.
+    const auto fontsOf = [](QMenu* open) {
+        std::vector<QFont> fonts;
+        for (QAction* a : open->actions()) {
+            fonts.push_back(a->font().resolve(open->font()));
+            if (a->menu())
+                for (QAction* sub : a->menu()->actions())
+                    fonts.push_back(sub->font().resolve(a->menu()->font()));
+        }
+        return fonts;
+    };
+    for (const bool host : {false, true}) {
+        std::vector<QFont> fonts;
+        if (host) {
+            fonts = fontsOf(menu->HostMenu());
+        } else {
+            TMenuDriver driver([&](QMenu* open) -> QAction* {
+                fonts = fontsOf(open);
+                return nullptr;
+            });
+            menu->Popup(10, 10);
+        }
+        ASSERT_EQ(fonts.size(), 3u) << (host ? "host" : "popup");
+        for (const QFont& font : fonts) {
+            EXPECT_EQ(font.family().toStdString(), want.family().toStdString())
+                << (host ? "host" : "popup");
+            EXPECT_EQ(font.pixelSize(), want.pixelSize()) << (host ? "host" : "popup");
+        }
+        EXPECT_TRUE(fonts[0].bold());
+        EXPECT_FALSE(fonts[1].bold());
+    }
 }
 
 TEST(PopupMenuTest, AlignmentPlacesTheMenuAroundThePoint) {
