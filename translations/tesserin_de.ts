@@ -259,6 +259,17 @@ Rückgabewert: 0 erledigt; 1 es ging nicht (die Meldung sagt, warum);
     </message>
 </context>
 <context>
+    <name>DateTime</name>
+    <message>
+        <source>Invalid argument to date encode</source>
+        <translation>Ungültiges Argument für die Datumskodierung</translation>
+    </message>
+    <message>
+        <source>Invalid argument to time encode</source>
+        <translation>Ungültiges Argument für die Zeitkodierung</translation>
+    </message>
+</context>
+<context>
     <name>ErrorReport</name>
     <message>
         <source>An unexpected error occurred.</source>
@@ -273,10 +284,104 @@ Rückgabewert: 0 erledigt; 1 es ging nicht (die Meldung sagt, warum);
     </message>
 </context>
 <context>
+    <name>InstanceRequest</name>
+    <message>
+        <source>the running Tesserin does not know this request</source>
+        <translation>das laufende Tesserin kennt diese Anfrage nicht</translation>
+    </message>
+    <message>
+        <source>the day of the copy request is not a date</source>
+        <translation>der Tag der Kopieranfrage ist kein Datum</translation>
+    </message>
+    <message>
+        <source>the format of the copy request is not UTF-8 text</source>
+        <translation>das Format der Kopieranfrage ist kein UTF-8-Text</translation>
+    </message>
+    <message>
+        <source>the format is longer than %1 characters</source>
+        <translation>das Format ist länger als %1 Zeichen</translation>
+    </message>
+    <message>
+        <source>the format of the copy request is not a code or a text</source>
+        <translation>das Format der Kopieranfrage ist weder ein Code noch ein Text</translation>
+    </message>
+    <message>
+        <source>the running Tesserin refused</source>
+        <translation>das laufende Tesserin hat abgelehnt</translation>
+    </message>
+    <message>
+        <source>the running Tesserin gave no answer</source>
+        <translation>das laufende Tesserin hat nicht geantwortet</translation>
+    </message>
+</context>
+<context>
     <name>TForm</name>
     <message>
         <source>Cannot make a visible window modal</source>
         <translation>Ein sichtbares Fenster kann nicht modal gemacht werden</translation>
+    </message>
+</context>
+<context>
+    <name>THive</name>
+    <message>
+        <source>quotation mark expected</source>
+        <translation>Anführungszeichen erwartet</translation>
+    </message>
+    <message>
+        <source>unknown escape \%1</source>
+        <translation>unbekannte Escape-Sequenz \%1</translation>
+    </message>
+    <message>
+        <source>closing quotation mark missing</source>
+        <translation>schließendes Anführungszeichen fehlt</translation>
+    </message>
+    <message>
+        <source>hexadecimal digits expected</source>
+        <translation>Hexadezimalziffern erwartet</translation>
+    </message>
+    <message>
+        <source>comma expected</source>
+        <translation>Komma erwartet</translation>
+    </message>
+    <message>
+        <source>unexpected text after the value</source>
+        <translation>unerwarteter Text nach dem Wert</translation>
+    </message>
+    <message>
+        <source>the value name is longer than %1 characters</source>
+        <translation>der Wertname ist länger als %1 Zeichen</translation>
+    </message>
+    <message>
+        <source>it is not UTF-8 text</source>
+        <translation>sie ist kein UTF-8-Text</translation>
+    </message>
+    <message>
+        <source>it holds binary data, not text</source>
+        <translation>sie enthält Binärdaten, keinen Text</translation>
+    </message>
+    <message>
+        <source>it does not begin with &quot;%1&quot;</source>
+        <translation>sie beginnt nicht mit „%1“</translation>
+    </message>
+    <message>
+        <source>written back, the settings would be longer than %1 bytes</source>
+        <translation>zurückgeschrieben wären die Einstellungen länger als %1 Bytes</translation>
+    </message>
+    <message>
+        <source>deleting keys is not supported</source>
+        <translation>das Löschen von Schlüsseln wird nicht unterstützt</translation>
+    </message>
+    <message>
+        <source>the key is not under %1</source>
+        <translation>der Schlüssel liegt nicht unter %1</translation>
+    </message>
+    <message>
+        <source>the key path is not valid</source>
+        <translation>der Schlüsselpfad ist ungültig</translation>
+    </message>
+    <message>
+        <source>a value comes before any key</source>
+        <translation>ein Wert steht vor jedem Schlüssel</translation>
     </message>
 </context>
 <context>
@@ -561,6 +666,105 @@ Rückgabewert: 0 erledigt; 1 es ging nicht (die Meldung sagt, warum);
     <message>
         <source>Failed to get data for &apos;%1&apos;</source>
         <translation>Daten für &apos;%1&apos; konnten nicht gelesen werden</translation>
+    </message>
+</context>
+<context>
+    <name>TSingleInstance</name>
+    <message>
+        <source>it cannot be used (%1)</source>
+        <translation>er kann nicht verwendet werden (%1)</translation>
+    </message>
+    <message>
+        <source>it is not a folder</source>
+        <translation>er ist kein Ordner</translation>
+    </message>
+    <message>
+        <source>it belongs to another user (user id %1)</source>
+        <translation>er gehört einem anderen Benutzer (Benutzerkennung %1)</translation>
+    </message>
+    <message>
+        <source>other users may write in it (mode %1)</source>
+        <translation>andere Benutzer dürfen darin schreiben (Modus %1)</translation>
+    </message>
+    <message>
+        <source>it is not an absolute path</source>
+        <translation>er ist kein absoluter Pfad</translation>
+    </message>
+    <message>
+        <source>its path is too long for a socket (%1 bytes, at most %2)</source>
+        <translation>sein Pfad ist zu lang für einen Socket (%1 Bytes, höchstens %2)</translation>
+    </message>
+    <message>
+        <source>it cannot be made (%1)</source>
+        <translation>er kann nicht angelegt werden (%1)</translation>
+    </message>
+    <message>
+        <source>it cannot be examined (%1)</source>
+        <translation>er kann nicht untersucht werden (%1)</translation>
+    </message>
+    <message>
+        <source>it is a link or not a folder</source>
+        <translation>er ist eine Verknüpfung oder kein Ordner</translation>
+    </message>
+    <message>
+        <source>it cannot be closed to others (%1)</source>
+        <translation>er kann nicht für andere gesperrt werden (%1)</translation>
+    </message>
+    <message>
+        <source>the request is too long</source>
+        <translation>die Anfrage ist zu lang</translation>
+    </message>
+    <message>
+        <source>only one request is taken per connection</source>
+        <translation>pro Verbindung wird nur eine Anfrage angenommen</translation>
+    </message>
+    <message>
+        <source>no folder that only this user controls was found for the instance lock</source>
+        <translation>für die Instanzsperre wurde kein Ordner gefunden, über den nur dieser Benutzer verfügt</translation>
+    </message>
+    <message>
+        <source>another Tesserin holds %1 but does not answer</source>
+        <translation>ein anderes Tesserin hält %1, antwortet aber nicht</translation>
+    </message>
+    <message>
+        <source>it is a link</source>
+        <translation>sie ist eine Verknüpfung</translation>
+    </message>
+    <message>
+        <source>it cannot be opened (%1)</source>
+        <translation>sie kann nicht geöffnet werden (%1)</translation>
+    </message>
+    <message>
+        <source>it is not a file of this user&apos;s own</source>
+        <translation>sie ist keine eigene Datei dieses Benutzers</translation>
+    </message>
+    <message>
+        <source>it cannot be locked (%1)</source>
+        <translation>sie kann nicht gesperrt werden (%1)</translation>
+    </message>
+    <message>
+        <source>Tesserin did not answer within %1 seconds</source>
+        <translation>Tesserin hat nicht innerhalb von %1 Sekunden geantwortet</translation>
+    </message>
+    <message>
+        <source>the instance lock is not held</source>
+        <translation>die Instanzsperre wird nicht gehalten</translation>
+    </message>
+    <message>
+        <source>the instance socket %1 cannot be made: its path is too long</source>
+        <translation>der Instanz-Socket %1 kann nicht angelegt werden: sein Pfad ist zu lang</translation>
+    </message>
+    <message>
+        <source>the instance socket cannot be made (%1)</source>
+        <translation>der Instanz-Socket kann nicht angelegt werden (%1)</translation>
+    </message>
+    <message>
+        <source>the instance socket %1 cannot be made (%2)</source>
+        <translation>der Instanz-Socket %1 kann nicht angelegt werden (%2)</translation>
+    </message>
+    <message>
+        <source>Tesserin is still starting; try again in a moment</source>
+        <translation>Tesserin startet noch; versuchen Sie es gleich noch einmal</translation>
     </message>
 </context>
 <context>

@@ -258,6 +258,17 @@ Estado de salida: 0 hecho; 1 no se pudo hacer (el mensaje dice por qué);
     </message>
 </context>
 <context>
+    <name>DateTime</name>
+    <message>
+        <source>Invalid argument to date encode</source>
+        <translation>Argumento no válido para codificar una fecha</translation>
+    </message>
+    <message>
+        <source>Invalid argument to time encode</source>
+        <translation>Argumento no válido para codificar una hora</translation>
+    </message>
+</context>
+<context>
     <name>ErrorReport</name>
     <message>
         <source>An unexpected error occurred.</source>
@@ -272,10 +283,104 @@ Estado de salida: 0 hecho; 1 no se pudo hacer (el mensaje dice por qué);
     </message>
 </context>
 <context>
+    <name>InstanceRequest</name>
+    <message>
+        <source>the running Tesserin does not know this request</source>
+        <translation>el Tesserin en ejecución no conoce esta solicitud</translation>
+    </message>
+    <message>
+        <source>the day of the copy request is not a date</source>
+        <translation>el día de la solicitud de copia no es una fecha</translation>
+    </message>
+    <message>
+        <source>the format of the copy request is not UTF-8 text</source>
+        <translation>el formato de la solicitud de copia no es texto UTF-8</translation>
+    </message>
+    <message>
+        <source>the format is longer than %1 characters</source>
+        <translation>el formato tiene más de %1 caracteres</translation>
+    </message>
+    <message>
+        <source>the format of the copy request is not a code or a text</source>
+        <translation>el formato de la solicitud de copia no es un código ni un texto</translation>
+    </message>
+    <message>
+        <source>the running Tesserin refused</source>
+        <translation>el Tesserin en ejecución se negó</translation>
+    </message>
+    <message>
+        <source>the running Tesserin gave no answer</source>
+        <translation>el Tesserin en ejecución no respondió</translation>
+    </message>
+</context>
+<context>
     <name>TForm</name>
     <message>
         <source>Cannot make a visible window modal</source>
         <translation>No se puede hacer modal una ventana visible</translation>
+    </message>
+</context>
+<context>
+    <name>THive</name>
+    <message>
+        <source>quotation mark expected</source>
+        <translation>se esperaba una comilla</translation>
+    </message>
+    <message>
+        <source>unknown escape \%1</source>
+        <translation>secuencia de escape desconocida \%1</translation>
+    </message>
+    <message>
+        <source>closing quotation mark missing</source>
+        <translation>falta la comilla de cierre</translation>
+    </message>
+    <message>
+        <source>hexadecimal digits expected</source>
+        <translation>se esperaban dígitos hexadecimales</translation>
+    </message>
+    <message>
+        <source>comma expected</source>
+        <translation>se esperaba una coma</translation>
+    </message>
+    <message>
+        <source>unexpected text after the value</source>
+        <translation>texto inesperado después del valor</translation>
+    </message>
+    <message>
+        <source>the value name is longer than %1 characters</source>
+        <translation>el nombre del valor tiene más de %1 caracteres</translation>
+    </message>
+    <message>
+        <source>it is not UTF-8 text</source>
+        <translation>no es texto UTF-8</translation>
+    </message>
+    <message>
+        <source>it holds binary data, not text</source>
+        <translation>contiene datos binarios, no texto</translation>
+    </message>
+    <message>
+        <source>it does not begin with &quot;%1&quot;</source>
+        <translation>no empieza por «%1»</translation>
+    </message>
+    <message>
+        <source>written back, the settings would be longer than %1 bytes</source>
+        <translation>al guardarla, la configuración ocuparía más de %1 bytes</translation>
+    </message>
+    <message>
+        <source>deleting keys is not supported</source>
+        <translation>no se admite eliminar claves</translation>
+    </message>
+    <message>
+        <source>the key is not under %1</source>
+        <translation>la clave no está bajo %1</translation>
+    </message>
+    <message>
+        <source>the key path is not valid</source>
+        <translation>la ruta de la clave no es válida</translation>
+    </message>
+    <message>
+        <source>a value comes before any key</source>
+        <translation>un valor aparece antes de cualquier clave</translation>
     </message>
 </context>
 <context>
@@ -560,6 +665,105 @@ Estado de salida: 0 hecho; 1 no se pudo hacer (el mensaje dice por qué);
     <message>
         <source>Failed to get data for &apos;%1&apos;</source>
         <translation>No se pudieron leer los datos de &apos;%1&apos;</translation>
+    </message>
+</context>
+<context>
+    <name>TSingleInstance</name>
+    <message>
+        <source>it cannot be used (%1)</source>
+        <translation>no se puede usar (%1)</translation>
+    </message>
+    <message>
+        <source>it is not a folder</source>
+        <translation>no es una carpeta</translation>
+    </message>
+    <message>
+        <source>it belongs to another user (user id %1)</source>
+        <translation>pertenece a otro usuario (id. de usuario %1)</translation>
+    </message>
+    <message>
+        <source>other users may write in it (mode %1)</source>
+        <translation>otros usuarios pueden escribir en ella (modo %1)</translation>
+    </message>
+    <message>
+        <source>it is not an absolute path</source>
+        <translation>no es una ruta absoluta</translation>
+    </message>
+    <message>
+        <source>its path is too long for a socket (%1 bytes, at most %2)</source>
+        <translation>su ruta es demasiado larga para un socket (%1 bytes, como máximo %2)</translation>
+    </message>
+    <message>
+        <source>it cannot be made (%1)</source>
+        <translation>no se puede crear (%1)</translation>
+    </message>
+    <message>
+        <source>it cannot be examined (%1)</source>
+        <translation>no se puede examinar (%1)</translation>
+    </message>
+    <message>
+        <source>it is a link or not a folder</source>
+        <translation>es un enlace o no es una carpeta</translation>
+    </message>
+    <message>
+        <source>it cannot be closed to others (%1)</source>
+        <translation>no se puede cerrar a los demás (%1)</translation>
+    </message>
+    <message>
+        <source>the request is too long</source>
+        <translation>la solicitud es demasiado larga</translation>
+    </message>
+    <message>
+        <source>only one request is taken per connection</source>
+        <translation>solo se admite una solicitud por conexión</translation>
+    </message>
+    <message>
+        <source>no folder that only this user controls was found for the instance lock</source>
+        <translation>no se encontró ninguna carpeta que solo controle este usuario para el bloqueo de instancia</translation>
+    </message>
+    <message>
+        <source>another Tesserin holds %1 but does not answer</source>
+        <translation>otro Tesserin tiene %1 pero no responde</translation>
+    </message>
+    <message>
+        <source>it is a link</source>
+        <translation>es un enlace</translation>
+    </message>
+    <message>
+        <source>it cannot be opened (%1)</source>
+        <translation>no se puede abrir (%1)</translation>
+    </message>
+    <message>
+        <source>it is not a file of this user&apos;s own</source>
+        <translation>no es un archivo propio de este usuario</translation>
+    </message>
+    <message>
+        <source>it cannot be locked (%1)</source>
+        <translation>no se puede bloquear (%1)</translation>
+    </message>
+    <message>
+        <source>Tesserin did not answer within %1 seconds</source>
+        <translation>Tesserin no respondió en %1 segundos</translation>
+    </message>
+    <message>
+        <source>the instance lock is not held</source>
+        <translation>no se tiene el bloqueo de instancia</translation>
+    </message>
+    <message>
+        <source>the instance socket %1 cannot be made: its path is too long</source>
+        <translation>no se puede crear el socket de instancia %1: su ruta es demasiado larga</translation>
+    </message>
+    <message>
+        <source>the instance socket cannot be made (%1)</source>
+        <translation>no se puede crear el socket de instancia (%1)</translation>
+    </message>
+    <message>
+        <source>the instance socket %1 cannot be made (%2)</source>
+        <translation>no se puede crear el socket de instancia %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Tesserin is still starting; try again in a moment</source>
+        <translation>Tesserin todavía se está iniciando; vuelva a intentarlo en un momento</translation>
     </message>
 </context>
 <context>

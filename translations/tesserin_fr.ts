@@ -258,6 +258,17 @@ Code de retour&#xa0;: 0 fait&#xa0;; 1 impossible (le message dit pourquoi)&#xa0;
     </message>
 </context>
 <context>
+    <name>DateTime</name>
+    <message>
+        <source>Invalid argument to date encode</source>
+        <translation>Argument non valide pour le codage d&apos;une date</translation>
+    </message>
+    <message>
+        <source>Invalid argument to time encode</source>
+        <translation>Argument non valide pour le codage d&apos;une heure</translation>
+    </message>
+</context>
+<context>
     <name>ErrorReport</name>
     <message>
         <source>An unexpected error occurred.</source>
@@ -272,10 +283,104 @@ Code de retour&#xa0;: 0 fait&#xa0;; 1 impossible (le message dit pourquoi)&#xa0;
     </message>
 </context>
 <context>
+    <name>InstanceRequest</name>
+    <message>
+        <source>the running Tesserin does not know this request</source>
+        <translation>le Tesserin en cours ne connaît pas cette demande</translation>
+    </message>
+    <message>
+        <source>the day of the copy request is not a date</source>
+        <translation>le jour de la demande de copie n&apos;est pas une date</translation>
+    </message>
+    <message>
+        <source>the format of the copy request is not UTF-8 text</source>
+        <translation>le format de la demande de copie n&apos;est pas du texte UTF-8</translation>
+    </message>
+    <message>
+        <source>the format is longer than %1 characters</source>
+        <translation>le format dépasse %1 caractères</translation>
+    </message>
+    <message>
+        <source>the format of the copy request is not a code or a text</source>
+        <translation>le format de la demande de copie n&apos;est ni un code ni un texte</translation>
+    </message>
+    <message>
+        <source>the running Tesserin refused</source>
+        <translation>le Tesserin en cours a refusé</translation>
+    </message>
+    <message>
+        <source>the running Tesserin gave no answer</source>
+        <translation>le Tesserin en cours n&apos;a pas répondu</translation>
+    </message>
+</context>
+<context>
     <name>TForm</name>
     <message>
         <source>Cannot make a visible window modal</source>
         <translation>Impossible de rendre modale une fenêtre visible</translation>
+    </message>
+</context>
+<context>
+    <name>THive</name>
+    <message>
+        <source>quotation mark expected</source>
+        <translation>guillemet attendu</translation>
+    </message>
+    <message>
+        <source>unknown escape \%1</source>
+        <translation>séquence d&apos;échappement inconnue \%1</translation>
+    </message>
+    <message>
+        <source>closing quotation mark missing</source>
+        <translation>guillemet fermant manquant</translation>
+    </message>
+    <message>
+        <source>hexadecimal digits expected</source>
+        <translation>chiffres hexadécimaux attendus</translation>
+    </message>
+    <message>
+        <source>comma expected</source>
+        <translation>virgule attendue</translation>
+    </message>
+    <message>
+        <source>unexpected text after the value</source>
+        <translation>texte inattendu après la valeur</translation>
+    </message>
+    <message>
+        <source>the value name is longer than %1 characters</source>
+        <translation>le nom de la valeur dépasse %1 caractères</translation>
+    </message>
+    <message>
+        <source>it is not UTF-8 text</source>
+        <translation>ce n&apos;est pas du texte UTF-8</translation>
+    </message>
+    <message>
+        <source>it holds binary data, not text</source>
+        <translation>il contient des données binaires, pas du texte</translation>
+    </message>
+    <message>
+        <source>it does not begin with &quot;%1&quot;</source>
+        <translation>il ne commence pas par «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>written back, the settings would be longer than %1 bytes</source>
+        <translation>une fois réécrits, les réglages dépasseraient %1 octets</translation>
+    </message>
+    <message>
+        <source>deleting keys is not supported</source>
+        <translation>la suppression de clés n&apos;est pas prise en charge</translation>
+    </message>
+    <message>
+        <source>the key is not under %1</source>
+        <translation>la clé n&apos;est pas sous %1</translation>
+    </message>
+    <message>
+        <source>the key path is not valid</source>
+        <translation>le chemin de la clé n&apos;est pas valide</translation>
+    </message>
+    <message>
+        <source>a value comes before any key</source>
+        <translation>une valeur précède toute clé</translation>
     </message>
 </context>
 <context>
@@ -560,6 +665,105 @@ Code de retour&#xa0;: 0 fait&#xa0;; 1 impossible (le message dit pourquoi)&#xa0;
     <message>
         <source>Failed to get data for &apos;%1&apos;</source>
         <translation>Impossible de lire les données de &apos;%1&apos;</translation>
+    </message>
+</context>
+<context>
+    <name>TSingleInstance</name>
+    <message>
+        <source>it cannot be used (%1)</source>
+        <translation>il ne peut pas être utilisé (%1)</translation>
+    </message>
+    <message>
+        <source>it is not a folder</source>
+        <translation>ce n&apos;est pas un dossier</translation>
+    </message>
+    <message>
+        <source>it belongs to another user (user id %1)</source>
+        <translation>il appartient à un autre utilisateur (identifiant %1)</translation>
+    </message>
+    <message>
+        <source>other users may write in it (mode %1)</source>
+        <translation>d&apos;autres utilisateurs peuvent y écrire (mode %1)</translation>
+    </message>
+    <message>
+        <source>it is not an absolute path</source>
+        <translation>ce n&apos;est pas un chemin absolu</translation>
+    </message>
+    <message>
+        <source>its path is too long for a socket (%1 bytes, at most %2)</source>
+        <translation>son chemin est trop long pour un socket (%1 octets, %2 au plus)</translation>
+    </message>
+    <message>
+        <source>it cannot be made (%1)</source>
+        <translation>il ne peut pas être créé (%1)</translation>
+    </message>
+    <message>
+        <source>it cannot be examined (%1)</source>
+        <translation>il ne peut pas être examiné (%1)</translation>
+    </message>
+    <message>
+        <source>it is a link or not a folder</source>
+        <translation>c&apos;est un lien ou pas un dossier</translation>
+    </message>
+    <message>
+        <source>it cannot be closed to others (%1)</source>
+        <translation>il ne peut pas être fermé aux autres (%1)</translation>
+    </message>
+    <message>
+        <source>the request is too long</source>
+        <translation>la demande est trop longue</translation>
+    </message>
+    <message>
+        <source>only one request is taken per connection</source>
+        <translation>une seule demande est acceptée par connexion</translation>
+    </message>
+    <message>
+        <source>no folder that only this user controls was found for the instance lock</source>
+        <translation>aucun dossier contrôlé par ce seul utilisateur n&apos;a été trouvé pour le verrou d&apos;instance</translation>
+    </message>
+    <message>
+        <source>another Tesserin holds %1 but does not answer</source>
+        <translation>un autre Tesserin détient %1 mais ne répond pas</translation>
+    </message>
+    <message>
+        <source>it is a link</source>
+        <translation>c&apos;est un lien</translation>
+    </message>
+    <message>
+        <source>it cannot be opened (%1)</source>
+        <translation>il ne peut pas être ouvert (%1)</translation>
+    </message>
+    <message>
+        <source>it is not a file of this user&apos;s own</source>
+        <translation>ce n&apos;est pas un fichier propre à cet utilisateur</translation>
+    </message>
+    <message>
+        <source>it cannot be locked (%1)</source>
+        <translation>il ne peut pas être verrouillé (%1)</translation>
+    </message>
+    <message>
+        <source>Tesserin did not answer within %1 seconds</source>
+        <translation>Tesserin n&apos;a pas répondu dans les %1 secondes</translation>
+    </message>
+    <message>
+        <source>the instance lock is not held</source>
+        <translation>le verrou d&apos;instance n&apos;est pas détenu</translation>
+    </message>
+    <message>
+        <source>the instance socket %1 cannot be made: its path is too long</source>
+        <translation>le socket d&apos;instance %1 ne peut pas être créé&#xa0;: son chemin est trop long</translation>
+    </message>
+    <message>
+        <source>the instance socket cannot be made (%1)</source>
+        <translation>le socket d&apos;instance ne peut pas être créé (%1)</translation>
+    </message>
+    <message>
+        <source>the instance socket %1 cannot be made (%2)</source>
+        <translation>le socket d&apos;instance %1 ne peut pas être créé (%2)</translation>
+    </message>
+    <message>
+        <source>Tesserin is still starting; try again in a moment</source>
+        <translation>Tesserin est encore en train de démarrer&#xa0;; réessayez dans un instant</translation>
     </message>
 </context>
 <context>

@@ -256,6 +256,17 @@ FORMAT は次の形式コードです:
     </message>
 </context>
 <context>
+    <name>DateTime</name>
+    <message>
+        <source>Invalid argument to date encode</source>
+        <translation>日付の変換に渡された引数が正しくありません</translation>
+    </message>
+    <message>
+        <source>Invalid argument to time encode</source>
+        <translation>時刻の変換に渡された引数が正しくありません</translation>
+    </message>
+</context>
+<context>
     <name>ErrorReport</name>
     <message>
         <source>An unexpected error occurred.</source>
@@ -270,10 +281,104 @@ FORMAT は次の形式コードです:
     </message>
 </context>
 <context>
+    <name>InstanceRequest</name>
+    <message>
+        <source>the running Tesserin does not know this request</source>
+        <translation>実行中の Tesserin はこの要求を知りません</translation>
+    </message>
+    <message>
+        <source>the day of the copy request is not a date</source>
+        <translation>コピー要求の日付が正しい日付ではありません</translation>
+    </message>
+    <message>
+        <source>the format of the copy request is not UTF-8 text</source>
+        <translation>コピー要求の形式が UTF-8 テキストではありません</translation>
+    </message>
+    <message>
+        <source>the format is longer than %1 characters</source>
+        <translation>形式が %1 文字を超えています</translation>
+    </message>
+    <message>
+        <source>the format of the copy request is not a code or a text</source>
+        <translation>コピー要求の形式がコードでもテキストでもありません</translation>
+    </message>
+    <message>
+        <source>the running Tesserin refused</source>
+        <translation>実行中の Tesserin が拒否しました</translation>
+    </message>
+    <message>
+        <source>the running Tesserin gave no answer</source>
+        <translation>実行中の Tesserin から応答がありませんでした</translation>
+    </message>
+</context>
+<context>
     <name>TForm</name>
     <message>
         <source>Cannot make a visible window modal</source>
         <translation>表示中のウィンドウはモーダルにできません</translation>
+    </message>
+</context>
+<context>
+    <name>THive</name>
+    <message>
+        <source>quotation mark expected</source>
+        <translation>引用符が必要です</translation>
+    </message>
+    <message>
+        <source>unknown escape \%1</source>
+        <translation>不明なエスケープ \%1</translation>
+    </message>
+    <message>
+        <source>closing quotation mark missing</source>
+        <translation>閉じ引用符がありません</translation>
+    </message>
+    <message>
+        <source>hexadecimal digits expected</source>
+        <translation>16 進数の数字が必要です</translation>
+    </message>
+    <message>
+        <source>comma expected</source>
+        <translation>カンマが必要です</translation>
+    </message>
+    <message>
+        <source>unexpected text after the value</source>
+        <translation>値の後に予期しないテキストがあります</translation>
+    </message>
+    <message>
+        <source>the value name is longer than %1 characters</source>
+        <translation>値の名前が %1 文字を超えています</translation>
+    </message>
+    <message>
+        <source>it is not UTF-8 text</source>
+        <translation>UTF-8 テキストではありません</translation>
+    </message>
+    <message>
+        <source>it holds binary data, not text</source>
+        <translation>テキストではなくバイナリ データが入っています</translation>
+    </message>
+    <message>
+        <source>it does not begin with &quot;%1&quot;</source>
+        <translation>「%1」で始まっていません</translation>
+    </message>
+    <message>
+        <source>written back, the settings would be longer than %1 bytes</source>
+        <translation>書き戻すと設定が %1 バイトを超えます</translation>
+    </message>
+    <message>
+        <source>deleting keys is not supported</source>
+        <translation>キーの削除には対応していません</translation>
+    </message>
+    <message>
+        <source>the key is not under %1</source>
+        <translation>キーが %1 の下にありません</translation>
+    </message>
+    <message>
+        <source>the key path is not valid</source>
+        <translation>キーのパスが正しくありません</translation>
+    </message>
+    <message>
+        <source>a value comes before any key</source>
+        <translation>キーより前に値があります</translation>
     </message>
 </context>
 <context>
@@ -558,6 +663,105 @@ FORMAT は次の形式コードです:
     <message>
         <source>Failed to get data for &apos;%1&apos;</source>
         <translation>&apos;%1&apos; のデータを取得できませんでした</translation>
+    </message>
+</context>
+<context>
+    <name>TSingleInstance</name>
+    <message>
+        <source>it cannot be used (%1)</source>
+        <translation>使用できません (%1)</translation>
+    </message>
+    <message>
+        <source>it is not a folder</source>
+        <translation>フォルダーではありません</translation>
+    </message>
+    <message>
+        <source>it belongs to another user (user id %1)</source>
+        <translation>別のユーザーのものです (ユーザー ID %1)</translation>
+    </message>
+    <message>
+        <source>other users may write in it (mode %1)</source>
+        <translation>他のユーザーが書き込めます (モード %1)</translation>
+    </message>
+    <message>
+        <source>it is not an absolute path</source>
+        <translation>絶対パスではありません</translation>
+    </message>
+    <message>
+        <source>its path is too long for a socket (%1 bytes, at most %2)</source>
+        <translation>パスがソケットには長すぎます (%1 バイト、最大 %2)</translation>
+    </message>
+    <message>
+        <source>it cannot be made (%1)</source>
+        <translation>作成できません (%1)</translation>
+    </message>
+    <message>
+        <source>it cannot be examined (%1)</source>
+        <translation>調べることができません (%1)</translation>
+    </message>
+    <message>
+        <source>it is a link or not a folder</source>
+        <translation>リンクであるか、フォルダーではありません</translation>
+    </message>
+    <message>
+        <source>it cannot be closed to others (%1)</source>
+        <translation>他のユーザーから閉ざすことができません (%1)</translation>
+    </message>
+    <message>
+        <source>the request is too long</source>
+        <translation>要求が長すぎます</translation>
+    </message>
+    <message>
+        <source>only one request is taken per connection</source>
+        <translation>1 つの接続で受け付ける要求は 1 つだけです</translation>
+    </message>
+    <message>
+        <source>no folder that only this user controls was found for the instance lock</source>
+        <translation>インスタンスのロックに使える、このユーザーだけが管理するフォルダーが見つかりません</translation>
+    </message>
+    <message>
+        <source>another Tesserin holds %1 but does not answer</source>
+        <translation>別の Tesserin が %1 を保持していますが応答しません</translation>
+    </message>
+    <message>
+        <source>it is a link</source>
+        <translation>リンクです</translation>
+    </message>
+    <message>
+        <source>it cannot be opened (%1)</source>
+        <translation>開けません (%1)</translation>
+    </message>
+    <message>
+        <source>it is not a file of this user&apos;s own</source>
+        <translation>このユーザー自身のファイルではありません</translation>
+    </message>
+    <message>
+        <source>it cannot be locked (%1)</source>
+        <translation>ロックできません (%1)</translation>
+    </message>
+    <message>
+        <source>Tesserin did not answer within %1 seconds</source>
+        <translation>Tesserin が %1 秒以内に応答しませんでした</translation>
+    </message>
+    <message>
+        <source>the instance lock is not held</source>
+        <translation>インスタンスのロックを保持していません</translation>
+    </message>
+    <message>
+        <source>the instance socket %1 cannot be made: its path is too long</source>
+        <translation>インスタンスのソケット %1 を作成できません: パスが長すぎます</translation>
+    </message>
+    <message>
+        <source>the instance socket cannot be made (%1)</source>
+        <translation>インスタンスのソケットを作成できません (%1)</translation>
+    </message>
+    <message>
+        <source>the instance socket %1 cannot be made (%2)</source>
+        <translation>インスタンスのソケット %1 を作成できません (%2)</translation>
+    </message>
+    <message>
+        <source>Tesserin is still starting; try again in a moment</source>
+        <translation>Tesserin はまだ起動中です。少し待ってからもう一度試してください</translation>
     </message>
 </context>
 <context>

@@ -258,6 +258,17 @@ FORMAT — код формата:
     </message>
 </context>
 <context>
+    <name>DateTime</name>
+    <message>
+        <source>Invalid argument to date encode</source>
+        <translation>Недопустимый аргумент для кодирования даты</translation>
+    </message>
+    <message>
+        <source>Invalid argument to time encode</source>
+        <translation>Недопустимый аргумент для кодирования времени</translation>
+    </message>
+</context>
+<context>
     <name>ErrorReport</name>
     <message>
         <source>An unexpected error occurred.</source>
@@ -272,10 +283,104 @@ FORMAT — код формата:
     </message>
 </context>
 <context>
+    <name>InstanceRequest</name>
+    <message>
+        <source>the running Tesserin does not know this request</source>
+        <translation>запущенный Tesserin не знает такого запроса</translation>
+    </message>
+    <message>
+        <source>the day of the copy request is not a date</source>
+        <translation>день в запросе на копирование — не дата</translation>
+    </message>
+    <message>
+        <source>the format of the copy request is not UTF-8 text</source>
+        <translation>формат в запросе на копирование — не текст UTF-8</translation>
+    </message>
+    <message>
+        <source>the format is longer than %1 characters</source>
+        <translation>формат длиннее %1 символов</translation>
+    </message>
+    <message>
+        <source>the format of the copy request is not a code or a text</source>
+        <translation>формат в запросе на копирование — не код и не текст</translation>
+    </message>
+    <message>
+        <source>the running Tesserin refused</source>
+        <translation>запущенный Tesserin отказал</translation>
+    </message>
+    <message>
+        <source>the running Tesserin gave no answer</source>
+        <translation>запущенный Tesserin не ответил</translation>
+    </message>
+</context>
+<context>
     <name>TForm</name>
     <message>
         <source>Cannot make a visible window modal</source>
         <translation>Нельзя сделать видимое окно модальным</translation>
+    </message>
+</context>
+<context>
+    <name>THive</name>
+    <message>
+        <source>quotation mark expected</source>
+        <translation>ожидалась кавычка</translation>
+    </message>
+    <message>
+        <source>unknown escape \%1</source>
+        <translation>неизвестная escape-последовательность \%1</translation>
+    </message>
+    <message>
+        <source>closing quotation mark missing</source>
+        <translation>нет закрывающей кавычки</translation>
+    </message>
+    <message>
+        <source>hexadecimal digits expected</source>
+        <translation>ожидались шестнадцатеричные цифры</translation>
+    </message>
+    <message>
+        <source>comma expected</source>
+        <translation>ожидалась запятая</translation>
+    </message>
+    <message>
+        <source>unexpected text after the value</source>
+        <translation>лишний текст после значения</translation>
+    </message>
+    <message>
+        <source>the value name is longer than %1 characters</source>
+        <translation>имя значения длиннее %1 символов</translation>
+    </message>
+    <message>
+        <source>it is not UTF-8 text</source>
+        <translation>это не текст UTF-8</translation>
+    </message>
+    <message>
+        <source>it holds binary data, not text</source>
+        <translation>в нём двоичные данные, а не текст</translation>
+    </message>
+    <message>
+        <source>it does not begin with &quot;%1&quot;</source>
+        <translation>он не начинается с «%1»</translation>
+    </message>
+    <message>
+        <source>written back, the settings would be longer than %1 bytes</source>
+        <translation>при записи настройки заняли бы больше %1 байт</translation>
+    </message>
+    <message>
+        <source>deleting keys is not supported</source>
+        <translation>удаление разделов не поддерживается</translation>
+    </message>
+    <message>
+        <source>the key is not under %1</source>
+        <translation>раздел находится не в %1</translation>
+    </message>
+    <message>
+        <source>the key path is not valid</source>
+        <translation>недопустимый путь раздела</translation>
+    </message>
+    <message>
+        <source>a value comes before any key</source>
+        <translation>значение стоит раньше любого раздела</translation>
     </message>
 </context>
 <context>
@@ -560,6 +665,105 @@ FORMAT — код формата:
     <message>
         <source>Failed to get data for &apos;%1&apos;</source>
         <translation>Не удалось прочитать данные &apos;%1&apos;</translation>
+    </message>
+</context>
+<context>
+    <name>TSingleInstance</name>
+    <message>
+        <source>it cannot be used (%1)</source>
+        <translation>её нельзя использовать (%1)</translation>
+    </message>
+    <message>
+        <source>it is not a folder</source>
+        <translation>это не папка</translation>
+    </message>
+    <message>
+        <source>it belongs to another user (user id %1)</source>
+        <translation>она принадлежит другому пользователю (идентификатор %1)</translation>
+    </message>
+    <message>
+        <source>other users may write in it (mode %1)</source>
+        <translation>другие пользователи могут писать в неё (режим %1)</translation>
+    </message>
+    <message>
+        <source>it is not an absolute path</source>
+        <translation>это не абсолютный путь</translation>
+    </message>
+    <message>
+        <source>its path is too long for a socket (%1 bytes, at most %2)</source>
+        <translation>её путь слишком длинный для сокета (%1 байт, не более %2)</translation>
+    </message>
+    <message>
+        <source>it cannot be made (%1)</source>
+        <translation>её нельзя создать (%1)</translation>
+    </message>
+    <message>
+        <source>it cannot be examined (%1)</source>
+        <translation>её невозможно проверить (%1)</translation>
+    </message>
+    <message>
+        <source>it is a link or not a folder</source>
+        <translation>это ссылка или не папка</translation>
+    </message>
+    <message>
+        <source>it cannot be closed to others (%1)</source>
+        <translation>её нельзя закрыть от других (%1)</translation>
+    </message>
+    <message>
+        <source>the request is too long</source>
+        <translation>запрос слишком длинный</translation>
+    </message>
+    <message>
+        <source>only one request is taken per connection</source>
+        <translation>на одно соединение принимается только один запрос</translation>
+    </message>
+    <message>
+        <source>no folder that only this user controls was found for the instance lock</source>
+        <translation>для блокировки экземпляра не найдена папка, которой распоряжается только этот пользователь</translation>
+    </message>
+    <message>
+        <source>another Tesserin holds %1 but does not answer</source>
+        <translation>другой Tesserin удерживает %1, но не отвечает</translation>
+    </message>
+    <message>
+        <source>it is a link</source>
+        <translation>это ссылка</translation>
+    </message>
+    <message>
+        <source>it cannot be opened (%1)</source>
+        <translation>его нельзя открыть (%1)</translation>
+    </message>
+    <message>
+        <source>it is not a file of this user&apos;s own</source>
+        <translation>это не собственный файл этого пользователя</translation>
+    </message>
+    <message>
+        <source>it cannot be locked (%1)</source>
+        <translation>его нельзя заблокировать (%1)</translation>
+    </message>
+    <message>
+        <source>Tesserin did not answer within %1 seconds</source>
+        <translation>Tesserin не ответил за %1 с</translation>
+    </message>
+    <message>
+        <source>the instance lock is not held</source>
+        <translation>блокировка экземпляра не удерживается</translation>
+    </message>
+    <message>
+        <source>the instance socket %1 cannot be made: its path is too long</source>
+        <translation>нельзя создать сокет экземпляра %1: его путь слишком длинный</translation>
+    </message>
+    <message>
+        <source>the instance socket cannot be made (%1)</source>
+        <translation>нельзя создать сокет экземпляра (%1)</translation>
+    </message>
+    <message>
+        <source>the instance socket %1 cannot be made (%2)</source>
+        <translation>нельзя создать сокет экземпляра %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Tesserin is still starting; try again in a moment</source>
+        <translation>Tesserin ещё запускается; повторите попытку через мгновение</translation>
     </message>
 </context>
 <context>

@@ -254,6 +254,17 @@ FORMAT 是格式代码：
     </message>
 </context>
 <context>
+    <name>DateTime</name>
+    <message>
+        <source>Invalid argument to date encode</source>
+        <translation>日期编码的参数无效</translation>
+    </message>
+    <message>
+        <source>Invalid argument to time encode</source>
+        <translation>时间编码的参数无效</translation>
+    </message>
+</context>
+<context>
     <name>ErrorReport</name>
     <message>
         <source>An unexpected error occurred.</source>
@@ -268,10 +279,104 @@ FORMAT 是格式代码：
     </message>
 </context>
 <context>
+    <name>InstanceRequest</name>
+    <message>
+        <source>the running Tesserin does not know this request</source>
+        <translation>正在运行的 Tesserin 不认识此请求</translation>
+    </message>
+    <message>
+        <source>the day of the copy request is not a date</source>
+        <translation>复制请求中的日期不是有效日期</translation>
+    </message>
+    <message>
+        <source>the format of the copy request is not UTF-8 text</source>
+        <translation>复制请求中的格式不是 UTF-8 文本</translation>
+    </message>
+    <message>
+        <source>the format is longer than %1 characters</source>
+        <translation>格式超过 %1 个字符</translation>
+    </message>
+    <message>
+        <source>the format of the copy request is not a code or a text</source>
+        <translation>复制请求中的格式既不是代码也不是文本</translation>
+    </message>
+    <message>
+        <source>the running Tesserin refused</source>
+        <translation>正在运行的 Tesserin 拒绝了请求</translation>
+    </message>
+    <message>
+        <source>the running Tesserin gave no answer</source>
+        <translation>正在运行的 Tesserin 没有响应</translation>
+    </message>
+</context>
+<context>
     <name>TForm</name>
     <message>
         <source>Cannot make a visible window modal</source>
         <translation>无法将可见窗口设为模态</translation>
+    </message>
+</context>
+<context>
+    <name>THive</name>
+    <message>
+        <source>quotation mark expected</source>
+        <translation>此处应为引号</translation>
+    </message>
+    <message>
+        <source>unknown escape \%1</source>
+        <translation>未知的转义 \%1</translation>
+    </message>
+    <message>
+        <source>closing quotation mark missing</source>
+        <translation>缺少右引号</translation>
+    </message>
+    <message>
+        <source>hexadecimal digits expected</source>
+        <translation>此处应为十六进制数字</translation>
+    </message>
+    <message>
+        <source>comma expected</source>
+        <translation>此处应为逗号</translation>
+    </message>
+    <message>
+        <source>unexpected text after the value</source>
+        <translation>值后面有意外的文本</translation>
+    </message>
+    <message>
+        <source>the value name is longer than %1 characters</source>
+        <translation>值名称超过 %1 个字符</translation>
+    </message>
+    <message>
+        <source>it is not UTF-8 text</source>
+        <translation>它不是 UTF-8 文本</translation>
+    </message>
+    <message>
+        <source>it holds binary data, not text</source>
+        <translation>它包含二进制数据而不是文本</translation>
+    </message>
+    <message>
+        <source>it does not begin with &quot;%1&quot;</source>
+        <translation>它不是以“%1”开头</translation>
+    </message>
+    <message>
+        <source>written back, the settings would be longer than %1 bytes</source>
+        <translation>写回后设置将超过 %1 字节</translation>
+    </message>
+    <message>
+        <source>deleting keys is not supported</source>
+        <translation>不支持删除项</translation>
+    </message>
+    <message>
+        <source>the key is not under %1</source>
+        <translation>该项不在 %1 之下</translation>
+    </message>
+    <message>
+        <source>the key path is not valid</source>
+        <translation>项路径无效</translation>
+    </message>
+    <message>
+        <source>a value comes before any key</source>
+        <translation>值出现在任何项之前</translation>
     </message>
 </context>
 <context>
@@ -556,6 +661,105 @@ FORMAT 是格式代码：
     <message>
         <source>Failed to get data for &apos;%1&apos;</source>
         <translation>无法读取 &apos;%1&apos; 的数据</translation>
+    </message>
+</context>
+<context>
+    <name>TSingleInstance</name>
+    <message>
+        <source>it cannot be used (%1)</source>
+        <translation>无法使用（%1）</translation>
+    </message>
+    <message>
+        <source>it is not a folder</source>
+        <translation>它不是文件夹</translation>
+    </message>
+    <message>
+        <source>it belongs to another user (user id %1)</source>
+        <translation>它属于另一个用户（用户 ID %1）</translation>
+    </message>
+    <message>
+        <source>other users may write in it (mode %1)</source>
+        <translation>其他用户可以写入（模式 %1）</translation>
+    </message>
+    <message>
+        <source>it is not an absolute path</source>
+        <translation>它不是绝对路径</translation>
+    </message>
+    <message>
+        <source>its path is too long for a socket (%1 bytes, at most %2)</source>
+        <translation>其路径对于套接字来说太长（%1 字节，最多 %2）</translation>
+    </message>
+    <message>
+        <source>it cannot be made (%1)</source>
+        <translation>无法创建（%1）</translation>
+    </message>
+    <message>
+        <source>it cannot be examined (%1)</source>
+        <translation>无法检查（%1）</translation>
+    </message>
+    <message>
+        <source>it is a link or not a folder</source>
+        <translation>它是链接或不是文件夹</translation>
+    </message>
+    <message>
+        <source>it cannot be closed to others (%1)</source>
+        <translation>无法对其他用户关闭（%1）</translation>
+    </message>
+    <message>
+        <source>the request is too long</source>
+        <translation>请求太长</translation>
+    </message>
+    <message>
+        <source>only one request is taken per connection</source>
+        <translation>每个连接只接受一个请求</translation>
+    </message>
+    <message>
+        <source>no folder that only this user controls was found for the instance lock</source>
+        <translation>没有找到只由此用户控制的文件夹来存放实例锁</translation>
+    </message>
+    <message>
+        <source>another Tesserin holds %1 but does not answer</source>
+        <translation>另一个 Tesserin 持有 %1，但没有响应</translation>
+    </message>
+    <message>
+        <source>it is a link</source>
+        <translation>它是一个链接</translation>
+    </message>
+    <message>
+        <source>it cannot be opened (%1)</source>
+        <translation>无法打开（%1）</translation>
+    </message>
+    <message>
+        <source>it is not a file of this user&apos;s own</source>
+        <translation>它不是此用户自己的文件</translation>
+    </message>
+    <message>
+        <source>it cannot be locked (%1)</source>
+        <translation>无法锁定（%1）</translation>
+    </message>
+    <message>
+        <source>Tesserin did not answer within %1 seconds</source>
+        <translation>Tesserin 在 %1 秒内没有响应</translation>
+    </message>
+    <message>
+        <source>the instance lock is not held</source>
+        <translation>未持有实例锁</translation>
+    </message>
+    <message>
+        <source>the instance socket %1 cannot be made: its path is too long</source>
+        <translation>无法创建实例套接字 %1：其路径太长</translation>
+    </message>
+    <message>
+        <source>the instance socket cannot be made (%1)</source>
+        <translation>无法创建实例套接字（%1）</translation>
+    </message>
+    <message>
+        <source>the instance socket %1 cannot be made (%2)</source>
+        <translation>无法创建实例套接字 %1（%2）</translation>
+    </message>
+    <message>
+        <source>Tesserin is still starting; try again in a moment</source>
+        <translation>Tesserin 仍在启动；请稍后再试</translation>
     </message>
 </context>
 <context>
