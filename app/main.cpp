@@ -5,7 +5,9 @@
 #include "app/Commands.h"
 #include "app/ProgramWindows.h"
 #include "app/TesserinUnit.h"
+#include "platform/controls/Appearance.h"
 #include "platform/controls/Application.h"
+#include "platform/controls/LayoutStyle.h"
 #include "platform/runtime/ErrorReport.h"
 #include "platform/runtime/Translations.h"
 #include "platform/session/PlatformChoice.h"
@@ -25,13 +27,13 @@
 
 namespace {
 
-// Whether the command line names a Qt style (-style NAME, -style=NAME).
-bool StyleRequested(int argc, char** argv) {
+// Whether the command line gives one of Qt's own options (-NAME VALUE,
+// -NAME=VALUE, with one dash or two).
+bool QtOptionGiven(int argc, char** argv, const QByteArray& name) {
     for (int i = 1; i < argc; ++i) {
-        const QByteArray arg(argv[i]);
-        if (arg == "-style" || arg == "--style" || arg.startsWith("-style=") ||
-            arg.startsWith("--style="))
-            return true;
+        QByteArray arg(argv[i]);
+        if (arg.startsWith("--")) arg.remove(0, 1);
+        if (arg == "-" + name || arg.startsWith("-" + name + "=")) return true;
     }
     return false;
 }
@@ -102,7 +104,10 @@ int main(int argc, char** argv) {
     core.reset();
 
     ApplyQtPlatformChoice(argc, argv);
-    const bool styleRequested = StyleRequested(argc, argv);
+    const bool styleRequested =
+        QtOptionGiven(argc, argv, "style") || qEnvironmentVariableIsSet("QT_STYLE_OVERRIDE");
+    const bool themeRequested = QtOptionGiven(argc, argv, "platformtheme") ||
+                                qEnvironmentVariableIsSet("QT_QPA_PLATFORMTHEME");
     TApplication application(argc, argv);
     // Before any window or the tray menu is made.
     InstallTranslations();
@@ -112,11 +117,15 @@ int main(int argc, char** argv) {
     // The program ends when its main window closes, not when its last
     // window hides: it lives in the tray.
     QApplication::setQuitOnLastWindowClosed(false);
-    // The windows are laid out in the pixels of the classic Windows look;
-    // its style keeps captions, boxes and buttons where the layout puts
-    // them, on any desktop. A style the user asks for still wins.
-    if (!styleRequested && !qEnvironmentVariableIsSet("QT_STYLE_OVERRIDE"))
-        QApplication::setStyle(QStringLiteral("windows"));
+    // Fusion draws with the desktop's palette, light or dark, here with the
+    // layouts' geometry kept; the classic look is "-style windows". A style
+    // or a platform theme the user chose wins: a theme brings its own style,
+    // and its palette is the user's, not to be swapped for ours.
+    if (!styleRequested && !themeRequested) QApplication::setStyle(new TLayoutStyle);
+    // The desktop's light or dark preference, followed while the program
+    // runs; asked for without waiting, so the icon never waits for it.
+    TAppearance appearance;
+    if (!themeRequested) appearance.Follow();
 
     // Later starts are answered from here on, also while a message box of
     // the start-up (settings that cannot be read) waits for the user; until

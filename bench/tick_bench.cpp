@@ -14,6 +14,7 @@
 #include "app/ProgramWindows.h"
 #include "app/TesserinUnit.h"
 #include "platform/controls/Application.h"
+#include "platform/controls/LayoutStyle.h"
 #include "platform/runtime/SuperTimer.h"
 
 #include <QCoreApplication>
@@ -41,7 +42,7 @@ int main(int argc, char** argv) {
     const bool empty = argc > 2 && std::strcmp(argv[2], "empty") == 0;
     TApplication application(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
-    QApplication::setStyle(QStringLiteral("windows"));
+    QApplication::setStyle(new TLayoutStyle);
 
     auto windows = std::make_unique<TProgramWindows>();
     TMainForm* mainForm = &windows->Main();

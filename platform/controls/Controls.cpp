@@ -135,9 +135,7 @@ void TEdit::SetText(const QString& value) {
 }
 
 void TEdit::SetColor(TColor color) {
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Base, ColorToQColor(color, palette));
-    setPalette(palette);
+    SetPaletteColor(this, {QPalette::Base}, color, QPalette::Text);
 }
 
 void TEdit::SetSel(int start, int end) {

@@ -8,6 +8,7 @@
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMap>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
@@ -82,14 +83,83 @@ TFont DesignFont(const QString& name, int height, TColor color, TFontStyles styl
     return font;
 }
 
+namespace {
+
+// Holds the Windows colours given to a widget's palette roles and resolves
+// them again from each new application palette: a colour resolved once would
+// stay as the old scheme had it.
+class TPaletteColors : public QObject {
+public:
+    explicit TPaletteColors(QWidget* widget) : QObject(widget), widget_(widget) {
+        setObjectName(QStringLiteral("TPaletteColors"));
+        // The application hears of every new palette (its widgets only while
+        // its event loop runs).
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+
+    static TPaletteColors* Of(QWidget* widget) {
+        auto* found = widget->findChild<TPaletteColors*>(QStringLiteral("TPaletteColors"),
+                                                         Qt::FindDirectChildrenOnly);
+        return found ? found : new TPaletteColors(widget);
+    }
+
+    void Set(QPalette::ColorRole role, TColor color, QPalette::ColorRole behind) {
+        colors_[role] = {color, behind};
+        Apply();
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == QCoreApplication::instance() &&
+            event->type() == QEvent::ApplicationPaletteChange)
+            Apply();
+        return false;
+    }
+
+private:
+    struct TEntry {
+        TColor Color;
+        QPalette::ColorRole Behind;
+    };
+
+    void Apply() {
+        // Resolved by the application's palette for this kind of widget, not
+        // the widget's own, which holds the colours set before.
+        const QPalette source = QApplication::palette(widget_);
+        QPalette palette = widget_->palette();
+        for (auto it = colors_.cbegin(); it != colors_.cend(); ++it) {
+            for (QPalette::ColorGroup group :
+                 {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+                QColor color = ColorToQColor(it->Color, source);
+                if (it->Color & clSystemColor) {
+                    // The disabled look stays the desktop's.
+                    if (group == QPalette::Disabled) continue;
+                } else if (it->Color != clNone) {
+                    color = ReadableOn(color, source.color(group, it->Behind), MendedTextContrast);
+                }
+                palette.setColor(group, it.key(), color);
+            }
+        }
+        widget_->setPalette(palette);
+    }
+
+    QWidget* widget_;
+    QMap<QPalette::ColorRole, TEntry> colors_;
+};
+
+} // namespace
+
+void SetPaletteColor(QWidget* widget, std::initializer_list<QPalette::ColorRole> roles,
+                     TColor color, QPalette::ColorRole behind) {
+    TPaletteColors* colors = TPaletteColors::Of(widget);
+    for (QPalette::ColorRole role : roles)
+        colors->Set(role, color, behind);
+}
+
 void ApplyFont(QWidget* widget, const TFont& font) {
     widget->setFont(font.ToQFont());
-    QPalette palette = widget->palette();
-    const QColor color = ColorToQColor(font.Color(), palette);
-    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
-        for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
-            palette.setColor(group, role, color);
-    widget->setPalette(palette);
+    SetPaletteColor(widget, {QPalette::WindowText, QPalette::Text, QPalette::ButtonText},
+                    font.Color());
 }
 
 TForm::TForm(TComponent* owner) : QWidget(nullptr), TComponent(owner) {

@@ -14,6 +14,7 @@
 #include <QRect>
 #include <QWidget>
 #include <functional>
+#include <initializer_list>
 
 class QEventLoop;
 class QPushButton;
@@ -72,8 +73,14 @@ void SetDesignBounds(QWidget* control, int left, int top, int width, int height)
 // the characters) at this screen's scale.
 TFont DesignFont(const QString& name, int height, TColor color, TFontStyles style = 0);
 // Gives a widget a font and its colour (Windows colours resolved by the
-// widget's palette).
+// application's palette, and again whenever that changes).
 void ApplyFont(QWidget* widget, const TFont& font);
+// Sets palette roles of a widget to a colour, in every group, and keeps them
+// so: a system colour is resolved again whenever the application's palette
+// changes (the desktop turns dark or light), and a fixed colour is mended
+// where it falls short of MinimumTextContrast against `behind` there.
+void SetPaletteColor(QWidget* widget, std::initializer_list<QPalette::ColorRole> roles,
+                     TColor color, QPalette::ColorRole behind = QPalette::Window);
 
 // ---- forms
 

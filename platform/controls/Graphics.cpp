@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QScreen>
 #include <QStringList>
+#include <algorithm>
 #include <cmath>
 #include <mutex>
 
@@ -116,6 +117,41 @@ QColor ColorToQColor(TColor color, const QPalette& palette) {
     return QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);
 }
 
+double RelativeLuminance(const QColor& color) {
+    auto linear = [](int channel) {
+        const double c = channel / 255.0;
+        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    const QColor rgb = color.toRgb();
+    return 0.2126 * linear(rgb.red()) + 0.7152 * linear(rgb.green()) + 0.0722 * linear(rgb.blue());
+}
+
+double ContrastRatio(const QColor& a, const QColor& b) {
+    const double la = RelativeLuminance(a);
+    const double lb = RelativeLuminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QColor ReadableOn(const QColor& color, const QColor& background, double target) {
+    if (ContrastRatio(color, background) >= MinimumTextContrast) return color;
+    // Away from the background: towards whichever end stands further from it.
+    const QColor end = ContrastRatio(Qt::white, background) >= ContrastRatio(Qt::black, background)
+                           ? QColor(Qt::white)
+                           : QColor(Qt::black);
+    const QColor from = color.toRgb();
+    constexpr int steps = 64;
+    for (int i = 1; i < steps; ++i) {
+        const double t = static_cast<double>(i) / steps;
+        auto mix = [t](int a, int b) { return static_cast<int>(std::lround(a + (b - a) * t)); };
+        const QColor mixed(mix(from.red(), end.red()), mix(from.green(), end.green()),
+                           mix(from.blue(), end.blue()), from.alpha());
+        if (ContrastRatio(mixed, background) >= target) return mixed;
+    }
+    QColor last = end;
+    last.setAlpha(from.alpha());
+    return last;
+}
+
 int ScreenPixelsPerInch() {
     if (qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
         if (const QScreen* screen = QGuiApplication::primaryScreen()) {
@@ -219,7 +255,15 @@ void TCanvas::TextRect(const TRect& rect, int x, int y, const QString& text) {
     painter_->setClipRect(QRect(rect.Left, rect.Top, rect.Width(), rect.Height()),
                           Qt::IntersectClip);
     painter_->setFont(font);
-    painter_->setPen(ToQColor(font_.Color()));
+    QColor pen = ToQColor(font_.Color());
+    if (!(font_.Color() & clSystemColor) && font_.Color() != clNone) {
+        // A fixed colour was chosen for a light window; on the desktop's
+        // dark one it may vanish: mend it where it falls short there.
+        const bool filled = brush_.Style == bsSolid && brush_.Color != clNone;
+        const QColor behind = filled ? ToQColor(brush_.Color) : Palette().color(QPalette::Base);
+        pen = ReadableOn(pen, behind, MendedTextContrast);
+    }
+    painter_->setPen(pen);
     painter_->drawText(x, y + QFontMetrics(font).ascent(), text);
     painter_->restore();
 }

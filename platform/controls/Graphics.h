@@ -70,6 +70,25 @@ constexpr TColor RGBColor(int r, int g, int b) {
 // fully transparent.
 QColor ColorToQColor(TColor color, const QPalette& palette);
 
+// The relative luminance of a colour (0 for black to 1 for white), and the
+// contrast ratio of two colours (1 to 21) built on it, as the accessibility
+// guidelines measure them (WCAG 2).
+double RelativeLuminance(const QColor& color);
+double ContrastRatio(const QColor& a, const QColor& b);
+
+// The least contrast text keeps against its background (WCAG AA, normal text).
+inline constexpr double MinimumTextContrast = 4.5;
+
+// The colour itself where it keeps MinimumTextContrast against the
+// background; else the colour mixed towards white (on a dark background) or
+// black (on a light one) just far enough to reach `target`, or as far as it
+// goes. The hue stays; only the lightness moves.
+QColor ReadableOn(const QColor& color, const QColor& background, double target);
+
+// What a fixed text colour that falls short is mended to: well clear of the
+// line, so that it does not look washed out beside the desktop's own text.
+inline constexpr double MendedTextContrast = 7.0;
+
 // A rectangle whose right and bottom edges are exclusive.
 struct TRect {
     int Left = 0;

@@ -94,9 +94,11 @@ TEST_F(DrawCalendarPaint, SelectedDayIsWrittenInHighlightText) {
     EXPECT_GT(host.CountNear(image, selected, highlightText, 40), 3);
     EXPECT_EQ(host.CountNear(image, selected, red, 60), 0);
     EXPECT_TRUE(host.Near(Corner(image, cal.Col(), cal.Row()), QColor(0, 0, 128)));
-    // Another day keeps the date font's colour, and the date font itself is untouched.
+    // Another day keeps the date font's colour (made just dark enough to
+    // read on the window), and the date font itself is untouched.
     const TRect other = NumberArea(cal.Col() + 1, cal.Row());
-    EXPECT_GT(host.CountNear(image, other, red, 60), 3);
+    const QColor dateRed = ReadableOn(red, host.Color(clWindow), MendedTextContrast);
+    EXPECT_GT(host.CountNear(image, other, dateRed, 60), 3);
     EXPECT_EQ(cal.DateFont()->Color(), clRed);
 }
 

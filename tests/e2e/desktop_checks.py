@@ -6,7 +6,8 @@ program on a private Xvfb display, driven by real input.
 
     desktop_checks.py --program build/app/tesserin \
         --watcher build/tests/e2e/sni_watcher \
-        --time-ahead build/tests/e2e/x_time_ahead --artifacts DIR CHECK
+        --time-ahead build/tests/e2e/x_time_ahead \
+        --portal build/tests/e2e/tesserin_appearance_portal --artifacts DIR CHECK
 
 CHECK is one of the functions named check_* below (without the prefix), or
 "all". Screenshots and logs land in DIR/desktop_CHECK/.
@@ -21,8 +22,8 @@ import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "harness"))
 from desktop import run_checks  # noqa: E402
-from tesserin import (ENV, MORNING, WM_CLASS, copied, require, start,  # noqa: E402
-                      tesserin_icons, wait_exit, wait_hidden, wait_shown)
+from tesserin import (ENV, MORNING, WM_CLASS, copied, pixels, require, start,  # noqa: E402
+                      start_docked, tesserin_icons, wait_exit, wait_hidden, wait_shown)
 
 SNI = "org.kde.StatusNotifierItem"
 
@@ -438,6 +439,150 @@ def check_keyboard(desk, args):
     wait_hidden(desk)
 
 
+# --- light and dark ----------------------------------------------------------------------
+
+MINIMUM_CONTRAST = 4.5  # WCAG AA, normal text
+
+
+def luminance(rgb):
+    def linear(channel):
+        c = channel / 255.0
+        return c / 12.92 if c <= 0.04045 else ((c + 0.055) / 1.055) ** 2.4
+    r, g, b = (linear(c) for c in rgb)
+    return 0.2126 * r + 0.7152 * g + 0.0722 * b
+
+
+def contrast(a, b):
+    la, lb = luminance(a), luminance(b)
+    return (max(la, lb) + 0.05) / (min(la, lb) + 0.05)
+
+
+def text_contrast(data, width, rect):
+    """The background of a rectangle of the picture (its commonest colour)
+    and the strongest contrast a pixel of it has against that: the text's."""
+    x0, y0, w, h = rect
+    seen = {}
+    for y in range(y0, y0 + h):
+        for x in range(x0, x0 + w):
+            i = 3 * (y * width + x)
+            rgb = tuple(data[i:i + 3])
+            seen[rgb] = seen.get(rgb, 0) + 1
+    behind = max(seen, key=seen.get)
+    return behind, max(contrast(rgb, behind) for rgb in seen)
+
+
+def window_texts(desk, window, name):
+    """Screenshots the main window and measures its texts: the month caption,
+    the weekday headers and the day numbers of the calendar's middle weeks
+    (rows 2 to 5 are full in every month). Returns the calendar's background
+    and [(what, contrast)]."""
+    data = pixels(desk, name, window.rect())
+    scale = window.width / 255.0  # the window's design width
+
+    def design(x, y, w, h, inset=2):
+        return (round(x * scale) + inset, round(y * scale) + inset,
+                round(w * scale) - 2 * inset, round(h * scale) - 2 * inset)
+
+    found = [("the month caption", text_contrast(data, window.width, design(74, 5, 108, 31, 4))[1])]
+    # The calendar, its 2-pixel border and its 7 x 7 cells.
+    left, top, width, height = design(5, 44, 246, 142, 0)
+    left, top, width, height = left + 2, top + 2, width - 4, height - 4
+    cell_w, cell_h = (width - 6) // 7, (height - 6) // 7
+    calendar_behind = None
+    for row in [0, 2, 3, 4, 5]:
+        for col in range(7):
+            cell = (left + col * (cell_w + 1) + 1, top + row * (cell_h + 1) + 1,
+                    cell_w - 2, cell_h - 2)
+            behind, ratio = text_contrast(data, window.width, cell)
+            if row == 3:
+                calendar_behind = behind
+            found.append(("%s %d" % ("header" if row == 0 else "day in row %d," % row, col),
+                          ratio))
+    return calendar_behind, found
+
+
+def require_readable(found, scheme):
+    faint = ["%s: %.2f" % (what, ratio) for what, ratio in found if ratio < MINIMUM_CONTRAST]
+    require(not faint, "texts under %.1f:1 in the %s scheme: %s" % (
+        MINIMUM_CONTRAST, scheme, ", ".join(faint)))
+
+
+def is_dark(rgb):
+    return luminance(rgb) < 0.2
+
+
+def check_appearance(desk, args):
+    """The windows follow the desktop's preference from the portal: dark at
+    start, their texts readable; light again within a second of the portal's
+    change, without a restart; and dark once more."""
+    require(args.portal, "--portal is needed for this check")
+    desk.start_session_bus()
+    portal = desk.start_program([args.portal, "1"], log="portal")
+    portal.expect(r"^portal ready$")
+    prog, icon = start_docked(desk, args)
+    desk.click(icon.center)
+    window = wait_shown(desk)
+    desk.move((5, 5))  # off the window: no hover lights anything up
+    # The preference comes without waiting for it: a moment after the start.
+    desk.wait_until(lambda: is_dark(window_texts(desk, window, "dark")[0]), 5,
+                    "the window to turn dark")
+    behind, found = window_texts(desk, window, "dark")
+    require_readable(found, "dark")
+
+    portal.send("2")
+    portal.expect(r"^scheme 2$")
+    sent = time.monotonic()
+    desk.wait_until(lambda: not is_dark(desk.pixel((window.x + window.width // 2,
+                                                    window.y + int(window.height * 0.55)))),
+                    2, "the window to turn light")
+    took = time.monotonic() - sent
+    require(took < 1.0, "the window took %.2fs to turn light" % took)
+    behind, found = window_texts(desk, window, "light")
+    require(not is_dark(behind), "the calendar is still dark: %r" % (behind,))
+    require_readable(found, "light")
+
+    portal.send("1")
+    portal.expect(r"^scheme 1$")
+    desk.wait_until(lambda: is_dark(window_texts(desk, window, "dark-again")[0]), 2,
+                    "the window to turn dark again")
+    require(prog.running(), "the program ended")
+
+
+def check_appearance_no_portal(desk, args):
+    """With a session bus but no portal on it, and with a portal that never
+    answers, the icon docks as soon as ever and the windows keep the light
+    look of the desktop's palette."""
+    desk.start_session_bus()
+    prog, icon = start_docked(desk, args, log="no-portal")
+    desk.click(icon.center)
+    window = wait_shown(desk)
+    desk.move((5, 5))
+    time.sleep(0.5)
+    behind, found = window_texts(desk, window, "no-portal")
+    require(not is_dark(behind), "with no portal the calendar is dark: %r" % (behind,))
+    require_readable(found, "light")
+    desk.end_program(prog)
+    desk.wait_no_docked_icon(WM_CLASS)
+
+    # A portal that owns its name but never answers (stopped): the calls to
+    # it wait in vain, and nothing else does.
+    portal = desk.start_program([args.portal, "1"], log="portal")
+    portal.expect(r"^portal ready$")
+    os.kill(portal.process.pid, signal.SIGSTOP)
+    try:
+        began = time.monotonic()
+        prog, icon = start_docked(desk, args, log="silent-portal")
+        took = time.monotonic() - began
+        require(took < 5, "beside a silent portal the icon took %.1fs to dock" % took)
+        desk.click(icon.center)
+        window = wait_shown(desk)
+        desk.move((5, 5))
+        behind, found = window_texts(desk, window, "silent-portal")
+        require(not is_dark(behind), "beside a silent portal the calendar is dark")
+    finally:
+        os.kill(portal.process.pid, signal.SIGCONT)
+
+
 def options_window(desk):
     for window in desk.shown_windows(WM_CLASS):
         if window.name.startswith("Options") and not desk.override_redirect(window):
@@ -452,6 +597,7 @@ def main():
     def add_arguments(parser):
         parser.add_argument("--watcher")
         parser.add_argument("--time-ahead")
+        parser.add_argument("--portal")
     return run_checks(CHECKS, "desktop_", __doc__.splitlines()[0], add_arguments)
 
 
