@@ -4,6 +4,7 @@
 #include <app/Version.h>
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 
 #include <array>
 
@@ -43,8 +44,6 @@ QString QtOptionName(const QString& arg, bool* takesValue, bool* valueAttached) 
     return {};
 }
 
-const QString HelpHint = QStringLiteral("; see 'tesserin --help'");
-
 } // namespace
 
 QString VersionText() {
@@ -57,8 +56,11 @@ QString UsageText() {
         codes.append(QStringLiteral("  %1  %2")
                          .arg(format.Code)
                          .arg(format.Text ? QString::fromLatin1(format.Text)
-                                          : QStringLiteral("the custom format")));
-    return QStringLiteral(
+                                          : QCoreApplication::translate("CommandLine",
+                                                                        "the custom format")));
+    // The option names and codes stay as they are typed.
+    return QCoreApplication::translate(
+               "CommandLine",
                "Usage: tesserin [OPTION]...\n"
                "A tray calendar that shows today's day and copies dates to the clipboard.\n"
                "With no option, start Tesserin, or show or hide the calendar of the one running.\n"
@@ -103,7 +105,8 @@ TCommandLine ParseCommandLine(const QStringList& arguments) {
     }
     auto wrong = [&line](const QString& text) {
         line.Action = TCommandLine::TAction::Wrong;
-        line.Error = text + HelpHint;
+        line.Error =
+            QCoreApplication::translate("CommandLine", "%1; see 'tesserin --help'").arg(text);
         return line;
     };
 
@@ -120,7 +123,8 @@ TCommandLine ParseCommandLine(const QStringList& arguments) {
     parser.addOptions({help, version, copy, print, show, quit, background, date});
     if (!parser.parse(ours)) {
         QString error = parser.errorText();
-        if (error.endsWith(QLatin1Char('.'))) error.chop(1);
+        // Qt's message ends its sentence (".", or "。" in Japanese); ours goes on.
+        if (error.endsWith(u'.') || error.endsWith(u'\u3002')) error.chop(1);
         return wrong(error);
     }
 
@@ -145,25 +149,33 @@ TCommandLine ParseCommandLine(const QStringList& arguments) {
                                              : TCommandLine::TAction::Quit;
         }
     if (commands > 1)
-        return wrong(QStringLiteral("only one of --copy, --print, --show and --quit is taken"));
+        return wrong(QCoreApplication::translate(
+            "CommandLine", "only one of --copy, --print, --show and --quit is taken"));
     const bool dated =
         line.Action == TCommandLine::TAction::Copy || line.Action == TCommandLine::TAction::Print;
     if (parser.isSet(background) && (commands > 0 || parser.isSet(date)))
-        return wrong(QStringLiteral("--background goes with no other command"));
+        return wrong(
+            QCoreApplication::translate("CommandLine", "--background goes with no other command"));
     line.Background = parser.isSet(background);
     if (parser.isSet(date)) {
-        if (!dated) return wrong(QStringLiteral("--date goes with --copy or --print"));
+        if (!dated)
+            return wrong(
+                QCoreApplication::translate("CommandLine", "--date goes with --copy or --print"));
         const QString text = parser.value(date);
         const QDate day = QDate::fromString(text, QStringLiteral("yyyy-MM-dd"));
         if (!day.isValid() || day.year() < 1 || text.size() != 10)
-            return wrong(QStringLiteral("'%1' is not a date of the form YYYY-MM-DD").arg(text));
+            return wrong(QCoreApplication::translate("CommandLine",
+                                                     "'%1' is not a date of the form YYYY-MM-DD")
+                             .arg(text));
         line.Day = day;
     }
     if (!positional.isEmpty()) {
         if (!dated)
-            return wrong(QStringLiteral("unexpected argument '%1'").arg(positional.first()));
+            return wrong(QCoreApplication::translate("CommandLine", "unexpected argument '%1'")
+                             .arg(positional.first()));
         if (positional.size() > 1)
-            return wrong(QStringLiteral("unexpected argument '%1' (one FORMAT is taken)")
+            return wrong(QCoreApplication::translate(
+                             "CommandLine", "unexpected argument '%1' (one FORMAT is taken)")
                              .arg(positional[1]));
         QString why;
         const auto choice = FormatChoiceOf(positional.first(), &why);

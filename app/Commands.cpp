@@ -20,7 +20,9 @@
 
 namespace {
 
-const QString NotRunningText = QStringLiteral("Tesserin is not running");
+QString NotRunningText() {
+    return QCoreApplication::translate("Commands", "Tesserin is not running");
+}
 
 void Tell(const QString& text) {
     std::fprintf(stderr, "tesserin: %s\n", qPrintable(text));
@@ -31,8 +33,7 @@ void Tell(const QString& text) {
 // format; names come from the environment's locale, as in the program.
 } // namespace
 
-int PrintDate(const TCommandLine& command, int argc, char** argv) {
-    QCoreApplication application(argc, argv);
+int PrintDate(const TCommandLine& command) {
     ErrorReport::SetSink(&Tell);
     TMainState state;
     bool failed = false;
@@ -106,17 +107,18 @@ int AskInstance(const TCommandLine& command) {
     auto asked = instance.Ask(request);
     if (asked == TSingleInstance::TAsked::NotRunning) {
         if (request.Kind != TKind::Copy) {
-            Tell(NotRunningText);
+            Tell(NotRunningText());
             return 1;
         }
         if (!StartInBackground(command.QtArguments)) {
-            Tell(QStringLiteral("Tesserin could not be started"));
+            Tell(QCoreApplication::translate("Commands", "Tesserin could not be started"));
             return 1;
         }
         asked = instance.Ask(request, 10000, true);
         if (asked == TSingleInstance::TAsked::NoAnswer) {
-            Tell(QStringLiteral("the Tesserin started for the copy did not answer: ") +
-                 instance.Problem());
+            Tell(QCoreApplication::translate("Commands",
+                                             "the Tesserin started for the copy did not answer: %1")
+                     .arg(instance.Problem()));
             return 1;
         }
     }
@@ -124,7 +126,7 @@ int AskInstance(const TCommandLine& command) {
     case TSingleInstance::TAsked::Done:
         return 0;
     case TSingleInstance::TAsked::NotRunning:
-        Tell(NotRunningText);
+        Tell(NotRunningText());
         return 1;
     case TSingleInstance::TAsked::Refused:
     case TSingleInstance::TAsked::NoAnswer:

@@ -5,5 +5,6 @@
 
 #include "app/CommandLine.h"
 
-int PrintDate(const TCommandLine& command, int argc, char** argv);
+// Under the command line's application object (QtCore alone).
+int PrintDate(const TCommandLine& command);
 int AskInstance(const TCommandLine& command);

@@ -1,12 +1,22 @@
 #include "app/CustomFormatHelp.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 // The rule under the heading: a line of hyphens, sized to the box that shows it.
 constexpr int RuleLine = 1;
 constexpr int RuleLength = 63;
 
+QString Tr(const char* text) {
+    return QCoreApplication::translate("CustomFormatHelp", text);
+}
+
 } // namespace
+
+QString CustomFormatHelpTitle() {
+    return Tr(QT_TRANSLATE_NOOP("CustomFormatHelp", "Key for Custom String"));
+}
 
 const QStringList& CustomFormatHelpLines() {
     static const QStringList lines = [] {
@@ -17,34 +27,54 @@ const QStringList& CustomFormatHelpLines() {
             bool blankAfter;
         };
         static const Entry entries[] = {
-            {"d", "Displays the day number ", "without a leading zero (1-31).", false},
-            {"dd", "Displays the day number ", "with a leading zero (01-31).", false},
-            {"ddd", "Displays the day of week as", "an abbreviation (Sun-Sat)", false},
-            {"dddd", "Displays the day of week as ", "a full name ", true},
-            {"m", "Displays the month number ", "without a leading zero (1-12). ", false},
-            {"mm", "Displays the month number ", "with a leading zero (01-12).", false},
-            {"mmm", "Displays the month as an ", "abbreviation (Jan-Dec)", false},
-            {"mmmm", "Displays the month as a full ", "name (January-December)", true},
-            {"yy", "Displays the year as a two-", "digit number (00-99).", false},
-            {"yyyy", "Displays the year as a four-", "digit number (0000-9999).", true},
-            {"h", "Displays the hour without a ", "leading zero (0-23).", false},
-            {"hh", "Displays the hour with a ", "leading zero (00-23).", true},
-            {"n", "Displays the minute without a ", "leading zero (0-59).", false},
-            {"nn", "Displays the minute with a ", "leading zero (00-59).", true},
-            {"s", "Displays the second without a ", "leading zero (0-59).", false},
-            {"ss", "Displays the second with a ", "leading zero (00-59).", true},
-            {"am/pm", "Displays 'am' for morning or ", "'pm' for afternoon.", false},
-            {"a/p", "Displays 'a' for morning or 'p' ", "for afternoon.", true},
-            {"'<Text>'", "words enclosed in ' ' are ", "displayed literally", false},
+            {"d", QT_TRANSLATE_NOOP("CustomFormatHelp", "Displays the day number "),
+             QT_TRANSLATE_NOOP("CustomFormatHelp", "without a leading zero (1-31)."), false},
+            {"dd", QT_TRANSLATE_NOOP("CustomFormatHelp", "Displays the day number "),
+             QT_TRANSLATE_NOOP("CustomFormatHelp", "with a leading zero (01-31)."), false},
+            {"ddd", QT_TRANSLATE_NOOP("CustomFormatHelp", "Displays the day of week as"),
+             QT_TRANSLATE_NOOP("CustomFormatHelp", "an abbreviation (Sun-Sat)"), false},
+            {"dddd", QT_TRANSLATE_NOOP("CustomFormatHelp", "Displays the day of week as "),
+             QT_TRANSLATE_NOOP("CustomFormatHelp", "a full name "), true},
+            {"m", QT_TRANSLATE_NOOP("CustomFormatHelp", "Displays the month number "),
+             QT_TRANSLATE_NOOP("CustomFormatHelp", "without a leading zero (1-12). "), false},
+            {"mm", QT_TRANSLATE_NOOP("CustomFormatHelp", "Displays the month number "),
+             QT_TRANSLATE_NOOP("CustomFormatHelp", "with a leading zero (01-12)."), false},
+            {"mmm", QT_TRANSLATE_NOOP("CustomFormatHelp", "Displays the month as an "),
+             QT_TRANSLATE_NOOP("CustomFormatHelp", "abbreviation (Jan-Dec)"), false},
+            {"mmmm", QT_TRANSLATE_NOOP("CustomFormatHelp", "Displays the month as a full "),
+             QT_TRANSLATE_NOOP("CustomFormatHelp", "name (January-December)"), true},
+            {"yy", QT_TRANSLATE_NOOP("CustomFormatHelp", "Displays the year as a two-"),
+             QT_TRANSLATE_NOOP("CustomFormatHelp", "digit number (00-99)."), false},
+            {"yyyy", QT_TRANSLATE_NOOP("CustomFormatHelp", "Displays the year as a four-"),
+             QT_TRANSLATE_NOOP("CustomFormatHelp", "digit number (0000-9999)."), true},
+            {"h", QT_TRANSLATE_NOOP("CustomFormatHelp", "Displays the hour without a "),
+             QT_TRANSLATE_NOOP("CustomFormatHelp", "leading zero (0-23)."), false},
+            {"hh", QT_TRANSLATE_NOOP("CustomFormatHelp", "Displays the hour with a "),
+             QT_TRANSLATE_NOOP("CustomFormatHelp", "leading zero (00-23)."), true},
+            {"n", QT_TRANSLATE_NOOP("CustomFormatHelp", "Displays the minute without a "),
+             QT_TRANSLATE_NOOP("CustomFormatHelp", "leading zero (0-59)."), false},
+            {"nn", QT_TRANSLATE_NOOP("CustomFormatHelp", "Displays the minute with a "),
+             QT_TRANSLATE_NOOP("CustomFormatHelp", "leading zero (00-59)."), true},
+            {"s", QT_TRANSLATE_NOOP("CustomFormatHelp", "Displays the second without a "),
+             QT_TRANSLATE_NOOP("CustomFormatHelp", "leading zero (0-59)."), false},
+            {"ss", QT_TRANSLATE_NOOP("CustomFormatHelp", "Displays the second with a "),
+             QT_TRANSLATE_NOOP("CustomFormatHelp", "leading zero (00-59)."), true},
+            {"am/pm", QT_TRANSLATE_NOOP("CustomFormatHelp", "Displays 'am' for morning or "),
+             QT_TRANSLATE_NOOP("CustomFormatHelp", "'pm' for afternoon."), false},
+            {"a/p", QT_TRANSLATE_NOOP("CustomFormatHelp", "Displays 'a' for morning or 'p' "),
+             QT_TRANSLATE_NOOP("CustomFormatHelp", "for afternoon."), true},
+            {"'<Text>'", QT_TRANSLATE_NOOP("CustomFormatHelp", "words enclosed in ' ' are "),
+             QT_TRANSLATE_NOOP("CustomFormatHelp", "displayed literally"), false},
         };
         QStringList l;
-        l << QString(13, u' ') + QStringLiteral("Key for Custom String")
-          << QString(RuleLength, u'-');
+        // The codes stay as they are written in a format; what they do is
+        // told in the user's language.
+        l << QString(13, u' ') + CustomFormatHelpTitle() << QString(RuleLength, u'-');
         for (const Entry& e : entries) {
-            l << QLatin1String(e.code) + u'\t' + QLatin1String(e.first);
-            l << u'\t' + QLatin1String(e.second);
+            l << QLatin1String(e.code) + u'\t' + Tr(e.first);
+            l << u'\t' + Tr(e.second);
             if (QLatin1String(e.code) == QLatin1String("dddd"))
-                l << QStringLiteral("(Sunday-Saturday)");
+                l << Tr(QT_TRANSLATE_NOOP("CustomFormatHelp", "(Sunday-Saturday)"));
             if (e.blankAfter) l << QString();
         }
         return l;

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+// The key's title, also its name for screen readers.
+QString CustomFormatHelpTitle();
 // One line per element, tabs and trailing spaces included.
 const QStringList& CustomFormatHelpLines();
 // The same lines joined with "\n".

@@ -3,14 +3,17 @@
 #include "app/DateFormats.h"
 #include "platform/runtime/Clock.h"
 
+#include <QCoreApplication>
+
 std::optional<TFormatChoice> FormatChoiceOf(const QString& argument, QString* error) {
     bool isNumber = false;
     const int code = argument.toInt(&isNumber);
     if (isNumber && argument.size() == 1 && DateFormatOf(code)) return TFormatChoice{code, {}};
     if (argument.size() > MaxFormatTextLength) {
         if (error)
-            *error =
-                QStringLiteral("the format is longer than %1 characters").arg(MaxFormatTextLength);
+            *error = QCoreApplication::translate("FormatChoice",
+                                                 "the format is longer than %1 characters")
+                         .arg(MaxFormatTextLength);
         return std::nullopt;
     }
     return TFormatChoice{0, argument};

@@ -1,5 +1,6 @@
 #include "app/KeyboardAccess.h"
 
+#include "app/CustomFormatHelp.h"
 #include "app/TesserinOpts.h"
 #include "app/TesserinUnit.h"
 #include "calendar/DrawCalendar.h"
@@ -61,8 +62,8 @@ void AddKeyboardAccess(TMainForm& form) {
           form.BtnCopy, form.BtnOptions, form.BtnExit, form.BtnToIcon})
         button->setAccessibleName(button->Hint().isEmpty() ? button->text() : button->Hint());
     form.Title->setAccessibleName(form.Title->Hint());
-    form.Calendar->setAccessibleName(QStringLiteral("Calendar"));
-    form.StringHolder->setAccessibleName(QStringLiteral("Copied text"));
+    form.Calendar->setAccessibleName(TMainForm::tr("Calendar"));
+    form.StringHolder->setAccessibleName(TMainForm::tr("Copied text"));
 
     for (const TCommandKey& command : MainFormCommandKeys()) {
         TSpeedButton* button = form.*command.button;
@@ -75,8 +76,8 @@ void AddKeyboardAccess(TMainForm& form) {
             QObject::connect(shortcut, &QShortcut::activated, button, &QToolButton::click);
             names << key.toString(QKeySequence::NativeText);
         }
-        button->setAccessibleDescription(QStringLiteral("Shortcut: ") +
-                                         names.join(QStringLiteral(", ")));
+        button->setAccessibleDescription(
+            TMainForm::tr("Shortcut: %1").arg(names.join(QStringLiteral(", "))));
     }
 }
 
@@ -88,9 +89,9 @@ void AddKeyboardAccess(TOptionsForm& form) {
     form.Edit1->setAccessibleName(NameOf(form.Label2));
     form.LabelFirstDay->setBuddy(form.ComboFirstDay);
     form.ComboFirstDay->setAccessibleName(NameOf(form.LabelFirstDay));
-    form.CustomString->setAccessibleName(QStringLiteral("Custom format"));
-    form.CustomPreview->setAccessibleName(QStringLiteral("Custom format preview"));
-    form.Memo1->setAccessibleName(QStringLiteral("Key for Custom String"));
+    form.CustomString->setAccessibleName(TOptionsForm::tr("Custom format"));
+    form.CustomPreview->setAccessibleName(TOptionsForm::tr("Custom format preview"));
+    form.Memo1->setAccessibleName(CustomFormatHelpTitle());
     // Tab leaves the key instead of being swallowed by it.
     form.Memo1->setTabChangesFocus(true);
     form.installEventFilter(new TFocusChosenFormat(form));

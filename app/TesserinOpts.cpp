@@ -21,7 +21,6 @@ namespace {
 // What the dialog's information block says of the program.
 const QString ProductName = QStringLiteral("Tesserin v" TESSERIN_VERSION);
 const QString NoticeLine = QStringLiteral("\u00A9 1996\u20132026 Quorvel");
-const QString ReleaseLine = QStringLiteral("Released 14 December 2026");
 const QString WebAddress = QStringLiteral("https://tesserin.quorvel.example/");
 const QString MailAddress = QStringLiteral("tesserin@quorvel.example");
 
@@ -51,6 +50,8 @@ TLabel* MakeLabel(QWidget* parent, int left, int top, int width, int height,
                   const QString& caption) {
     auto* label = Make<TLabel>(parent, left, top, width, height);
     label->SetCaption(caption);
+    // A translated line may run longer than the design's.
+    FitWidthToText(label);
     return label;
 }
 
@@ -63,6 +64,13 @@ TEdit* MakeAddress(QWidget* parent, int left, int top, int width, int height, co
     edit->SetColor(cl3DLight);
     edit->setCursorPosition(0);
     return edit;
+}
+
+// An address box moves right, as far as its caption's text now reaches,
+// where a translated caption runs longer than the design's.
+void FollowCaption(QWidget* box, const TLabel* caption) {
+    const int reach = caption->x() + caption->sizeHint().width();
+    if (reach > box->x()) box->move(reach, box->y());
 }
 
 // A caption beside an edit box writes its text on the box's text line; its
@@ -111,7 +119,7 @@ TOptionsForm::~TOptionsForm() = default;
 void TOptionsForm::CreateControls() {
     SetBorderStyle(bsDialog);
     SetBorderIcons(biSystemMenu | biHelp);
-    SetCaption(QStringLiteral("Options"));
+    SetCaption(tr("Options"));
     SetPosition(poScreenCenter);
     // The calendar's group stands in a column of its own at the right, so
     // that everything else keeps its place.
@@ -122,40 +130,46 @@ void TOptionsForm::CreateControls() {
     ImageIcon->SetPicture(LoadProgramIcon(QStringLiteral("MAINICON")), 32);
     LabelName = MakeLabel(this, 59, 9, 154, 19, ProductName);
     LabelCRight = MakeLabel(this, 59, 30, 272, 19, NoticeLine);
-    LabelRDate = MakeLabel(this, 59, 50, 180, 16, ReleaseLine);
-    Label1 = MakeLabel(this, 10, 71, 39, 20, QStringLiteral("Web:"));
+    LabelRDate = MakeLabel(this, 59, 50, 180, 16, tr("Released 14 December 2026"));
+    Label1 = MakeLabel(this, 10, 71, 39, 20, tr("Web:"));
     LabelHP = MakeAddress(this, 49, 71, 228, 21, WebAddress);
-    Label2 = MakeLabel(this, 10, 92, 50, 20, QStringLiteral("E-Mail:"));
+    Label2 = MakeLabel(this, 10, 92, 50, 20, tr("E-Mail:"));
     Edit1 = MakeAddress(this, 58, 92, 178, 21, MailAddress);
+    FollowCaption(LabelHP, Label1);
+    FollowCaption(Edit1, Label2);
     StandOnTextLine(Label1, LabelHP);
     StandOnTextLine(Label2, Edit1);
 
     StartGroup = Make<TGroupBox>(this, 10, 118, 277, 54);
-    StartGroup->SetCaption(QStringLiteral("Auto Re-shuffle"));
+    StartGroup->SetCaption(tr("Auto Re-shuffle"));
     CheckReshuffle = Make<TCheckBox>(StartGroup, 10, 22, 237, 21);
-    CheckReshuffle->SetCaption(QStringLiteral("Re-Shuffle 30 seconds after Startup"));
+    CheckReshuffle->SetCaption(tr("Re-Shuffle 30 seconds after Startup"));
     CheckReshuffle->SetChecked(true);
 
     LocationGroup = Make<TGroupBox>(this, 10, 177, 277, 120);
-    LocationGroup->SetCaption(QStringLiteral("Screen Location"));
-    RadioTopLeft = MakeRadio(LocationGroup, 10, 20, 90, 21, QStringLiteral("Top Left"));
-    RadioTopRight =
-        MakeRadio(LocationGroup, 180, 20, 83, 21, QStringLiteral("Top Right"), taLeftJustify);
-    RadioCenter = MakeRadio(LocationGroup, 98, 49, 71, 21, QStringLiteral("Center"));
-    RadioBottomLeft = MakeRadio(LocationGroup, 10, 89, 100, 21, QStringLiteral("Bottom Left"));
+    LocationGroup->SetCaption(tr("Screen Location"));
+    RadioTopLeft = MakeRadio(LocationGroup, 10, 20, 90, 21, tr("Top Left"));
+    RadioTopRight = MakeRadio(LocationGroup, 180, 20, 83, 21, tr("Top Right"), taLeftJustify);
+    RadioCenter = MakeRadio(LocationGroup, 98, 49, 71, 21, tr("Center"));
+    RadioBottomLeft = MakeRadio(LocationGroup, 10, 89, 100, 21, tr("Bottom Left"));
     RadioBottomRight =
-        MakeRadio(LocationGroup, 167, 89, 100, 21, QStringLiteral("Bottom Right"), taLeftJustify);
+        MakeRadio(LocationGroup, 167, 89, 100, 21, tr("Bottom Right"), taLeftJustify);
 
     GroupFormat = Make<TGroupBox>(this, 295, 10, 287, 287);
-    GroupFormat->SetCaption(QStringLiteral("Date Format"));
+    GroupFormat->SetCaption(tr("Date Format"));
     BtnShortDate = MakeRadio(GroupFormat, 20, 20, 198, 21, FixedFormat(1));
     BtnStandardDate = MakeRadio(GroupFormat, 20, 39, 198, 21, FixedFormat(2));
     BtnStandardDate->SetChecked(true);
     BtnLongDate = MakeRadio(GroupFormat, 20, 59, 218, 21, FixedFormat(3));
     BtnIntlShort = MakeRadio(GroupFormat, 20, 79, 158, 21, FixedFormat(4));
     BtnIntlLong = MakeRadio(GroupFormat, 20, 98, 198, 21, FixedFormat(5));
-    BtnCustomDate = MakeRadio(GroupFormat, 20, 118, 75, 21, QStringLiteral("Custom:"));
+    BtnCustomDate = MakeRadio(GroupFormat, 20, 118, 75, 21, QString());
+    const int designRight = BtnCustomDate->geometry().right();
+    BtnCustomDate->SetCaption(tr("Custom:"));
     CustomPreview = Make<TLabel>(GroupFormat, 98, 119, 4, 20);
+    // The preview follows a caption longer than the design's, never covering it.
+    CustomPreview->move(CustomPreview->x() + BtnCustomDate->geometry().right() - designRight,
+                        CustomPreview->y());
     CustomPreview->AutoSize = true;
     CustomString = Make<TEdit>(GroupFormat, 39, 138, 149, 24);
     // The design text: no preview until the text first changes.
@@ -176,15 +190,32 @@ void TOptionsForm::CreateControls() {
     ComboFirstDay->SetItemIndex(0);
     CheckWeekNumbers = Make<TCheckBox>(CalendarGroup, 10, 86, 160, 21);
     CheckWeekNumbers->SetCaption(QCoreApplication::translate("TOptionsForm", "Show week numbers"));
+    // The calendar's column is the dialog's rightmost: where a translated
+    // caption needs more room than the design gives, it widens, and the
+    // dialog with it, keeping the group's inner margin at the right.
+    int extra = 0;
+    for (const QWidget* control :
+         {static_cast<QWidget*>(LabelFirstDay), static_cast<QWidget*>(ComboFirstDay),
+          static_cast<QWidget*>(CheckWeekNumbers)})
+        extra = std::max(extra,
+                         2 * control->x() + control->sizeHint().width() - CalendarGroup->width());
+    if (extra > 0) {
+        CalendarGroup->resize(CalendarGroup->width() + extra, CalendarGroup->height());
+        for (QWidget* control :
+             {static_cast<QWidget*>(LabelFirstDay), static_cast<QWidget*>(ComboFirstDay),
+              static_cast<QWidget*>(CheckWeekNumbers)})
+            control->resize(control->width() + extra, control->height());
+        setFixedSize(width() + extra, height());
+    }
 
     BtnOK = new TBitBtn(this);
     SetDesignBounds(BtnOK, 196, 305, 92, 31);
-    BtnOK->SetCaption(QStringLiteral("OK"));
+    BtnOK->SetCaption(tr("OK"));
     BtnOK->ModalResult = mrOk;
     BtnOK->SetDefault(true);
     BtnCancel = new TBitBtn(this);
     SetDesignBounds(BtnCancel, 304, 305, 92, 31);
-    BtnCancel->SetCaption(QStringLiteral("Cancel"));
+    BtnCancel->SetCaption(tr("Cancel"));
     BtnCancel->ModalResult = mrCancel;
     BtnCancel->SetCancel(true);
 }

@@ -24,6 +24,8 @@
 
 #include <QStringList>
 
+#include <algorithm>
+
 namespace {
 
 // Distance of the window from the screen's edges, and the room left for the
@@ -45,6 +47,12 @@ TSpeedButton* MakeSpeedButton(QWidget* parent, int left, int top, int width, int
     button->SetHint(hint);
     button->SetGlyph(LoadGlyph(QString::fromLatin1(glyph)), glyphSize);
     return button;
+}
+
+// The tray menu's first item, and the hint of the window's button that
+// hides it: what choosing it does to the calendar.
+QString CalendarItemCaption(bool shown) {
+    return shown ? TMainForm::tr("Hide Calendar") : TMainForm::tr("Show Calendar");
 }
 
 TMenuItem* MakeItem(TMenuItem* parent, const QString& caption) {
@@ -93,23 +101,23 @@ void TMainForm::CreateControls() {
     SetDesignClientSize(255, 226);
     ApplyFont(this, DesignFont(QStringLiteral("MS Sans Serif"), -14, clWindowText));
 
-    BtnDownYear = MakeSpeedButton(this, 5, 5, 31, 31, QStringLiteral("Last Year"), "DownYear");
+    BtnDownYear = MakeSpeedButton(this, 5, 5, 31, 31, tr("Last Year"), "DownYear");
     BtnDownYear->OnClick = Handler(this, &TMainForm::BtnDownYearClick);
-    BtnDownMonth = MakeSpeedButton(this, 34, 5, 32, 31, QStringLiteral("Last Month"), "DownMonth");
+    BtnDownMonth = MakeSpeedButton(this, 34, 5, 32, 31, tr("Last Month"), "DownMonth");
     BtnDownMonth->OnClick = Handler(this, &TMainForm::BtnDownMonthClick);
 
     Title = new TPanel(this);
     SetDesignBounds(Title, 74, 5, 108, 31);
-    Title->SetHint(QStringLiteral("Click and Drag to Add/Subtract Months Quickly"));
+    Title->SetHint(tr("Click and Drag to Add/Subtract Months Quickly"));
     ApplyFont(Title, DesignFont(QStringLiteral("Arial"), -15, clMenuText));
     Title->SetCaption(QStringLiteral("Aug 1996"));
     Title->OnMouseDown = Handler(this, &TMainForm::TitleMouseDown);
     Title->OnMouseMove = Handler(this, &TMainForm::TitleMouseMove);
     Title->OnMouseUp = Handler(this, &TMainForm::TitleMouseUp);
 
-    BtnUpMonth = MakeSpeedButton(this, 190, 5, 30, 31, QStringLiteral("Next Month"), "UpMonth");
+    BtnUpMonth = MakeSpeedButton(this, 190, 5, 30, 31, tr("Next Month"), "UpMonth");
     BtnUpMonth->OnClick = Handler(this, &TMainForm::BtnUpMonthClick);
-    BtnUpYear = MakeSpeedButton(this, 219, 5, 31, 31, QStringLiteral("Next Year"), "UpYear");
+    BtnUpYear = MakeSpeedButton(this, 219, 5, 31, 31, tr("Next Year"), "UpYear");
     BtnUpYear->OnClick = Handler(this, &TMainForm::BtnUpYearClick);
 
     Calendar = new TDrawCalendar(this);
@@ -129,18 +137,24 @@ void TMainForm::CreateControls() {
     SetDesignBounds(StringHolder, 187, 167, 41, 24);
     StringHolder->setVisible(false);
 
-    BtnCurrent =
-        MakeSpeedButton(this, 5, 192, 31, 31, QStringLiteral("Return to Current Date"), "Current");
+    BtnCurrent = MakeSpeedButton(this, 5, 192, 31, 31, tr("Return to Current Date"), "Current");
     BtnCurrent->OnClick = Handler(this, &TMainForm::BtnCurrentClick);
-    BtnCopy = MakeSpeedButton(this, 34, 192, 32, 31,
-                              QStringLiteral("Copy Selected Date to Clipboard"), "Copy");
+    BtnCopy = MakeSpeedButton(this, 34, 192, 32, 31, tr("Copy Selected Date to Clipboard"), "Copy");
     BtnCopy->OnClick = Handler(this, &TMainForm::BtnCopyClick);
-    BtnOptions = MakeSpeedButton(this, 74, 192, 31, 31, QStringLiteral("Set Options"), "Options");
+    BtnOptions = MakeSpeedButton(this, 74, 192, 31, 31, tr("Set Options"), "Options");
     BtnOptions->OnClick = Handler(this, &TMainForm::BtnOptionsClick);
-    BtnExit = MakeSpeedButton(this, 113, 192, 31, 31, QStringLiteral("Exit Tesserin"), "Exit", 18);
+    BtnExit = MakeSpeedButton(this, 113, 192, 31, 31, tr("Exit Tesserin"), "Exit", 18);
     BtnExit->OnClick = Handler(this, &TMainForm::ItemExitClick);
-    BtnToIcon = MakeSpeedButton(this, 182, 192, 68, 31, QStringLiteral("Hide Calendar"), "ToIcon");
-    BtnToIcon->SetCaption(QStringLiteral("OK"));
+    BtnToIcon = MakeSpeedButton(this, 182, 192, 68, 31, CalendarItemCaption(true), "ToIcon");
+    BtnToIcon->SetCaption(tr("OK"));
+    // A caption longer than "OK" widens the button toward the exit button
+    // (it keeps its right edge), leaving the gap the other buttons keep.
+    if (const int needed = BtnToIcon->sizeHint().width(); needed > BtnToIcon->width()) {
+        QRect bounds = BtnToIcon->geometry();
+        const int leftmost = BtnExit->geometry().right() + 1 + ScaleFromDesign(8);
+        bounds.setLeft(std::max(leftmost, bounds.right() + 1 - needed));
+        BtnToIcon->setGeometry(bounds);
+    }
     BtnToIcon->OnClick = Handler(this, &TMainForm::BtnToIconClick);
 
     // Tab order: the calendar, the title, the hidden edit box.
@@ -154,12 +168,12 @@ void TMainForm::CreateMenu() {
     IconMenu->OnPopup = Handler(this, &TMainForm::IconMenuPopup);
     TMenuItem* root = IconMenu->Items();
 
-    ItemCalendar = MakeItem(root, QStringLiteral("Show Calendar"));
+    ItemCalendar = MakeItem(root, CalendarItemCaption(false));
     ItemCalendar->Default = true;
     ItemCalendar->OnClick = Handler(this, &TMainForm::TrayIconClick);
-    ItemCopy = MakeItem(root, QStringLiteral("Copy Current Date"));
+    ItemCopy = MakeItem(root, tr("Copy Current Date"));
     ItemCopy->OnClick = Handler(this, &TMainForm::ItemCopyClick);
-    ItemCopyOther = MakeItem(root, QStringLiteral("Copy With Other Format"));
+    ItemCopyOther = MakeItem(root, tr("Copy With Other Format"));
     ItemDate1 = MakeItem(ItemCopyOther, QStringLiteral("Date1"));
     ItemDate1->OnClick = Handler(this, &TMainForm::ItemDate1Click);
     ItemDate2 = MakeItem(ItemCopyOther, QStringLiteral("Date2"));
@@ -176,13 +190,13 @@ void TMainForm::CreateMenu() {
     // is no access key.
     for (TMenuItem* item : {ItemDate1, ItemDate2, ItemDate3, ItemDate4, ItemDate5, ItemDateCustom})
         item->ShowAccelChar = false;
-    ItemOptions = MakeItem(root, QStringLiteral("Options..."));
+    ItemOptions = MakeItem(root, tr("Options..."));
     ItemOptions->OnClick = Handler(this, &TMainForm::BtnOptionsClick);
     N1 = MakeItem(root, QStringLiteral("-"));
-    ItemReShuffle = MakeItem(root, QStringLiteral("Re-Shuffle Icon"));
+    ItemReShuffle = MakeItem(root, tr("Re-Shuffle Icon"));
     ItemReShuffle->OnClick = Handler(this, &TMainForm::ItemReShuffleClick);
     N2 = MakeItem(root, QStringLiteral("-"));
-    ItemExit = MakeItem(root, QStringLiteral("Exit"));
+    ItemExit = MakeItem(root, tr("Exit"));
     ItemExit->OnClick = Handler(this, &TMainForm::ItemExitClick);
 }
 
@@ -427,7 +441,7 @@ void TMainForm::ItemCopyClick(TComponent*) {
 void TMainForm::CopyOnRequest(const TFormatChoice& format, const std::optional<QDate>& day,
                               std::function<void(const QString& error)> done) {
     if (!KnownFormat(format)) {
-        done(QStringLiteral("there is no date format %1").arg(format.Code));
+        done(tr("there is no date format %1").arg(format.Code));
         return;
     }
     const QString text = FormatDateTime(FormatTextOf(format, *this), MomentOf(day));
@@ -457,16 +471,15 @@ void TMainForm::ItemDateCustomClick(TComponent*) {
 }
 
 void TMainForm::IconMenuPopup(TComponent*) {
-    ItemCalendar->Caption =
-        Visible() ? QStringLiteral("Hide Calendar") : QStringLiteral("Show Calendar");
+    ItemCalendar->Caption = CalendarItemCaption(Visible());
     // Parked, the window has not been shown yet.
-    if (Parked) ItemCalendar->Caption = QStringLiteral("Show Calendar");
+    if (Parked) ItemCalendar->Caption = CalendarItemCaption(false);
     const TDateTime today = Date();
     TMenuItem* const dates[FixedFormatCount] = {ItemDate1, ItemDate2, ItemDate3, ItemDate4,
                                                 ItemDate5};
     for (int code = 1; code <= FixedFormatCount; ++code)
         dates[code - 1]->Caption = FormatDateTime(FixedFormat(code), today);
-    ItemDateCustom->Caption = QStringLiteral("Custom");
+    ItemDateCustom->Caption = tr("Custom");
 }
 
 // ---- options

@@ -9,12 +9,14 @@
 #include "platform/controls/Application.h"
 #include "platform/controls/LayoutStyle.h"
 #include "platform/runtime/ErrorReport.h"
+#include "platform/runtime/Translations.h"
 #include "platform/session/PlatformChoice.h"
 #include "platform/session/SessionEnd.h"
 #include "platform/session/SingleInstance.h"
 #include "platform/shell/QtNotifyIconService.h"
 #include "resources/Resources.h"
 
+#include <QCoreApplication>
 #include <QTimer>
 
 #include <cstdio>
@@ -36,12 +38,24 @@ bool QtOptionGiven(int argc, char** argv, const QByteArray& name) {
     return false;
 }
 
+// The program's texts in the environment's language, built in as ":/i18n".
+void InstallTranslations() {
+    Translations::Install(QStringLiteral(":/i18n"), QStringLiteral("tesserin"));
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments.append(QString::fromLocal8Bit(argv[i]));
+    // The command line's answers, and what a start says before its windows
+    // exist, are translated too: under an application object of QtCore
+    // alone, given none of the arguments (Qt's options are for the windows'
+    // application object, made once this one is gone).
+    int coreArgc = 1;
+    auto core = std::make_unique<QCoreApplication>(coreArgc, argv);
+    InstallTranslations();
     const TCommandLine command = ParseCommandLine(arguments);
     switch (command.Action) {
     case TCommandLine::TAction::Wrong:
@@ -54,7 +68,7 @@ int main(int argc, char** argv) {
         std::printf("%s\n", qPrintable(VersionText()));
         return 0;
     case TCommandLine::TAction::Print:
-        return PrintDate(command, argc, argv);
+        return PrintDate(command);
     case TCommandLine::TAction::Show:
     case TCommandLine::TAction::Copy:
     case TCommandLine::TAction::Quit:
@@ -80,11 +94,14 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "tesserin: %s\n", qPrintable(instance.Problem()));
         return 1;
     case TSingleInstance::TClaim::Unguarded:
-        std::fprintf(stderr, "tesserin: %s; starting without the one-instance guard\n",
-                     qPrintable(instance.Problem()));
+        std::fprintf(stderr, "tesserin: %s\n",
+                     qPrintable(QCoreApplication::translate(
+                                    "main", "%1; starting without the one-instance guard")
+                                    .arg(instance.Problem())));
         guarded = false;
         break;
     }
+    core.reset();
 
     ApplyQtPlatformChoice(argc, argv);
     const bool styleRequested =
@@ -92,6 +109,8 @@ int main(int argc, char** argv) {
     const bool themeRequested = QtOptionGiven(argc, argv, "platformtheme") ||
                                 qEnvironmentVariableIsSet("QT_QPA_PLATFORMTHEME");
     TApplication application(argc, argv);
+    // Before any window or the tray menu is made.
+    InstallTranslations();
     QApplication::setApplicationName(QStringLiteral("Tesserin"));
     // No display name: Qt would add it to every caption ("Options — Tesserin").
     QApplication::setWindowIcon(LoadProgramIcon(QStringLiteral("MAINICON")));
@@ -137,8 +156,10 @@ int main(int argc, char** argv) {
             waiting.emplace_back(request, std::move(answer));
     };
     if (guarded && !instance.Listen())
-        std::fprintf(stderr, "tesserin: %s; later starts cannot reach this one\n",
-                     qPrintable(instance.Problem()));
+        std::fprintf(
+            stderr, "tesserin: %s\n",
+            qPrintable(QCoreApplication::translate("main", "%1; later starts cannot reach this one")
+                           .arg(instance.Problem())));
 
     auto windows = std::make_unique<TProgramWindows>();
     TMainForm* mainForm = &windows->Main();

@@ -12,6 +12,9 @@ packages=(
   libxcb1-dev libwayland-dev libwayland-bin
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core fonts-liberation2
+  # the translations: lrelease and lupdate, Qt's own texts (message box
+  # buttons) in the same languages, and the Japanese and Chinese glyphs
+  qt6-l10n-tools qt6-translations-l10n fonts-noto-cjk
   # the end-to-end harness: a private X display, a tray host, real input,
   # the clipboard, screenshots, a shifted clock, and the harness language
   xvfb x11-utils trayer xdotool xclip imagemagick faketime

@@ -203,7 +203,8 @@ IClipboardWriter& QtWriter() {
 } // namespace
 
 QString CopyFailedText(const QString& text) {
-    return QStringLiteral(
+    return QCoreApplication::translate(
+               "Clipboard",
                "Nothing was copied: \"%1\" could not be put on the clipboard, which still "
                "holds what was there before. Another program may be keeping the clipboard, "
                "or this desktop lets a program copy only while one of its windows has the "

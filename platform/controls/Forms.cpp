@@ -270,7 +270,8 @@ void TForm::closeEvent(QCloseEvent* event) {
 
 TModalResult TForm::ShowModal() {
     if (isVisible() || loop_)
-        throw EInvalidOperation(QStringLiteral("Cannot make a visible window modal"));
+        throw EInvalidOperation(
+            QCoreApplication::translate("TForm", "Cannot make a visible window modal"));
     modalResult_ = mrNone;
     // The window that was active gets the keyboard back when the run ends,
     // as an owner window does: without it, a person using the keyboard is

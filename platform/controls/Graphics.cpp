@@ -1,7 +1,10 @@
 #include "platform/controls/Graphics.h"
 
+#include "platform/runtime/Translations.h"
+
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QLocale>
 #include <QPainter>
 #include <QScreen>
 #include <QStringList>
@@ -65,13 +68,32 @@ QPalette::ColorRole SystemColorRole(TColor color, QPalette::ColorGroup& group) {
 // faces with the same metrics where installed, else at DejaVu, whose line
 // height is close to theirs (the URW faces fontconfig would pick are some 25%
 // taller, which pushes day numbers and date boxes out of small cells).
+// Japanese and Chinese texts are drawn in a face made for them (Debian's
+// fonts-noto-cjk), whose line height, unlike the glyphs a Latin face borrows
+// for them, makes room for their tall characters in captions and titles.
+QStringList SansFaces() {
+    const QStringList latin = {"Liberation Sans", "Arimo", "DejaVu Sans", "Nimbus Sans"};
+    const QString language = Translations::Language();
+    if (language.isEmpty()) return latin;
+    switch (QLocale(language).script()) {
+    case QLocale::JapaneseScript:
+        return QStringList{"Noto Sans CJK JP"} + latin;
+    case QLocale::SimplifiedHanScript:
+        return QStringList{"Noto Sans CJK SC"} + latin;
+    case QLocale::TraditionalHanScript:
+        return QStringList{"Noto Sans CJK TC"} + latin;
+    case QLocale::KoreanScript:
+        return QStringList{"Noto Sans CJK KR"} + latin;
+    default:
+        return latin;
+    }
+}
+
 void InstallFontSubstitutes() {
     static std::once_flag once;
     std::call_once(once, [] {
-        QFont::insertSubstitutions("MS Sans Serif",
-                                   {"Liberation Sans", "Arimo", "DejaVu Sans", "Nimbus Sans"});
-        QFont::insertSubstitutions("Arial",
-                                   {"Liberation Sans", "Arimo", "DejaVu Sans", "Nimbus Sans"});
+        QFont::insertSubstitutions("MS Sans Serif", SansFaces());
+        QFont::insertSubstitutions("Arial", SansFaces());
         // Day numbers are drawn small: DejaVu's heavier serif digits stay
         // legible there, where Liberation Serif's hairlines fade.
         QFont::insertSubstitutions("Times New Roman",

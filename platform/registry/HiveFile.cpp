@@ -2,6 +2,7 @@
 
 #include "platform/runtime/ErrorReport.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -81,7 +82,7 @@ public:
             return;
         }
         if (::fstat(fd_, &st) != 0 || !S_ISREG(st.st_mode)) {
-            error_ = QStringLiteral("the lock file is not a file");
+            error_ = QCoreApplication::translate("THiveFile", "the lock file is not a file");
             Drop();
             return;
         }
@@ -110,7 +111,7 @@ public:
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
         }
         timedOut_ = true;
-        error_ = QStringLiteral("another program holds its lock");
+        error_ = QCoreApplication::translate("THiveFile", "another program holds its lock");
         Drop();
         QMutexLocker lock(&toldMutex);
         newlyBusy_ = !busy.contains(path);
@@ -198,22 +199,25 @@ bool MakeFolder(const QString& folder) {
 QString FolderProblem(const QString& folder, bool holdsFiles) {
     struct stat st {};
     if (::stat(Native(folder).constData(), &st) != 0)
-        return QStringLiteral("it cannot be examined (%1)").arg(ErrorText(errno));
-    if (!S_ISDIR(st.st_mode)) return QStringLiteral("it is not a folder");
+        return QCoreApplication::translate("THiveFile", "it cannot be examined (%1)")
+            .arg(ErrorText(errno));
+    if (!S_ISDIR(st.st_mode)) return QCoreApplication::translate("THiveFile", "it is not a folder");
     const uid_t user = ::geteuid();
     if (st.st_uid != user && (holdsFiles || st.st_uid != 0))
-        return QStringLiteral("it belongs to another user (user id %1)")
+        return QCoreApplication::translate("THiveFile", "it belongs to another user (user id %1)")
             .arg(QString::number(st.st_uid));
     if ((st.st_mode & (S_IWGRP | S_IWOTH)) && (holdsFiles || !(st.st_mode & S_ISVTX)))
-        return QStringLiteral("other users may write in it (mode %1)").arg(ModeText(st.st_mode));
+        return QCoreApplication::translate("THiveFile", "other users may write in it (mode %1)")
+            .arg(ModeText(st.st_mode));
     return {};
 }
 
 } // namespace
 
 QString THiveFile::UnsafeFolderText(const QString& folder, const QString& why) {
-    return QStringLiteral("The settings are not stored in \"%1\": %2. Nothing in it was "
-                          "changed.")
+    return QCoreApplication::translate(
+               "THiveFile", "The settings are not stored in \"%1\": %2. Nothing in it was "
+                            "changed.")
         .arg(QDir::toNativeSeparators(folder), why);
 }
 
@@ -254,17 +258,22 @@ bool THiveFile::Target(TTarget* target, QStringList* reports) const {
         struct stat real {};
         char resolved[PATH_MAX];
         if (st.st_uid != user)
-            why = QStringLiteral("it is a link that belongs to another user");
+            why = QCoreApplication::translate("THiveFile",
+                                              "it is a link that belongs to another user");
         else if (!::realpath(Native(Path()).constData(), resolved))
-            why = QStringLiteral("it is a link to nothing (%1)").arg(ErrorText(errno));
+            why = QCoreApplication::translate("THiveFile", "it is a link to nothing (%1)")
+                      .arg(ErrorText(errno));
         else if (::stat(resolved, &real) != 0 || !S_ISREG(real.st_mode))
-            why = QStringLiteral("it is a link to something other than a file");
+            why = QCoreApplication::translate("THiveFile",
+                                              "it is a link to something other than a file");
         else if (real.st_uid != user)
-            why = QStringLiteral("it is a link to a file of another user");
+            why =
+                QCoreApplication::translate("THiveFile", "it is a link to a file of another user");
         if (!why.isEmpty()) {
             if (FirstTelling(QStringLiteral("link:") + Path() + why))
-                reports->append(QStringLiteral("The settings file \"%1\" is not written: %2. "
-                                               "Nothing was changed.")
+                reports->append(QCoreApplication::translate(
+                                    "THiveFile", "The settings file \"%1\" is not written: %2. "
+                                                 "Nothing was changed.")
                                     .arg(QDir::toNativeSeparators(Path()), why));
             return false;
         }
@@ -307,7 +316,7 @@ THiveFile::TRead THiveFile::Read(std::optional<THive>* hive, QString* reason, qi
     }
     if (!S_ISREG(st.st_mode)) {
         ::close(fd);
-        *reason = QStringLiteral("it is not a file");
+        *reason = QCoreApplication::translate("THiveFile", "it is not a file");
         return TRead::Damaged;
     }
     *size = st.st_size;
@@ -347,16 +356,18 @@ THiveFile::TRead THiveFile::Read(std::optional<THive>* hive, QString* reason, qi
 }
 
 QString THiveFile::NotMovedText(const QString& reason, const QString& moveError) const {
-    return QStringLiteral("The settings file \"%1\" could not be read (%2), and it could not be "
-                          "moved aside (%3). The settings in it cannot be read or changed.")
+    return QCoreApplication::translate(
+               "THiveFile", "The settings file \"%1\" could not be read (%2), and it could not be "
+                            "moved aside (%3). The settings in it cannot be read or changed.")
         .arg(QDir::toNativeSeparators(Path()), reason, moveError);
 }
 
 void THiveFile::TellTooLarge(qint64 size, QStringList* reports) const {
     if (FirstTelling(QStringLiteral("too large:") + Path()))
-        reports->append(QStringLiteral("The settings file \"%1\" is %2 bytes long, far too large "
-                                       "to be a settings file. It was left as it is, and the "
-                                       "settings in it cannot be read or changed.")
+        reports->append(QCoreApplication::translate(
+                            "THiveFile", "The settings file \"%1\" is %2 bytes long, far too large "
+                                         "to be a settings file. It was left as it is, and the "
+                                         "settings in it cannot be read or changed.")
                             .arg(QDir::toNativeSeparators(Path()), QString::number(size)));
 }
 
@@ -411,11 +422,12 @@ std::optional<THive> THiveFile::LoadLocked(QStringList* reports) {
         if (moved) {
             SyncFolder(folder_);
             hive.emplace(hiveName_);
-            reports->append(
-                QStringLiteral("The settings file \"%1\" could not be read (%2). It was "
-                               "kept as \"%3\", and the settings it held start afresh.")
-                    .arg(QDir::toNativeSeparators(Path()), reason,
-                         QDir::toNativeSeparators(aside)));
+            reports->append(QCoreApplication::translate(
+                                "THiveFile",
+                                "The settings file \"%1\" could not be read (%2). It was "
+                                "kept as \"%3\", and the settings it held start afresh.")
+                                .arg(QDir::toNativeSeparators(Path()), reason,
+                                     QDir::toNativeSeparators(aside)));
         } else if (FirstTelling(QStringLiteral("damaged:") + Path())) {
             reports->append(NotMovedText(reason, ErrorText(moveError)));
         }
@@ -434,9 +446,10 @@ bool THiveFile::Modify(const std::function<TEdit(THive&)>& edit) {
         if (!lock.Held()) {
             if (lock.NewlyTimedOut())
                 reports.append(
-                    QStringLiteral("The settings file \"%1\" is locked by another "
-                                   "program, still after %2 seconds. The change was "
-                                   "not saved, and the file was left as it was.")
+                    QCoreApplication::translate("THiveFile",
+                                                "The settings file \"%1\" is locked by another "
+                                                "program, still after %2 seconds. The change was "
+                                                "not saved, and the file was left as it was.")
                         .arg(QDir::toNativeSeparators(Path()), QString::number(LockWaitMs / 1000)));
         } else if (Target(&target, &reports)) {
             std::optional<THive> hive = LoadLocked(&reports);

@@ -3,6 +3,7 @@
 #include "platform/registry/HiveFile.h"
 #include "platform/registry/RegistryHive.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QtEndian>
 #include <cstring>
@@ -102,14 +103,14 @@ bool TRegistry::Resolve(const QString& key, QStringList* levels) const {
 }
 
 void TRegistry::Raise(const char* format, const QString& arg) {
-    throw ERegistryException(QString::fromLatin1(format).arg(arg));
+    throw ERegistryException(QCoreApplication::translate("TRegistry", format).arg(arg));
 }
 
 bool TRegistry::CreateKey(const QString& key) {
     QStringList levels;
     THiveFile* hive = Hive();
     if (!hive || !Resolve(key, &levels) || !EnsureKey(*hive, levels, true))
-        Raise("Failed to create key %1", key);
+        Raise(QT_TRANSLATE_NOOP("TRegistry", "Failed to create key %1"), key);
     return true;
 }
 
@@ -159,7 +160,7 @@ void TRegistry::PutValue(const QString& name, std::uint32_t type, const QByteArr
             return TEdit::Changed;
         });
     }
-    if (!ok) Raise("Failed to set data for '%1'", name);
+    if (!ok) Raise(QT_TRANSLATE_NOOP("TRegistry", "Failed to set data for '%1'"), name);
 }
 
 bool TRegistry::ValueExists(const QString& name) {
@@ -215,7 +216,7 @@ QString TRegistry::ReadString(const QString& name) {
     TRegValue value;
     if (!GetValue(OpenKeyHive(), CurrentLevels(), name, &value) || value.Data.isEmpty()) return {};
     if (value.Type != REG_SZ && value.Type != REG_EXPAND_SZ)
-        Raise("Invalid data type for '%1'", name);
+        Raise(QT_TRANSLATE_NOOP("TRegistry", "Invalid data type for '%1'"), name);
     const qsizetype end = value.Data.indexOf('\0');
     return QString::fromUtf8(end < 0 ? value.Data : value.Data.left(end));
 }
@@ -223,8 +224,9 @@ QString TRegistry::ReadString(const QString& name) {
 int TRegistry::ReadInteger(const QString& name) {
     TRegValue value;
     if (!GetValue(OpenKeyHive(), CurrentLevels(), name, &value) || value.Data.size() > 4)
-        Raise("Failed to get data for '%1'", name);
-    if (value.Type != REG_DWORD) Raise("Invalid data type for '%1'", name);
+        Raise(QT_TRANSLATE_NOOP("TRegistry", "Failed to get data for '%1'"), name);
+    if (value.Type != REG_DWORD)
+        Raise(QT_TRANSLATE_NOOP("TRegistry", "Invalid data type for '%1'"), name);
     // Shorter data fills the low bytes; the others stay zero.
     std::uint32_t bits = 0;
     for (qsizetype i = 0; i < value.Data.size(); ++i)
@@ -235,9 +237,9 @@ int TRegistry::ReadInteger(const QString& name) {
 double TRegistry::ReadFloat(const QString& name) {
     TRegValue value;
     if (!GetValue(OpenKeyHive(), CurrentLevels(), name, &value) || value.Data.size() > 8)
-        Raise("Failed to get data for '%1'", name);
+        Raise(QT_TRANSLATE_NOOP("TRegistry", "Failed to get data for '%1'"), name);
     if (value.Type != REG_BINARY || value.Data.size() != 8)
-        Raise("Invalid data type for '%1'", name);
+        Raise(QT_TRANSLATE_NOOP("TRegistry", "Invalid data type for '%1'"), name);
     const quint64 bits = qFromLittleEndian<quint64>(value.Data.constData());
     double result;
     std::memcpy(&result, &bits, sizeof result);
@@ -248,7 +250,7 @@ QByteArray TRegistry::ReadBinaryData(const QString& name) {
     TRegValue value;
     if (!GetValue(OpenKeyHive(), CurrentLevels(), name, &value)) return {};
     if (value.Type == REG_SZ || value.Type == REG_EXPAND_SZ || value.Type == REG_DWORD)
-        Raise("Invalid data type for '%1'", name);
+        Raise(QT_TRANSLATE_NOOP("TRegistry", "Invalid data type for '%1'"), name);
     return value.Data;
 }
 

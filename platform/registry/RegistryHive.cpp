@@ -1,5 +1,6 @@
 #include "platform/registry/RegistryHive.h"
 
+#include <QCoreApplication>
 #include <QStringDecoder>
 #include <algorithm>
 #include <cstdio>
@@ -158,7 +159,8 @@ public:
     }
     // A quoted text with \\ and \" escapes.
     bool Quoted(QString* out) {
-        if (!Take(QLatin1StringView("\""))) return Fail(QStringLiteral("quotation mark expected"));
+        if (!Take(QLatin1StringView("\"")))
+            return Fail(QCoreApplication::translate("THive", "quotation mark expected"));
         out->clear();
         while (!AtEnd()) {
             QChar c = s_[pos_++];
@@ -167,11 +169,11 @@ public:
                 if (AtEnd()) break;
                 c = s_[pos_++];
                 if (c != QLatin1Char('\\') && c != QLatin1Char('"'))
-                    return Fail(QStringLiteral("unknown escape \\%1").arg(c));
+                    return Fail(QCoreApplication::translate("THive", "unknown escape \\%1").arg(c));
             }
             *out += c;
         }
-        return Fail(QStringLiteral("closing quotation mark missing"));
+        return Fail(QCoreApplication::translate("THive", "closing quotation mark missing"));
     }
     bool HexNumber(int minDigits, int maxDigits, std::uint32_t* out) {
         int digits = 0;
@@ -183,7 +185,8 @@ public:
             ++digits;
             ++pos_;
         }
-        if (digits < minDigits) return Fail(QStringLiteral("hexadecimal digits expected"));
+        if (digits < minDigits)
+            return Fail(QCoreApplication::translate("THive", "hexadecimal digits expected"));
         *out = v;
         return true;
     }
@@ -199,12 +202,14 @@ public:
             out->append(char(b));
             SkipSpaces();
             if (AtEnd()) return true;
-            if (!Take(QLatin1StringView(","))) return Fail(QStringLiteral("comma expected"));
+            if (!Take(QLatin1StringView(",")))
+                return Fail(QCoreApplication::translate("THive", "comma expected"));
         }
     }
     bool End() {
         SkipSpaces();
-        return AtEnd() || Fail(QStringLiteral("unexpected text after the value"));
+        return AtEnd() ||
+               Fail(QCoreApplication::translate("THive", "unexpected text after the value"));
     }
 
 private:
@@ -221,7 +226,7 @@ bool ParseValueLine(QStringView line, qsizetype lineNumber, TRegValue* value, QS
         return false;
     }
     if (name.size() > THive::MaxValueNameLength) {
-        p.Fail(QStringLiteral("the value name is longer than %1 characters")
+        p.Fail(QCoreApplication::translate("THive", "the value name is longer than %1 characters")
                    .arg(THive::MaxValueNameLength));
         *error = p.error;
         return false;
@@ -445,17 +450,18 @@ std::optional<THive> THive::FromText(const QString& rootName, const QByteArray& 
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     const QString all = decoder(bytes);
     if (decoder.hasError()) {
-        *error = QStringLiteral("it is not UTF-8 text");
+        *error = QCoreApplication::translate("THive", "it is not UTF-8 text");
         return std::nullopt;
     }
     if (std::any_of(all.begin(), all.end(), IsJunk)) {
-        *error = QStringLiteral("it holds binary data, not text");
+        *error = QCoreApplication::translate("THive", "it holds binary data, not text");
         return std::nullopt;
     }
     TLines lines(all);
     QStringView line;
     if (!lines.Next(&line) || line != QLatin1String(Header)) {
-        *error = QStringLiteral("it does not begin with \"%1\"").arg(QLatin1String(Header));
+        *error = QCoreApplication::translate("THive", "it does not begin with \"%1\"")
+                     .arg(QLatin1String(Header));
         return std::nullopt;
     }
 
@@ -475,22 +481,24 @@ std::optional<THive> THive::FromText(const QString& rootName, const QByteArray& 
             return std::nullopt;
         };
         const auto tooLarge = [&] {
-            return fail(QStringLiteral("written back, the settings would be longer than %1 bytes")
+            return fail(QCoreApplication::translate(
+                            "THive", "written back, the settings would be longer than %1 bytes")
                             .arg(MaxTextSize));
         };
         if (trimmed.startsWith(QLatin1Char('['))) {
             if (!trimmed.endsWith(QLatin1Char(']'))) return fail(QStringLiteral("\"]\" missing"));
             const QStringView path = trimmed.mid(1, trimmed.size() - 2);
             if (path.startsWith(QLatin1Char('-')))
-                return fail(QStringLiteral("deleting keys is not supported"));
+                return fail(QCoreApplication::translate("THive", "deleting keys is not supported"));
             const qsizetype slash = path.indexOf(QLatin1Char('\\'));
             const QStringView root = slash < 0 ? path : path.left(slash);
             if (root.compare(rootName, Qt::CaseInsensitive) != 0)
-                return fail(QStringLiteral("the key is not under %1").arg(rootName));
+                return fail(
+                    QCoreApplication::translate("THive", "the key is not under %1").arg(rootName));
             QStringList levels;
             if (!SplitPath(slash < 0 ? QString() : path.mid(slash + 1).toString(), &levels) ||
                 (slash >= 0 && levels.isEmpty()))
-                return fail(QStringLiteral("the key path is not valid"));
+                return fail(QCoreApplication::translate("THive", "the key path is not valid"));
             current = hive.root_.get();
             qsizetype pathSize = rootPathSize;
             for (const QString& level : levels) {
@@ -502,7 +510,8 @@ std::optional<THive> THive::FromText(const QString& rootName, const QByteArray& 
             if (textSize > MaxTextSize) return tooLarge();
             continue;
         }
-        if (!current) return fail(QStringLiteral("a value comes before any key"));
+        if (!current)
+            return fail(QCoreApplication::translate("THive", "a value comes before any key"));
         // Long hex data continues on the next line after a trailing
         // backslash. Each line is trimmed once as it is added, so that a
         // value over many lines is read in linear time.

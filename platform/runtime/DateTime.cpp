@@ -2,6 +2,8 @@
 
 #include "platform/runtime/Exception.h"
 
+#include <QCoreApplication>
+
 #include <cmath>
 
 namespace {
@@ -92,13 +94,14 @@ TDateTime EncodeDate(int year, int month, int day) {
 }
 
 void RaiseDateEncodeError() {
-    throw EConvertError(QStringLiteral("Invalid argument to date encode"));
+    throw EConvertError(QCoreApplication::translate("DateTime", "Invalid argument to date encode"));
 }
 
 TDateTime EncodeTime(int hour, int min, int sec, int msec) {
     if (hour < 0 || hour > 23 || min < 0 || min > 59 || sec < 0 || sec > 59 || msec < 0 ||
         msec > 999)
-        throw EConvertError(QStringLiteral("Invalid argument to time encode"));
+        throw EConvertError(
+            QCoreApplication::translate("DateTime", "Invalid argument to time encode"));
     const std::int64_t ms = ((hour * 60LL + min) * 60 + sec) * 1000 + msec;
     return static_cast<double>(ms) / static_cast<double>(MSecsPerDay);
 }

@@ -1,5 +1,7 @@
 #include "platform/runtime/ErrorReport.h"
 
+#include <QCoreApplication>
+
 #include "platform/runtime/Exception.h"
 
 #include <QMutex>
@@ -44,7 +46,7 @@ QString TextOf(std::exception_ptr error) {
     } catch (const std::exception& e) {
         return QString::fromLocal8Bit(e.what());
     } catch (...) {
-        return QStringLiteral("An unexpected error occurred.");
+        return QCoreApplication::translate("ErrorReport", "An unexpected error occurred.");
     }
 }
 

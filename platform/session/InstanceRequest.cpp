@@ -1,5 +1,6 @@
 #include "platform/session/InstanceRequest.h"
 
+#include <QCoreApplication>
 #include <QList>
 
 namespace {
@@ -45,12 +46,14 @@ std::optional<TInstanceRequest> DecodeRequest(const QByteArray& line, QString* e
     if (line == "quit") return TInstanceRequest{TInstanceRequest::TKind::Quit, {}, {}};
     const QList<QByteArray> words = line.split(' ');
     if (words.size() != 3 || words[0] != "copy")
-        return refuse(QStringLiteral("the running Tesserin does not know this request"));
+        return refuse(QCoreApplication::translate(
+            "InstanceRequest", "the running Tesserin does not know this request"));
     TInstanceRequest request{TInstanceRequest::TKind::Copy, {}, {}};
     if (words[1] != TodayWord) {
         const QDate day = QDate::fromString(QString::fromLatin1(words[1]), Qt::ISODate);
         if (!day.isValid() || words[1].size() != 10)
-            return refuse(QStringLiteral("the day of the copy request is not a date"));
+            return refuse(QCoreApplication::translate("InstanceRequest",
+                                                      "the day of the copy request is not a date"));
         request.Day = day;
     }
     const QByteArray& format = words[2];
@@ -60,17 +63,20 @@ std::optional<TInstanceRequest> DecodeRequest(const QByteArray& line, QString* e
         const QByteArray utf8 = QByteArray::fromPercentEncoding(encoded);
         const QString text = QString::fromUtf8(utf8);
         if (encoded.isEmpty() || text.toUtf8() != utf8)
-            return refuse(QStringLiteral("the format of the copy request is not UTF-8 text"));
+            return refuse(QCoreApplication::translate(
+                "InstanceRequest", "the format of the copy request is not UTF-8 text"));
         if (text.size() > MaxFormatTextLength)
-            return refuse(
-                QStringLiteral("the format is longer than %1 characters").arg(MaxFormatTextLength));
+            return refuse(QCoreApplication::translate("InstanceRequest",
+                                                      "the format is longer than %1 characters")
+                              .arg(MaxFormatTextLength));
         request.Format = {0, text}; // a text stays a text, even "3"
         return request;
     }
     bool isNumber = false;
     const int code = format.toInt(&isNumber);
     if (!isNumber || format.size() != 1 || code < 1)
-        return refuse(QStringLiteral("the format of the copy request is not a code or a text"));
+        return refuse(QCoreApplication::translate(
+            "InstanceRequest", "the format of the copy request is not a code or a text"));
     request.Format.Code = code;
     return request;
 }
@@ -89,7 +95,9 @@ QString AnswerError(const QByteArray& line) {
     if (line == OkWord) return {};
     if (line.startsWith(ErrorPrefix)) {
         const QString text = QString::fromUtf8(line.mid(ErrorPrefix.size()));
-        return text.isEmpty() ? QStringLiteral("the running Tesserin refused") : text;
+        return text.isEmpty()
+                   ? QCoreApplication::translate("InstanceRequest", "the running Tesserin refused")
+                   : text;
     }
-    return QStringLiteral("the running Tesserin gave no answer");
+    return QCoreApplication::translate("InstanceRequest", "the running Tesserin gave no answer");
 }

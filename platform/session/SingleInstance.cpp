@@ -3,6 +3,7 @@
 #include "platform/session/InstanceRequest.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QPointer>
@@ -99,13 +100,18 @@ QString SocketPathOf(const QString& folder) {
 QString NotTheUsersOwn(const QString& folder) {
     struct stat st {};
     if (::stat(QFile::encodeName(folder).constData(), &st) != 0)
-        return QStringLiteral("it cannot be used (%1)").arg(ErrorText(errno));
-    if (!S_ISDIR(st.st_mode)) return QStringLiteral("it is not a folder");
+        return QCoreApplication::translate("TSingleInstance", "it cannot be used (%1)")
+            .arg(ErrorText(errno));
+    if (!S_ISDIR(st.st_mode))
+        return QCoreApplication::translate("TSingleInstance", "it is not a folder");
     if (st.st_uid != ::geteuid())
-        return QStringLiteral("it belongs to another user (user id %1)")
+        return QCoreApplication::translate("TSingleInstance",
+                                           "it belongs to another user (user id %1)")
             .arg(QString::number(st.st_uid));
     if (st.st_mode & (S_IWGRP | S_IWOTH))
-        return QStringLiteral("other users may write in it (mode %1)").arg(ModeText(st.st_mode));
+        return QCoreApplication::translate("TSingleInstance",
+                                           "other users may write in it (mode %1)")
+            .arg(ModeText(st.st_mode));
     return {};
 }
 
@@ -115,29 +121,37 @@ QString NotTheUsersOwn(const QString& folder) {
 // write in (where they could have put anything) is not used.
 QString PrepareFolder(const QString& folder) {
     if (folder.isEmpty() || !QDir::isAbsolutePath(folder))
-        return QStringLiteral("it is not an absolute path");
+        return QCoreApplication::translate("TSingleInstance", "it is not an absolute path");
     sockaddr_un address;
     const QByteArray socketPath = QFile::encodeName(SocketPathOf(folder));
     if (!SocketAddress(socketPath, address))
-        return QStringLiteral("its path is too long for a socket (%1 bytes, at most %2)")
+        return QCoreApplication::translate(
+                   "TSingleInstance", "its path is too long for a socket (%1 bytes, at most %2)")
             .arg(socketPath.size())
             .arg(sizeof address.sun_path - 1);
     const QByteArray path = QFile::encodeName(folder);
     if (::mkdir(path.constData(), 0700) != 0 && errno != EEXIST)
-        return QStringLiteral("it cannot be made (%1)").arg(ErrorText(errno));
+        return QCoreApplication::translate("TSingleInstance", "it cannot be made (%1)")
+            .arg(ErrorText(errno));
     struct stat st {};
     if (::lstat(path.constData(), &st) != 0)
-        return QStringLiteral("it cannot be examined (%1)").arg(ErrorText(errno));
-    if (!S_ISDIR(st.st_mode)) return QStringLiteral("it is a link or not a folder");
+        return QCoreApplication::translate("TSingleInstance", "it cannot be examined (%1)")
+            .arg(ErrorText(errno));
+    if (!S_ISDIR(st.st_mode))
+        return QCoreApplication::translate("TSingleInstance", "it is a link or not a folder");
     if (st.st_uid != ::geteuid())
-        return QStringLiteral("it belongs to another user (user id %1)")
+        return QCoreApplication::translate("TSingleInstance",
+                                           "it belongs to another user (user id %1)")
             .arg(QString::number(st.st_uid));
     if (st.st_mode & (S_IWGRP | S_IWOTH))
-        return QStringLiteral("other users may write in it (mode %1)").arg(ModeText(st.st_mode));
+        return QCoreApplication::translate("TSingleInstance",
+                                           "other users may write in it (mode %1)")
+            .arg(ModeText(st.st_mode));
     // Never through a link, should one take its place meanwhile.
     if ((st.st_mode & 0777) != 0700 &&
         ::fchmodat(AT_FDCWD, path.constData(), 0700, AT_SYMLINK_NOFOLLOW) != 0)
-        return QStringLiteral("it cannot be closed to others (%1)").arg(ErrorText(errno));
+        return QCoreApplication::translate("TSingleInstance", "it cannot be closed to others (%1)")
+            .arg(ErrorText(errno));
     return {};
 }
 
@@ -186,13 +200,15 @@ private:
             said_.append(buffer, n);
             const qsizetype end = said_.indexOf('\n');
             if (end < 0 && said_.size() >= MaxRequestBytes) {
-                Send(ErrorAnswer(QStringLiteral("the request is too long")));
+                Send(ErrorAnswer(
+                    QCoreApplication::translate("TSingleInstance", "the request is too long")));
                 return TOutcome::Done;
             }
             if (end < 0) continue;
             // One request per connection, and nothing after it.
             if (end != said_.size() - 1) {
-                Send(ErrorAnswer(QStringLiteral("only one request is taken per connection")));
+                Send(ErrorAnswer(QCoreApplication::translate(
+                    "TSingleInstance", "only one request is taken per connection")));
                 return TOutcome::Done;
             }
             said_.chop(1);
@@ -249,8 +265,10 @@ QString TSingleInstance::DefaultFolder(QStringList* notes) {
     // The session's runtime folder, when it is a real one: the user's own.
     const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
     if (!runtime.isEmpty()) {
-        QString why = QDir::isAbsolutePath(runtime) ? NotTheUsersOwn(runtime)
-                                                    : QStringLiteral("it is not an absolute path");
+        QString why =
+            QDir::isAbsolutePath(runtime)
+                ? NotTheUsersOwn(runtime)
+                : QCoreApplication::translate("TSingleInstance", "it is not an absolute path");
         const QString folder = runtime + QStringLiteral("/tesserin");
         if (!why.isEmpty()) {
             note(runtime, why);
@@ -296,8 +314,9 @@ QString TSingleInstance::SocketPath() const {
 TSingleInstance::TClaim TSingleInstance::Claim(int waitMs) {
     if (lockFd_ >= 0) return TClaim::Primary;
     if (folder_.isEmpty()) {
-        problem_ = QStringLiteral("no folder that only this user controls was found for the "
-                                  "instance lock");
+        problem_ = QCoreApplication::translate(
+            "TSingleInstance", "no folder that only this user controls was found for the "
+                               "instance lock");
         return TClaim::Unguarded;
     }
     if (const QString why = PrepareFolder(folder_); !why.isEmpty()) {
@@ -321,8 +340,9 @@ TSingleInstance::TClaim TSingleInstance::Claim(int waitMs) {
         // The holder is starting and does not listen yet, or it is ending
         // and the lock will be free in a moment.
         if (Clock::now() >= deadline) {
-            problem_ =
-                QStringLiteral("another Tesserin holds %1 but does not answer").arg(LockPath());
+            problem_ = QCoreApplication::translate("TSingleInstance",
+                                                   "another Tesserin holds %1 but does not answer")
+                           .arg(LockPath());
             return TClaim::Failed;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
@@ -337,16 +357,20 @@ TSingleInstance::TLock TSingleInstance::TryLock() {
     if (fd < 0) {
         const int error = errno;
         problem_ = NotUsedText(
-            LockPath(), error == ELOOP
-                            ? QStringLiteral("it is a link")
-                            : QStringLiteral("it cannot be opened (%1)").arg(ErrorText(error)));
+            LockPath(),
+            error == ELOOP
+                ? QCoreApplication::translate("TSingleInstance", "it is a link")
+                : QCoreApplication::translate("TSingleInstance", "it cannot be opened (%1)")
+                      .arg(ErrorText(error)));
         return TLock::Unusable;
     }
     struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid() ||
         st.st_nlink != 1) {
         ::close(fd);
-        problem_ = NotUsedText(LockPath(), QStringLiteral("it is not a file of this user's own"));
+        problem_ = NotUsedText(
+            LockPath(),
+            QCoreApplication::translate("TSingleInstance", "it is not a file of this user's own"));
         return TLock::Unusable;
     }
     if ((st.st_mode & 0777) != 0600) ::fchmod(fd, 0600);
@@ -354,8 +378,9 @@ TSingleInstance::TLock TSingleInstance::TryLock() {
         const int error = errno;
         ::close(fd);
         if (error == EWOULDBLOCK) return TLock::Busy;
-        problem_ = NotUsedText(LockPath(),
-                               QStringLiteral("it cannot be locked (%1)").arg(ErrorText(error)));
+        problem_ = NotUsedText(
+            LockPath(), QCoreApplication::translate("TSingleInstance", "it cannot be locked (%1)")
+                            .arg(ErrorText(error)));
         return TLock::Unusable;
     }
     // Who holds it, for a person looking; nothing reads it.
@@ -398,8 +423,9 @@ TSingleInstance::TAsked TSingleInstance::Ask(const TInstanceRequest& request, in
                                              bool starting) {
     problem_.clear();
     if (folder_.isEmpty()) {
-        problem_ = QStringLiteral("no folder that only this user controls was found for the "
-                                  "instance lock");
+        problem_ = QCoreApplication::translate(
+            "TSingleInstance", "no folder that only this user controls was found for the "
+                               "instance lock");
         return TAsked::NoAnswer;
     }
     if (const QString why = PrepareFolder(folder_); !why.isEmpty()) {
@@ -429,8 +455,9 @@ TSingleInstance::TAsked TSingleInstance::Ask(const TInstanceRequest& request, in
         }
         }
         if (Clock::now() >= deadline) {
-            problem_ =
-                QStringLiteral("Tesserin did not answer within %1 seconds").arg(waitMs / 1000.0);
+            problem_ = QCoreApplication::translate("TSingleInstance",
+                                                   "Tesserin did not answer within %1 seconds")
+                           .arg(waitMs / 1000.0);
             return TAsked::NoAnswer;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(starting ? 10 : 50));
@@ -439,20 +466,24 @@ TSingleInstance::TAsked TSingleInstance::Ask(const TInstanceRequest& request, in
 
 bool TSingleInstance::Listen() {
     if (lockFd_ < 0) {
-        problem_ = QStringLiteral("the instance lock is not held");
+        problem_ = QCoreApplication::translate("TSingleInstance", "the instance lock is not held");
         return false;
     }
     if (listener_) return true;
     const QByteArray path = QFile::encodeName(SocketPath());
     sockaddr_un address;
     if (!SocketAddress(path, address)) {
-        problem_ = QStringLiteral("the instance socket %1 cannot be made: its path is too long")
-                       .arg(SocketPath());
+        problem_ =
+            QCoreApplication::translate(
+                "TSingleInstance", "the instance socket %1 cannot be made: its path is too long")
+                .arg(SocketPath());
         return false;
     }
     const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
     if (fd < 0) {
-        problem_ = QStringLiteral("the instance socket cannot be made (%1)").arg(ErrorText(errno));
+        problem_ = QCoreApplication::translate("TSingleInstance",
+                                               "the instance socket cannot be made (%1)")
+                       .arg(ErrorText(errno));
         return false;
     }
     // Only the holder of the lock gets here, so a socket file found now is
@@ -461,7 +492,8 @@ bool TSingleInstance::Listen() {
     // The folder is the user's alone already; the socket is too.
     if (::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
         ::chmod(path.constData(), 0600) != 0 || ::listen(fd, 8) != 0) {
-        problem_ = QStringLiteral("the instance socket %1 cannot be made (%2)")
+        problem_ = QCoreApplication::translate("TSingleInstance",
+                                               "the instance socket %1 cannot be made (%2)")
                        .arg(SocketPath(), ErrorText(errno));
         ::close(fd);
         return false;
@@ -523,7 +555,8 @@ void TSingleInstance::Handle(const TInstanceRequest& request, Answer answer) {
     }
     // Called through the member, so a handler set after Listen is used.
     if (!OnRequest) {
-        answer(QStringLiteral("Tesserin is still starting; try again in a moment"));
+        answer(QCoreApplication::translate("TSingleInstance",
+                                           "Tesserin is still starting; try again in a moment"));
         return;
     }
     OnRequest(request, std::move(answer));

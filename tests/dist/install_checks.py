@@ -270,7 +270,8 @@ def check_package(args, tmp):
             "the package holds files outside its prefix: %r" % files)
 
     fields = {name: run(["dpkg-deb", "-f", deb, name]).strip()
-              for name in ("Package", "Architecture", "Depends", "Section", "Maintainer")}
+              for name in ("Package", "Architecture", "Depends", "Recommends", "Section",
+                           "Maintainer")}
     require(fields["Package"] == "tesserin", "package name %r" % fields["Package"])
     require(fields["Architecture"] == "amd64", "architecture %r" % fields["Architecture"])
     require(fields["Maintainer"], "the package names no maintainer")
@@ -288,6 +289,11 @@ def check_package(args, tmp):
             library, package, fields["Depends"]))
     for qt in ("libqt6core6", "libqt6gui6", "libqt6widgets6"):
         require(qt in depends, "Depends lacks %s: %s" % (qt, fields["Depends"]))
+    # The Japanese and Chinese windows need a font with their glyphs, and
+    # message boxes take their buttons' words from Qt's translations.
+    recommends = {r.strip().split()[0] for r in fields["Recommends"].split(",") if r.strip()}
+    for wanted in ("fonts-noto-cjk", "qt6-translations-l10n"):
+        require(wanted in recommends, "Recommends lacks %s: %s" % (wanted, fields["Recommends"]))
     validate_data_files(os.path.join(extracted, "usr", "share"))
     # One version: the package's, the program's and the AppStream release's.
     said = run([program, "--version"]).strip()

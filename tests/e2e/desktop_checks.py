@@ -117,7 +117,7 @@ def check_killed_instance(desk, args):
 
 # --- the StatusNotifierItem tray ---------------------------------------------------------
 
-def start_on_sni_host(desk, args):
+def start_on_sni_host(desk, args, env=None):
     """Starts the program where a StatusNotifierItem host is the only tray (a
     private session bus with the stand-in watcher, no XEmbed tray); returns
     the program, the watcher and the item's bus name."""
@@ -125,7 +125,7 @@ def start_on_sni_host(desk, args):
     desk.start_session_bus()
     watcher = desk.start_program([args.watcher])
     watcher.expect(r"^watcher ready$")
-    prog = start(desk, args)
+    prog = start(desk, args, env=env)
     return prog, watcher, watcher.expect(r"^item (\S+)$", timeout=10).group(1)
 
 
@@ -206,15 +206,7 @@ def check_sni(desk, args):
         return desk.dbus_call(item, path.group(1), "com.canonical.dbusmenu." + method, *arguments)
 
     def labels():
-        # Each item: its id, then its properties (an array of plain values).
-        layout = menu("GetLayout", "int32:0", "int32:-1", "array:string:label")
-        found = []
-        for number, properties in re.findall(r"int32 (\d+)\s+array \[(.*?)\]", layout, re.S):
-            label = re.search(r'string "label"\s+variant\s+string "((?:[^"\\]|\\.)*)"',
-                              properties)
-            if label:
-                found.append((number, label.group(1)))
-        return found
+        return exported_labels(desk, item, path.group(1))
 
     menu("AboutToShow", "int32:0")
     items = labels()
@@ -239,6 +231,42 @@ def check_sni(desk, args):
             % labels()[0][1])
     require(prog.running(), "the program ended")
     require(not desk.tray_panel(), "an XEmbed tray was there after all")
+
+
+def exported_labels(desk, item, path):
+    """The (id, label) of each item of the menu an item exports over
+    com.canonical.dbusmenu at path."""
+    layout = desk.dbus_call(item, path, "com.canonical.dbusmenu.GetLayout", "int32:0",
+                            "int32:-1", "array:string:label")
+    found = []
+    # Each item: its id, then its properties (an array of plain values).
+    for number, properties in re.findall(r"int32 (\d+)\s+array \[(.*?)\]", layout, re.S):
+        label = re.search(r'string "label"\s+variant\s+string "((?:[^"\\]|\\.)*)"', properties)
+        if label:
+            found.append((number, label.group(1)))
+    return found
+
+
+def check_sni_translated(desk, args):
+    """Under a German environment the menu a StatusNotifierItem host reads
+    over D-Bus carries the same German captions as the program's own menu
+    (the dates follow the German locale and are not looked at)."""
+    require(args.watcher, "--watcher is needed for this check")
+    prog, watcher, item = start_on_sni_host(
+        desk, args, env={"LANG": "de_DE.UTF-8", "LC_ALL": "", "LANGUAGE": ""})
+    path = re.search(r'object path "([^"]+)"',
+                     desk.dbus_call(item, "/StatusNotifierItem",
+                                    "org.freedesktop.DBus.Properties.Get", "string:" + SNI,
+                                    "string:Menu")).group(1)
+    desk.dbus_call(item, path, "com.canonical.dbusmenu.AboutToShow", "int32:0")
+    captions = [caption for _, caption in exported_labels(desk, item, path)]
+    require(len(captions) == 12, "the exported menu holds %r" % captions)
+    words = captions[:3] + captions[8:]
+    require(words == ["Kalender anzeigen", "Aktuelles Datum kopieren",
+                      "In anderem Format kopieren", "Benutzerdefiniert", "Optionen\u2026",
+                      "Symbol neu einreihen", "Beenden"], "the exported menu holds %r" % captions)
+    require(prog.running(), "the program ended")
+    return ", ".join(words)
 
 
 def check_copy_after_other_program(desk, args):
