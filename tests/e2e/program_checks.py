@@ -237,15 +237,8 @@ def show_and_hide(desk, args, dpi, taskbar_room):
 
     desk.click(icon.center)
     window = wait_shown(desk)
+    placed(desk, window, dpi, taskbar_room)
     width, height = desk.screen
-    expected_size = int(round(DESIGN_WIDTH * dpi / 120)), int(round(226 * dpi / 120))
-    require(abs(window.width - expected_size[0]) <= 1 and abs(window.height - expected_size[1]) <= 1,
-            "at %d ppi the window is %dx%d, not about %dx%d" % (
-                dpi, window.width, window.height, expected_size[0], expected_size[1]))
-    left, top = width - window.width - 10, height - window.height - taskbar_room
-    require(abs(window.x - left) <= 1 and abs(window.y - top) <= 1,
-            "at %d ppi the window shows at %d,%d, not at the bottom right %d,%d" % (
-                dpi, window.x, window.y, left, top))
     desk.screenshot("main-window-%d" % dpi, crop=window.rect(margin=10))
 
     # The menu with its submenu open, for a look at its captions.
@@ -359,18 +352,22 @@ def check_week_numbers(desk, args):
             "Monday and the week numbers were stored as %r" % values)
 
 
-def placed_wide(desk, window, dpi, taskbar_room):
-    """The window with the week numbers: its size at the dpi, in the bottom
-    right corner."""
+def placed(desk, window, dpi, taskbar_room, design_width=DESIGN_WIDTH, what=""):
+    """The window: its size at the dpi, in the bottom right corner."""
     width, height = desk.screen
-    expected = (int(round((DESIGN_WIDTH + WEEK_COLUMN) * dpi / 120)), int(round(226 * dpi / 120)))
+    expected = (int(round(design_width * dpi / 120)), int(round(226 * dpi / 120)))
     require(abs(window.width - expected[0]) <= 1 and abs(window.height - expected[1]) <= 1,
-            "with week numbers at %d ppi the window is %dx%d, not about %dx%d" % (
-                dpi, window.width, window.height, expected[0], expected[1]))
+            "%sat %d ppi the window is %dx%d, not about %dx%d" % (
+                what, dpi, window.width, window.height, expected[0], expected[1]))
     left, top = width - window.width - 10, height - window.height - taskbar_room
     require(abs(window.x - left) <= 1 and abs(window.y - top) <= 1,
-            "with week numbers at %d ppi the window shows at %d,%d, not at %d,%d" % (
-                dpi, window.x, window.y, left, top))
+            "%sat %d ppi the window shows at %d,%d, not at the bottom right %d,%d" % (
+                what, dpi, window.x, window.y, left, top))
+
+
+def placed_wide(desk, window, dpi, taskbar_room):
+    """The window with the week numbers, one column wider."""
+    placed(desk, window, dpi, taskbar_room, DESIGN_WIDTH + WEEK_COLUMN, "with week numbers ")
 
 
 def check_day_icon(desk, args):
