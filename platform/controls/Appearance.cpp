@@ -101,6 +101,15 @@ void TAppearance::SettingChanged(const QDBusMessage& message) {
 
 void TAppearance::Apply(TColorScheme scheme) {
     scheme_ = scheme;
+    // The application's palette is left as the desktop gives it until a
+    // scheme asks for another look: once a palette is set on the
+    // application, Qt's styles cache their pictures anew for every menu made
+    // (the tray menu is made at each popup), a cache that grows toward its
+    // 10 MiB bound while the program runs.
+    if (!paletteSet_ && scheme != TColorScheme::Dark) return;
     const QPalette palette = SchemePalette(scheme, desktop_);
-    if (palette != QApplication::palette()) QApplication::setPalette(palette);
+    if (palette != QApplication::palette()) {
+        QApplication::setPalette(palette);
+        paletteSet_ = true;
+    }
 }

@@ -40,4 +40,5 @@ private:
     TColorScheme scheme_ = TColorScheme::NoPreference;
     // A change signalled before the first answer is newer than that answer.
     bool changed_ = false;
+    bool paletteSet_ = false;
 };

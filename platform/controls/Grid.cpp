@@ -298,7 +298,11 @@ void TCustomGrid::PaintCell(int ACol, int ARow, bool focused) {
     canvas_.SetFont(font_);
     canvas_.Brush().Style = bsSolid;
     if (state & gdSelected) {
-        canvas_.Brush().Color = clHighlight;
+        // The desktop's selection colour, darkened (or lightened) where its
+        // text on it is hard to read: white on Qt's own light blue is 3.7:1.
+        const QColor selection = ReadableOn(canvas_.ToQColor(clHighlight),
+                                            canvas_.ToQColor(clHighlightText), MinimumTextContrast);
+        canvas_.Brush().Color = RGBColor(selection.red(), selection.green(), selection.blue());
         canvas_.Font().SetColor(clHighlightText);
     } else {
         canvas_.Brush().Color = fixed ? fixedColor_ : color_;

@@ -27,13 +27,21 @@ protected:
         const TRect r = cal.CellRect(col, row);
         return {r.Left + 3, r.Top, r.Right - 6, r.Top + r.Height() * 2 / 3};
     }
+    // The selected cell's colour: the desktop's selection colour, made dark
+    // enough for its text where it is not.
+    QColor Selection() const {
+        const QColor selection =
+            ReadableOn(host.Color(clHighlight), host.Color(clHighlightText), MinimumTextContrast);
+        EXPECT_GE(ContrastRatio(selection, host.Color(clHighlightText)), MinimumTextContrast);
+        return selection;
+    }
     // Pixels of the current cell's top edge that are off the highlight colour:
     // the dots of the focus rectangle (with no date box crossing that edge).
     int FocusDots(const QImage& image) const {
         const TRect current = cal.CellRect(cal.Col(), cal.Row());
         int n = 0;
         for (int x = current.Left; x < current.Right; ++x)
-            if (!host.Near(host.Pixel(image, x, current.Top), host.Color(clHighlight))) ++n;
+            if (!host.Near(host.Pixel(image, x, current.Top), Selection())) ++n;
         return n;
     }
 };
@@ -48,7 +56,7 @@ TEST_F(DrawCalendarPaint, PlainCellsShowTheGridColours) {
     const QImage image = host.Render();
     const QColor face = host.Color(clBtnFace);
     const QColor window = host.Color(clWindow);
-    const QColor highlight = host.Color(clHighlight);
+    const QColor highlight = Selection();
     for (int col = 0; col < 7; ++col) {
         EXPECT_TRUE(host.Near(Corner(image, col, 0), face)) << col;
         for (int row = 1; row <= 6; ++row) {
@@ -300,7 +308,7 @@ TEST_F(DrawCalendarPaint, MovingTheCurrentCellRepaintsTheOldAndNewCellsOnly) {
 TEST_F(DrawCalendarPaint, HeaderEdgesAndTheFocusRectangle) {
     const QColor light = host.Color(clBtnHighlight);
     const QColor shadow = host.Color(clBtnShadow);
-    const QColor highlight = host.Color(clHighlight);
+    const QColor highlight = Selection();
     const TRect header = cal.CellRect(2, 0);
     const TRect current = cal.CellRect(cal.Col(), cal.Row());
 
