@@ -275,18 +275,13 @@ void TDrawCalendar::DrawCell(int ACol, int ARow, const TRect& ARect, TGridDrawSt
     const TColor columnColor = weekColumn ? clNone : ColumnColor(ACol - FixedCols());
     if (ARow != 0 && columnColor != clNone) canvas.Brush().Color = columnColor;
     const QString s = CellText(ACol, ARow);
-    if (weekColumn && ARow != 0) {
-        // Muted, in the header's font: a label of the row, not a day.
+    if (weekColumn || ARow == 0) {
+        // Headers and week numbers, centred in the header's font; a week
+        // number is muted: a label of the row, not a day.
         canvas.SetFont(*headerFont_);
-        const QColor ink =
-            WeekNumberInk(canvas.ToQColor(canvas.Brush().Color), canvas.ToQColor(WeekNumberColor));
-        canvas.Font().SetColor(RGBColor(ink.red(), ink.green(), ink.blue()));
-        const int x = ARect.Left + (ARect.Right - ARect.Left - canvas.TextWidth(s)) / 2;
-        const int y = ARect.Top + (ARect.Bottom - ARect.Top - canvas.TextHeight(s)) / 2;
-        canvas.TextRect(ARect, x, y, s);
-        canvas.SetFont(*textFont_);
-    } else if (ARow == 0) {
-        canvas.SetFont(*headerFont_);
+        if (weekColumn && ARow != 0)
+            canvas.Font().SetColor(QColorToColor(WeekNumberInk(
+                canvas.ToQColor(canvas.Brush().Color), canvas.ToQColor(WeekNumberColor))));
         const int x = ARect.Left + (ARect.Right - ARect.Left - canvas.TextWidth(s)) / 2;
         const int y = ARect.Top + (ARect.Bottom - ARect.Top - canvas.TextHeight(s)) / 2;
         canvas.TextRect(ARect, x, y, s);

@@ -69,6 +69,10 @@ constexpr TColor RGBColor(int r, int g, int b) {
 // The colour a value stands for when painted with that palette; clNone is
 // fully transparent.
 QColor ColorToQColor(TColor color, const QPalette& palette);
+// A fixed colour of the given one (its alpha dropped).
+inline TColor QColorToColor(const QColor& color) {
+    return RGBColor(color.red(), color.green(), color.blue());
+}
 
 // The relative luminance of a colour (0 for black to 1 for white), and the
 // contrast ratio of two colours (1 to 21) built on it, as the accessibility

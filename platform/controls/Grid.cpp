@@ -302,7 +302,7 @@ void TCustomGrid::PaintCell(int ACol, int ARow, bool focused) {
         // text on it is hard to read: white on Qt's own light blue is 3.7:1.
         const QColor selection = ReadableOn(canvas_.ToQColor(clHighlight),
                                             canvas_.ToQColor(clHighlightText), MinimumTextContrast);
-        canvas_.Brush().Color = RGBColor(selection.red(), selection.green(), selection.blue());
+        canvas_.Brush().Color = QColorToColor(selection);
         canvas_.Font().SetColor(clHighlightText);
     } else {
         canvas_.Brush().Color = fixed ? fixedColor_ : color_;
