@@ -103,8 +103,10 @@ public:
         return found ? found : new TPaletteColors(widget);
     }
 
-    void Set(QPalette::ColorRole role, TColor color, QPalette::ColorRole behind) {
-        colors_[role] = {color, behind};
+    void Set(std::initializer_list<QPalette::ColorRole> roles, TColor color,
+             QPalette::ColorRole behind) {
+        for (QPalette::ColorRole role : roles)
+            colors_[role] = {color, behind};
         Apply();
     }
 
@@ -151,9 +153,7 @@ private:
 
 void SetPaletteColor(QWidget* widget, std::initializer_list<QPalette::ColorRole> roles,
                      TColor color, QPalette::ColorRole behind) {
-    TPaletteColors* colors = TPaletteColors::Of(widget);
-    for (QPalette::ColorRole role : roles)
-        colors->Set(role, color, behind);
+    TPaletteColors::Of(widget)->Set(roles, color, behind);
 }
 
 void ApplyFont(QWidget* widget, const TFont& font) {
