@@ -362,7 +362,10 @@ void TMainForm::ReshuffleIcon() {
 }
 
 void TMainForm::TimerTimer(TComponent*) {
-    if (StartupReshufflePending && Reshuffle > 0) {
+    // Taking the icon away while a tray host shows its menu would take the
+    // menu from under the user's pointer (and leave waybar 0.9 taking no more
+    // clicks): the start-up re-shuffle waits for a tick without it.
+    if (StartupReshufflePending && Reshuffle > 0 && !IconMenu->HostMenuShown()) {
         ReshuffleIcon();
         StartupReshufflePending = false;
     }

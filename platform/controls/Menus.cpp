@@ -170,11 +170,14 @@ QMenu* TPopupMenu::HostMenu() {
     if (hostMenu_) return hostMenu_.get();
     hostMenu_ = std::make_unique<QMenu>();
     QObject::connect(hostMenu_.get(), &QMenu::aboutToShow, hostMenu_.get(), [this] {
+        hostMenuShown_ = true;
         ErrorReport::Guard([this] {
             if (OnPopup) OnPopup(this);
             SyncHostMenu();
         });
     });
+    QObject::connect(hostMenu_.get(), &QMenu::aboutToHide, hostMenu_.get(),
+                     [this] { hostMenuShown_ = false; });
     if (OnPopup) OnPopup(this);
     SyncHostMenu();
     return hostMenu_.get();
@@ -197,6 +200,7 @@ void TPopupMenu::SyncHostMenu() {
     QMenu* const menu = hostMenu_.get();
     Fill(menu, items_, hostActions_, reuse, [this, menu](QAction* action) {
         QObject::connect(action, &QAction::triggered, menu, [this, menu, action] {
+            hostMenuShown_ = false;
             TMenuItem* item = ItemOf(hostActions_, action);
             if (!item) return;
             QMetaObject::invokeMethod(

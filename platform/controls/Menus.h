@@ -78,6 +78,11 @@ public:
     // to show it, OnPopup runs and the menu takes the items as they then are;
     // the chosen item's Click runs once the host's request has returned.
     QMenu* HostMenu();
+    // Whether such a host may be showing the menu now: from its notice that it
+    // is about to show it until an item is chosen or the host says it closed.
+    // Some hosts (waybar) never say so: a menu dismissed there counts as shown
+    // until the next choice.
+    bool HostMenuShown() const { return hostMenuShown_; }
 
 private:
     // Brings the host's menu up to date with the items.
@@ -90,6 +95,7 @@ private:
     // place, so a host keeps the item ids it holds; only a new shape rebuilds.
     std::vector<std::pair<QAction*, TMenuItem*>> hostActions_;
     QString hostShape_;
+    bool hostMenuShown_ = false;
 };
 
 // Where a menu of the given size opens for the point (X, Y) on a screen:

@@ -15,6 +15,7 @@
 #include "tray/TrayIcon.h"
 
 #include <QImage>
+#include <QMenu>
 #include <optional>
 #include <string>
 
@@ -320,6 +321,25 @@ TEST_F(ProgramTest, StartupReshuffleRunsAtTheFirstTickThatFindsItOn) {
     shell.Clear();
     main->Timer->Tick();
     EXPECT_EQ(shell.Operations(), (std::vector<DWORD>{NIM_MODIFY, NIM_MODIFY}));
+}
+
+// A tray host that draws the menu itself loses it when the icon goes: the
+// start-up re-shuffle waits while the host may be showing it.
+TEST_F(ProgramTest, StartupReshuffleWaitsWhileAHostShowsTheMenu) {
+    Start();
+    QMenu* host = main->IconMenu->HostMenu();
+    emit host->aboutToShow();
+    shell.Clear();
+    main->Timer->Tick();
+    EXPECT_EQ(shell.Operations(), (std::vector<DWORD>{NIM_MODIFY, NIM_MODIFY}));
+    EXPECT_TRUE(main->StartupReshufflePending);
+
+    emit host->aboutToHide();
+    shell.Clear();
+    main->Timer->Tick();
+    EXPECT_EQ(shell.Operations(),
+              (std::vector<DWORD>{NIM_DELETE, NIM_ADD, NIM_MODIFY, NIM_MODIFY}));
+    EXPECT_FALSE(main->StartupReshufflePending);
 }
 
 TEST_F(ProgramTest, ReshuffleCommandsWorkWhateverTheSetting) {

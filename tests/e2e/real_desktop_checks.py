@@ -54,6 +54,10 @@ MENU_LABELS = (["Show Calendar", "Copy Current Date", "Copy With Other Format"] 
 MENU_KEYS = {"copy": ["Down"] * 2, "other": ["Down"] * 3 + ["Right"],
              "options": ["Down"] * 4, "exit": ["Down"] * 6}
 MENU_ROWS = {"copy": 1, "other": 2, "options": 3, "exit": 5}
+# The start-up re-shuffle (the icon taken away and added again) comes with
+# the first tick, 30 s after start-up: seconds from the program's start by
+# which it has surely come.
+RESHUFFLE_PAST = 34
 # How far the window's edge may be from the panel's: the placements'
 # margins (up to 48 pixels) and a window manager's frame.
 NEAR_PANEL = 80
@@ -110,6 +114,7 @@ class Flow:
         env = dict(ENV, **self.host.program_env())
         self.prog = self.desk.start_program([program], env=env, faketime=MORNING,
                                             log="tesserin")
+        self.started = time.monotonic()
 
     def main_window(self):
         for window in self.host.windows(WM_CLASS):
@@ -190,15 +195,26 @@ class Flow:
         time.sleep(0.3)
         return found[0]
 
+    def host_draws_menu(self):
+        return not isinstance(self.host, TrayerHost) and not getattr(self.host, "xembed", False)
+
     def choose(self, item, number=None):
         """Chooses a menu item (and the number-th item, from 1, of its
         sub-menu) by real input on the host's menu: keys, or the pointer
         where the host's menu takes no keys."""
         box = self.open_menu()
+        box = self.pick(box, item, number)
+        self.wait_menu_closed(box)
+
+    def pick(self, box, item, number=None, reopen=True):
+        """Chooses the item in the open menu in the box; returns the box of
+        the menu it was chosen in."""
         if hasattr(self.host, "click_menu_item"):
             try:
                 self.host.click_menu_item(box, MENU_ROWS[item], number)
             except CheckFailed as error:
+                if not reopen:
+                    raise
                 # waybar's pop-ups on headless sway now and then stay blank
                 # or leave a sub-menu shut: the menu is opened once more
                 # (the items themselves are checked over D-Bus).
@@ -212,7 +228,7 @@ class Flow:
                 self.host.click_menu_item(box, MENU_ROWS[item], number)
         else:
             self.host.key(*(MENU_KEYS[item] + ["Down"] * ((number or 1) - 1) + ["Return"]))
-        self.wait_menu_closed(box)
+        return box
 
     def wait_menu_closed(self, box):
         self.desk.wait_until(lambda: self.host.menu_closed(WM_CLASS, box), 5,
@@ -264,9 +280,11 @@ class Flow:
         self.step("second-click-hides", self.check_second_click_hides)
         self.step("double-click-copies", self.check_double_click)
         self.step("menu-drawn-by-host", self.check_menu)
-        if not isinstance(host, (TrayerHost,)) and not getattr(host, "xembed", False):
+        if self.host_draws_menu():
             self.step("menu-over-dbusmenu", self.check_dbusmenu)
         self.step("menu-copy-current", self.check_copy_current)
+        if self.host_draws_menu():
+            self.step("menu-open-at-reshuffle", self.check_menu_at_reshuffle)
         self.step("menu-other-formats", self.check_other_formats)
         self.step("menu-options", self.check_options)
         self.step("menu-exit", self.check_exit)
@@ -356,6 +374,25 @@ class Flow:
         text = self.copied_from_menu("copy")
         require(text == STANDARD_DATE, "Copy Current Date copied %r" % text)
         return "copied %r" % text
+
+    def check_menu_at_reshuffle(self):
+        """The menu held open while the start-up re-shuffle comes due: the
+        host's menu stays usable (were the item taken away under it, waybar
+        0.9 would take no more clicks at all), and a choice made in it then
+        copies."""
+        def hold_then_choose():
+            box = self.open_menu()
+            time.sleep(max(0.0, self.started + RESHUFFLE_PAST - time.monotonic()))
+            require(self.host.menu(WM_CLASS) is not None, "the menu closed by itself")
+            self.wait_menu_closed(self.pick(box, "copy", reopen=False))
+
+        text = self.copied(hold_then_choose)
+        require(text == STANDARD_DATE, "Copy Current Date copied %r" % text)
+        time.sleep(0.5)
+        box = self.open_menu()
+        self.host.dismiss_menu()
+        self.wait_menu_closed(box)
+        return "copied %r, the menu opens again" % text
 
     def check_other_formats(self):
         wrong = []

@@ -252,6 +252,34 @@ TEST(PopupMenuTest, TheHostsMenuFollowsTheItemsAndRunsAClickOnceTheRequestReturn
                                              "click Hide Calendar"}));
 }
 
+// Whether the host shows the menu: from its notice until a choice or its
+// own word that the menu closed (a host that never says so keeps it shown).
+TEST(PopupMenuTest, KnowsWhenAHostMayShowTheMenu) {
+    std::vector<std::string> log;
+    TPopupMenu menu;
+    Item(menu.Items(), QStringLiteral("Copy"), &log);
+    TMenuItem* formats = Item(menu.Items(), QStringLiteral("Formats"), &log);
+    Item(formats, QStringLiteral("Short"), &log);
+    QMenu* host = menu.HostMenu();
+    EXPECT_FALSE(menu.HostMenuShown()) << "read before any host shows it";
+
+    emit host->aboutToShow();
+    EXPECT_TRUE(menu.HostMenuShown());
+    emit host->actions().value(1)->menu()->aboutToShow();
+    host->actions().value(1)->menu()->actions().value(0)->trigger();
+    EXPECT_FALSE(menu.HostMenuShown()) << "a choice in the sub-menu closes it";
+
+    emit host->aboutToShow();
+    host->actions().value(0)->trigger();
+    EXPECT_FALSE(menu.HostMenuShown());
+
+    emit host->aboutToShow();
+    emit host->aboutToHide();
+    EXPECT_FALSE(menu.HostMenuShown());
+    RunLoop();
+    EXPECT_EQ(log, (std::vector<std::string>{"click Short", "click Copy"}));
+}
+
 TEST(PopupMenuTest, AHostClickStillQueuedWhenTheMenuGoesRunsNothing) {
     std::vector<std::string> log;
     {
