@@ -15,8 +15,9 @@ area), a second click hides it, a double-click copies, a
 right-click opens Tesserin's menu as the host draws it (its items also read
 over com.canonical.dbusmenu where the host reads them so), "Copy Current
 Date" and the five other formats copy (each right after another program
-put text on the clipboard), Options opens the dialog, Exit ends the program
-and takes the icon away. Clicks on the icon are real pointer input
+put text on the clipboard), a menu the host draws stays usable while held
+open across the start-up re-shuffle, Options opens the dialog, Exit ends
+the program and takes the icon away. Clicks on the icon are real pointer input
 (xdotool; on sway a virtual-pointer client); menu items are chosen by real
 input on the host's menu: keys on X (xdotool), the pointer on sway, where
 waybar's bar takes no keyboard.
