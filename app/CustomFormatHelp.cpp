@@ -1,6 +1,7 @@
 #include "app/CustomFormatHelp.h"
 
 #include <QCoreApplication>
+#include <QTextBoundaryFinder>
 
 namespace {
 
@@ -87,8 +88,60 @@ const QString& CustomFormatHelpText() {
     return text;
 }
 
-QString CustomFormatHelpText(const QFontMetrics& metrics, int lineWidth) {
-    QStringList lines = CustomFormatHelpLines();
+namespace {
+
+// The line "code<tab>text" (or "<tab>text") as lines that each fit the width:
+// what does not fit goes on to lines of its own under the text's column,
+// broken where the language allows (between words, or between the
+// characters of Chinese and Japanese). A piece wider than the column keeps a
+// line to itself.
+QStringList Wrapped(const QString& line, const QFontMetrics& metrics, int lineWidth, int tabStop) {
+    const qsizetype tab = line.indexOf(u'\t');
+    if (tab < 0 || tabStop <= 0) return {line};
+    const QString code = line.left(tab);
+    const QString text = line.mid(tab + 1);
+    // The text starts at the first tab stop after the code.
+    const int column = (metrics.horizontalAdvance(code) / tabStop + 1) * tabStop;
+    const int room = lineWidth - column;
+    const auto piece = [&text](qsizetype from, qsizetype to) {
+        return text.mid(from, to - from).trimmed();
+    };
+    const auto fits = [&](qsizetype from, qsizetype to) {
+        return metrics.horizontalAdvance(piece(from, to)) <= room;
+    };
+    if (fits(0, text.size())) return {line};
+    QStringList lines;
+    qsizetype start = 0;
+    qsizetype end = 0; // the furthest break after start whose piece fits
+    QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, text);
+    for (qsizetype at = breaks.toNextBoundary(); at >= 0; at = breaks.toNextBoundary()) {
+        if (fits(start, at)) {
+            end = at;
+            continue;
+        }
+        if (end > start) {
+            lines << piece(start, end);
+            start = end;
+        }
+        if (!fits(start, at)) {
+            lines << piece(start, at);
+            start = at;
+        }
+        end = at;
+    }
+    if (!piece(start, text.size()).isEmpty()) lines << piece(start, text.size());
+    lines[0] = code + u'\t' + lines[0];
+    for (qsizetype i = 1; i < lines.size(); ++i)
+        lines[i] = u'\t' + lines[i];
+    return lines;
+}
+
+} // namespace
+
+QString CustomFormatHelpText(const QFontMetrics& metrics, int lineWidth, int tabStop) {
+    QStringList lines;
+    for (const QString& line : CustomFormatHelpLines())
+        lines << Wrapped(line, metrics, lineWidth, tabStop);
     int length = 0;
     while (metrics.horizontalAdvance(QString(length + 1, u'-')) <= lineWidth)
         ++length;

@@ -14,6 +14,8 @@ const QStringList& CustomFormatHelpLines();
 // The same lines joined with "\n".
 const QString& CustomFormatHelpText();
 // The key as a box shows it whose lines may be lineWidth pixels wide in that
-// font: its rule of hyphens (the second line) as long as fits in one line,
-// so that it never wraps.
-QString CustomFormatHelpText(const QFontMetrics& metrics, int lineWidth);
+// font, with tab stops every tabStop pixels: its rule of hyphens (the second
+// line) as long as fits in one line, and an explanation too long for its line
+// carried on under its own column (a hanging indent), so that the box wraps
+// nothing.
+QString CustomFormatHelpText(const QFontMetrics& metrics, int lineWidth, int tabStop);

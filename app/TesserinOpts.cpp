@@ -178,7 +178,8 @@ void TOptionsForm::CreateControls() {
     Memo1 = Make<TMemo>(GroupFormat, 10, 172, 267, 105);
     Memo1->setReadOnly(true);
     Memo1->ensurePolished();
-    Memo1->SetText(CustomFormatHelpText(Memo1->fontMetrics(), Memo1->LineWidth()));
+    Memo1->SetText(
+        CustomFormatHelpText(Memo1->fontMetrics(), Memo1->LineWidth(), Memo1->TabStop()));
 
     CalendarGroup = Make<TGroupBox>(this, 590, 10, 180, 287);
     CalendarGroup->SetCaption(QCoreApplication::translate("TOptionsForm", "Calendar"));

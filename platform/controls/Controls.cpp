@@ -180,8 +180,7 @@ int TMemo::LineWidth() const {
 }
 
 void TMemo::SetText(const QString& text) {
-    // Tab stops every eight average characters, as edit controls keep them.
-    setTabStopDistance(8 * fontMetrics().averageCharWidth());
+    setTabStopDistance(TabStop());
     setPlainText(text);
 }
 

@@ -108,6 +108,9 @@ public:
     // How wide a line of text may be before it wraps, in pixels: inside the
     // frame, the scroll bar and the text's margins.
     int LineWidth() const;
+    // The distance between tab stops, in pixels: every eight average
+    // characters, as edit controls keep them.
+    int TabStop() const { return 8 * fontMetrics().averageCharWidth(); }
 };
 
 // A caption. With AutoSize it takes the size of its text whenever the

@@ -4,6 +4,7 @@
 #include "support/QtPrinters.h"
 
 #include <QFont>
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 namespace {
@@ -68,19 +69,51 @@ TEST(CustomFormatHelp, HelpTextLines) {
 
 namespace {
 
-// The rule is as long as fits in the width given, the other lines as they are.
+// The rule is as long as fits in the width given.
 TEST(CustomFormatHelp, RuleFitsTheLineWidth) {
     const QFontMetrics metrics{QFont()};
     const int hyphen = metrics.horizontalAdvance(u'-');
     ASSERT_GT(hyphen, 0);
     for (const int width : {0, hyphen - 1, hyphen, 40 * hyphen + 1, 200 * hyphen - 1}) {
-        QStringList lines = CustomFormatHelpText(metrics, width).split(u'\n');
-        const QString rule = lines.value(1);
+        const QString rule = CustomFormatHelpText(metrics, width, 8 * hyphen).split(u'\n').value(1);
         EXPECT_EQ(rule, QString(rule.size(), u'-'));
         EXPECT_LE(metrics.horizontalAdvance(rule), width) << width;
         EXPECT_GT(metrics.horizontalAdvance(rule + u'-'), width) << width;
-        lines[1] = CustomFormatHelpLines().value(1);
-        EXPECT_EQ(lines, CustomFormatHelpLines()) << width;
+    }
+}
+
+// An explanation too long for the box goes on under its own column: every
+// line fits (bar a word wider than the column), the codes keep their lines,
+// and no text is lost or moved.
+TEST(CustomFormatHelp, LongLinesWrapUnderTheirColumn) {
+    const QFontMetrics metrics{QFont()};
+    const int tabStop = 8 * metrics.averageCharWidth();
+    const QStringList original = CustomFormatHelpLines();
+    for (const int width : {3 * tabStop, 4 * tabStop + 3, 5 * tabStop, 40 * tabStop}) {
+        const QStringList lines = CustomFormatHelpText(metrics, width, tabStop).split(u'\n');
+        QStringList codes;
+        for (qsizetype i = 2; i < lines.size(); ++i) {
+            const QString& line = lines[i];
+            const qsizetype tab = line.indexOf(u'\t');
+            if (tab > 0) codes << line.left(tab);
+            if (tab < 0) continue;
+            const int column = (metrics.horizontalAdvance(line.left(tab)) / tabStop + 1) * tabStop;
+            const QString text = line.mid(tab + 1).trimmed();
+            if (text.contains(u' '))
+                EXPECT_LE(column + metrics.horizontalAdvance(text), width)
+                    << width << " " << line.toStdString();
+        }
+        QStringList expectedCodes;
+        for (const QString& line : original)
+            if (line.indexOf(u'\t') > 0) expectedCodes << line.left(line.indexOf(u'\t'));
+        EXPECT_EQ(codes, expectedCodes) << width;
+        // Joined again, the lines give the key's text, in its order.
+        const auto text = [](const QStringList& from) {
+            static const QRegularExpression space(QStringLiteral("\\s+"));
+            return from.mid(2).join(QString()).remove(space);
+        };
+        EXPECT_EQ(text(lines), text(original)) << width;
+        if (width == 40 * tabStop) EXPECT_EQ(lines.mid(2), original.mid(2)) << "nothing to wrap";
     }
 }
 

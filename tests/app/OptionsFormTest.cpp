@@ -52,7 +52,8 @@ TEST_F(ProgramTest, DialogShowsTheStartDateInEachFixedFormatAndTheStoredChoices)
     EXPECT_EQ(Dialog().BtnCustomDate->Caption(), QStringLiteral("Custom:"));
     EXPECT_TRUE(Dialog().RadioTopRight->Checked());
     EXPECT_EQ(Dialog().Memo1->Text(),
-              CustomFormatHelpText(Dialog().Memo1->fontMetrics(), Dialog().Memo1->LineWidth()));
+              CustomFormatHelpText(Dialog().Memo1->fontMetrics(), Dialog().Memo1->LineWidth(),
+                                   Dialog().Memo1->TabStop()));
 
     // Days later the captions still show the start date.
     clock.Set(2024, 3, 9, 10, 0, 0);
