@@ -14,6 +14,7 @@
 #include <QScreen>
 #include <QThread>
 #include <cmath>
+#include <vector>
 
 TScreen Screen;
 
@@ -92,10 +93,10 @@ class TPaletteColors : public QObject {
 public:
     explicit TPaletteColors(QWidget* widget) : QObject(widget), widget_(widget) {
         setObjectName(QStringLiteral("TPaletteColors"));
-        // The application hears of every new palette (its widgets only while
-        // its event loop runs).
-        QCoreApplication::instance()->installEventFilter(this);
+        Listener().Colors.push_back(this);
     }
+
+    ~TPaletteColors() override { std::erase(Listener().Colors, this); }
 
     static TPaletteColors* Of(QWidget* widget) {
         auto* found = widget->findChild<TPaletteColors*>(QStringLiteral("TPaletteColors"),
@@ -110,15 +111,36 @@ public:
         Apply();
     }
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == QCoreApplication::instance() &&
-            event->type() == QEvent::ApplicationPaletteChange)
-            Apply();
-        return false;
+private:
+    // The application hears of every new palette (its widgets only while its
+    // event loop runs): one filter on it passes the news to every widget's
+    // colours, rather than one filter per widget that each event in the
+    // program would pass through.
+    class TListener : public QObject {
+    public:
+        std::vector<TPaletteColors*> Colors;
+        QPointer<QCoreApplication> On;
+
+    protected:
+        bool eventFilter(QObject* watched, QEvent* event) override {
+            if (watched == QCoreApplication::instance() &&
+                event->type() == QEvent::ApplicationPaletteChange)
+                for (TPaletteColors* colors : Colors)
+                    colors->Apply();
+            return false;
+        }
+    };
+
+    static TListener& Listener() {
+        // Kept to the end of the process: widgets may outlive any static.
+        static auto* listener = new TListener;
+        if (QCoreApplication* app = QCoreApplication::instance(); app && listener->On != app) {
+            app->installEventFilter(listener);
+            listener->On = app;
+        }
+        return *listener;
     }
 
-private:
     struct TEntry {
         TColor Color;
         QPalette::ColorRole Behind;

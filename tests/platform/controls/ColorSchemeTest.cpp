@@ -234,6 +234,10 @@ TEST_F(PaletteChangeTest, ColoursGivenToWidgetsFollowANewApplicationPalette) {
     address->SetColor(cl3DLight);
     EXPECT_EQ(caption->palette().color(QPalette::WindowText), QColor(Qt::black));
     EXPECT_EQ(fixed->palette().color(QPalette::WindowText), QColor(Qt::black));
+    // A widget gone before the change hears nothing of it.
+    auto* gone = new TPanel(&window);
+    ApplyFont(gone, DesignFont(QStringLiteral("Arial"), -15, clMenuText));
+    delete gone;
 
     const QPalette dark = DarkPalette();
     QApplication::setPalette(dark);
