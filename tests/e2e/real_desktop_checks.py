@@ -16,8 +16,9 @@ right-click opens Tesserin's menu as the host draws it (its items also read
 over com.canonical.dbusmenu where the host reads them so), "Copy Current
 Date" and the five other formats copy (each right after another program
 put text on the clipboard), a menu the host draws stays usable while held
-open across the start-up re-shuffle, Options opens the dialog, Exit ends
-the program and takes the icon away. Clicks on the icon are real pointer input
+open across the start-up re-shuffle, Options opens the dialog, Re-Shuffle
+Icon brings the icon back, Exit ends the program and takes the icon away.
+Clicks on the icon are real pointer input
 (xdotool; on sway a virtual-pointer client); menu items are chosen by real
 input on the host's menu: keys on X (xdotool), the pointer on sway, where
 waybar's bar takes no keyboard.
@@ -53,8 +54,8 @@ MENU_LABELS = (["Show Calendar", "Copy Current Date", "Copy With Other Format"] 
 # Keys from a freshly opened menu (separators are skipped by every toolkit),
 # and the items' places among the menu's lines of text.
 MENU_KEYS = {"copy": ["Down"] * 2, "other": ["Down"] * 3 + ["Right"],
-             "options": ["Down"] * 4, "exit": ["Down"] * 6}
-MENU_ROWS = {"copy": 1, "other": 2, "options": 3, "exit": 5}
+             "options": ["Down"] * 4, "reshuffle": ["Down"] * 5, "exit": ["Down"] * 6}
+MENU_ROWS = {"copy": 1, "other": 2, "options": 3, "reshuffle": 4, "exit": 5}
 # The start-up re-shuffle (the icon taken away and added again) comes with
 # the first tick, 30 s after start-up: seconds from the program's start by
 # which it has surely come.
@@ -288,6 +289,7 @@ class Flow:
             self.step("menu-open-at-reshuffle", self.check_menu_at_reshuffle)
         self.step("menu-other-formats", self.check_other_formats)
         self.step("menu-options", self.check_options)
+        self.step("menu-reshuffle", self.check_reshuffle)
         self.step("menu-exit", self.check_exit)
         self.step("no-qt-complaints", self.check_log)
 
@@ -424,6 +426,19 @@ class Flow:
         self.desk.wait_until(lambda: self.options_dialog() is None, 5,
                              "the options dialog to close")
         return "dialog %r" % (dialog.rect,)
+
+    def check_reshuffle(self):
+        """Re-Shuffle Icon, chosen in the menu: the icon leaves and comes
+        back (on a StatusNotifierItem host as an item registered anew), and
+        the host still opens its menu (the next step chooses in it)."""
+        before = self.menu_item()[0] if self.host_draws_menu() else None
+        self.choose("reshuffle")
+        if before is not None:
+            self.desk.wait_until(lambda: self.menu_item()[0] != before, 5,
+                                 "the item to register anew")
+        time.sleep(0.5)
+        self.icon = self.host.icon(self.baseline)
+        return "icon at %r" % (self.icon,)
 
     def check_exit(self):
         self.choose("exit")
