@@ -141,73 +141,75 @@ TPopupMenu::TPopupMenu(TComponent* owner) : TComponent(owner), items_(new TMenuI
 
 TPopupMenu::~TPopupMenu() {
     // The host's menu goes first: clicks it still has queued name the items.
-    hostMenu_.reset();
+    host_.Menu.reset();
     delete items_;
 }
 
 void TPopupMenu::Popup(int X, int Y) {
+    if (popupOpen_) return;
     if (OnPopup) OnPopup(this);
-    TMenuItem* chosen = nullptr;
-    {
-        QMenu menu;
-        UseOwnersFont(&menu, Owner());
-        TMenuActions actions;
-        Fill(&menu, items_, actions, false);
-        if (menu.actions().isEmpty()) return;
-        menu.ensurePolished();
-        const QPoint point(X, Y);
-        QScreen* screen = QGuiApplication::screenAt(point);
-        if (!screen) screen = QGuiApplication::primaryScreen();
-        const QRect area = screen ? screen->geometry() : QRect(point, menu.sizeHint());
-        const QPoint at = PopupPosition(Alignment, point, menu.sizeHint(), area);
-        chosen = ItemOf(actions, menu.exec(at));
-    }
+    Sync(popup_);
+    QMenu* const menu = popup_.Menu.get();
+    if (menu->actions().isEmpty()) return;
+    menu->ensurePolished();
+    const QPoint point(X, Y);
+    QScreen* screen = QGuiApplication::screenAt(point);
+    if (!screen) screen = QGuiApplication::primaryScreen();
+    const QSize size = menu->sizeHint();
+    const QRect area = screen ? screen->geometry() : QRect(point, size);
+    popupOpen_ = true;
+    QAction* const picked = menu->exec(PopupPosition(Alignment, point, size, area));
+    popupOpen_ = false;
     // The command runs once the menu is gone.
-    if (chosen) chosen->Click();
+    if (TMenuItem* chosen = ItemOf(popup_.Actions, picked)) chosen->Click();
 }
 
 QMenu* TPopupMenu::HostMenu() {
-    if (hostMenu_) return hostMenu_.get();
-    hostMenu_ = std::make_unique<QMenu>();
-    QObject::connect(hostMenu_.get(), &QMenu::aboutToShow, hostMenu_.get(), [this] {
+    if (host_.Menu) return host_.Menu.get();
+    const auto sync = [this] {
+        // A host delivers a click inside its own request (a D-Bus call); the
+        // command, which may open a modal dialog, runs after it has returned.
+        Sync(host_, [this](QAction* action) {
+            QMenu* const menu = host_.Menu.get();
+            QObject::connect(action, &QAction::triggered, menu, [this, menu, action] {
+                hostMenuShown_ = false;
+                TMenuItem* item = ItemOf(host_.Actions, action);
+                if (!item) return;
+                QMetaObject::invokeMethod(
+                    menu, [item] { ErrorReport::Guard([item] { item->Click(); }); },
+                    Qt::QueuedConnection);
+            });
+        });
+    };
+    if (OnPopup) OnPopup(this);
+    sync();
+    QMenu* const menu = host_.Menu.get();
+    QObject::connect(menu, &QMenu::aboutToShow, menu, [this, sync] {
         hostMenuShown_ = true;
-        ErrorReport::Guard([this] {
+        ErrorReport::Guard([this, sync] {
             if (OnPopup) OnPopup(this);
-            SyncHostMenu();
+            sync();
         });
     });
-    QObject::connect(hostMenu_.get(), &QMenu::aboutToHide, hostMenu_.get(),
-                     [this] { hostMenuShown_ = false; });
-    if (OnPopup) OnPopup(this);
-    SyncHostMenu();
-    return hostMenu_.get();
+    QObject::connect(menu, &QMenu::aboutToHide, menu, [this] { hostMenuShown_ = false; });
+    return menu;
 }
 
-void TPopupMenu::SyncHostMenu() {
+void TPopupMenu::Sync(TKeptMenu& kept, const std::function<void(QAction*)>& made) {
+    if (!kept.Menu) kept.Menu = std::make_unique<QMenu>();
+    QMenu* const menu = kept.Menu.get();
     const QString shape = ShapeOf(items_);
-    const bool reuse = shape == hostShape_;
+    const bool reuse = shape == kept.Shape;
     if (!reuse) {
         // Submenus are children of the menu, not owned by their actions.
-        const QList<QMenu*> submenus = hostMenu_->findChildren<QMenu*>(Qt::FindDirectChildrenOnly);
-        hostMenu_->clear();
+        const QList<QMenu*> submenus = menu->findChildren<QMenu*>(Qt::FindDirectChildrenOnly);
+        menu->clear();
         qDeleteAll(submenus);
-        hostShape_ = shape;
+        kept.Shape = shape;
     }
-    hostActions_.clear();
-    UseOwnersFont(hostMenu_.get(), Owner());
-    // A host delivers a click inside its own request (a D-Bus call); the
-    // command, which may open a modal dialog, runs after it has returned.
-    QMenu* const menu = hostMenu_.get();
-    Fill(menu, items_, hostActions_, reuse, [this, menu](QAction* action) {
-        QObject::connect(action, &QAction::triggered, menu, [this, menu, action] {
-            hostMenuShown_ = false;
-            TMenuItem* item = ItemOf(hostActions_, action);
-            if (!item) return;
-            QMetaObject::invokeMethod(
-                menu, [item] { ErrorReport::Guard([item] { item->Click(); }); },
-                Qt::QueuedConnection);
-        });
-    });
+    kept.Actions.clear();
+    UseOwnersFont(menu, Owner());
+    Fill(menu, items_, kept.Actions, reuse, made);
 }
 
 QPoint PopupPosition(TPopupAlignment alignment, QPoint at, QSize size, const QRect& screen) {

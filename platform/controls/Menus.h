@@ -8,6 +8,8 @@
 
 #include <QString>
 
+#include <functional>
+#include <memory>
 #include <vector>
 
 #include <QPoint>
@@ -69,7 +71,8 @@ public:
 
     // Fires OnPopup, shows the menu at screen point (X, Y) placed by Alignment
     // (moved where it would leave the screen), and returns when the menu is
-    // closed, after the chosen item's Click.
+    // closed, after the chosen item's Click. One menu at a time: asked again
+    // while it is open (a click queued behind it), it shows nothing.
     virtual void Popup(int X, int Y);
 
     // The menu as a tray host that draws it itself reads it (StatusNotifierItem
@@ -85,16 +88,25 @@ public:
     bool HostMenuShown() const { return hostMenuShown_; }
 
 private:
-    // Brings the host's menu up to date with the items.
-    void SyncHostMenu();
+    // A QMenu kept for the whole run (the pop-up's and the host's): the items
+    // its actions stand for, and the shape (the visible items and their kinds)
+    // it was built for. Captions and states change in place, so a host keeps
+    // the item ids it holds and a style its cached pictures; only a new shape
+    // rebuilds.
+    struct TKeptMenu {
+        std::unique_ptr<QMenu> Menu;
+        std::vector<std::pair<QAction*, TMenuItem*>> Actions;
+        QString Shape;
+    };
+
+    // Brings a kept menu up to date with the items, making it on first use;
+    // made() hears of each new item action.
+    void Sync(TKeptMenu& kept, const std::function<void(QAction*)>& made = {});
 
     TMenuItem* items_;
-    std::unique_ptr<QMenu> hostMenu_;
-    // The items the host menu's actions stand for, and the shape (the visible
-    // items and their kinds) it was built for: captions and states change in
-    // place, so a host keeps the item ids it holds; only a new shape rebuilds.
-    std::vector<std::pair<QAction*, TMenuItem*>> hostActions_;
-    QString hostShape_;
+    TKeptMenu popup_;
+    bool popupOpen_ = false;
+    TKeptMenu host_;
     bool hostMenuShown_ = false;
 };
 

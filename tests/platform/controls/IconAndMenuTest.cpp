@@ -14,6 +14,7 @@
 #include <QImage>
 #include <QMenu>
 #include <QPixmap>
+#include <QPointer>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -170,6 +171,46 @@ TEST(PopupMenuTest, OnPopupRunsFirstAndTheMenuShowsTheItemsAsTheyAreThen) {
     EXPECT_TRUE(submenu);
     EXPECT_FALSE(enabled);
     EXPECT_EQ(OpenPopupMenu(), nullptr);
+}
+
+// The pop-up is one menu for the run, its captions brought up to date at each
+// popup (a menu made anew each time would have the style cache its pictures
+// anew); a new shape rebuilds it. A popup asked for while it is open shows
+// nothing.
+TEST(PopupMenuTest, ThePopupKeepsItsMenuAndShowsOneAtATime) {
+    std::vector<std::string> log;
+    TPopupMenu menu;
+    TMenuItem* first = Item(menu.Items(), QStringLiteral("Show Calendar"), &log);
+    TMenuItem* later = Item(menu.Items(), QStringLiteral("Exit"), &log);
+    later->Visible = false;
+    int popups = 0;
+    menu.OnPopup = [&](TComponent*) {
+        first->Caption = QStringLiteral("Calendar %1").arg(++popups);
+    };
+    std::vector<QPointer<QMenu>> menus;
+    QStringList captions;
+    const auto popup = [&](bool nested) {
+        TMenuDriver driver([&](QMenu* open) -> QAction* {
+            menus.push_back(open);
+            for (const QAction* action : open->actions())
+                captions << action->text();
+            if (nested) menu.Popup(50, 50);
+            return open->actions().value(0);
+        });
+        menu.Popup(100, 100);
+    };
+    popup(false);
+    popup(true);
+    later->Visible = true;
+    popup(false);
+    EXPECT_EQ(popups, 3) << "the nested popup ran nothing";
+    ASSERT_EQ(menus.size(), 3u);
+    EXPECT_FALSE(menus[0].isNull()) << "kept after it closed";
+    EXPECT_EQ(menus[0], menus[1]);
+    EXPECT_EQ(captions, (QStringList{QStringLiteral("Calendar 1"), QStringLiteral("Calendar 2"),
+                                     QStringLiteral("Calendar 3"), QStringLiteral("Exit")}));
+    EXPECT_EQ(log, (std::vector<std::string>{"click Calendar 1", "click Calendar 2",
+                                             "click Calendar 3"}));
 }
 
 // The menu a tray host draws itself: made once, refreshed (OnPopup, then the
