@@ -99,9 +99,10 @@ TEST(CustomFormatHelp, LongLinesWrapUnderTheirColumn) {
             if (tab < 0) continue;
             const int column = (metrics.horizontalAdvance(line.left(tab)) / tabStop + 1) * tabStop;
             const QString text = line.mid(tab + 1).trimmed();
-            if (text.contains(u' '))
+            if (text.contains(u' ')) {
                 EXPECT_LE(column + metrics.horizontalAdvance(text), width)
                     << width << " " << line.toStdString();
+            }
         }
         QStringList expectedCodes;
         for (const QString& line : original)
@@ -113,7 +114,9 @@ TEST(CustomFormatHelp, LongLinesWrapUnderTheirColumn) {
             return from.mid(2).join(QString()).remove(space);
         };
         EXPECT_EQ(text(lines), text(original)) << width;
-        if (width == 40 * tabStop) EXPECT_EQ(lines.mid(2), original.mid(2)) << "nothing to wrap";
+        if (width == 40 * tabStop) {
+            EXPECT_EQ(lines.mid(2), original.mid(2)) << "nothing to wrap";
+        }
     }
 }
 

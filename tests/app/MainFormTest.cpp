@@ -194,8 +194,9 @@ TEST_F(ProgramTest, StoredFirstDayAndWeekNumbersReadTheirRangeAndOddValuesAsDefa
         EXPECT_EQ(main->FirstDayOfWeek, c.loadedFirstDay) << name;
         EXPECT_EQ(main->WeekNumbers, c.loadedWeekNumbers) << name;
         EXPECT_EQ(main->Calendar->ShowWeekNumbers(), c.loadedWeekNumbers) << name;
-        if (c.loadedFirstDay < 7)
+        if (c.loadedFirstDay < 7) {
             EXPECT_EQ(main->Calendar->StartOfWeek(), c.loadedFirstDay) << name;
+        }
         EXPECT_TRUE(errors.Texts().isEmpty()) << name;
         main->ItemExitClick(nullptr);
         EXPECT_EQ(Store()->ReadInteger(QStringLiteral("First Day Of Week")), c.loadedFirstDay)
