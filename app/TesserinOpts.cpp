@@ -10,11 +10,11 @@
 #include "platform/runtime/Text.h"
 #include "resources/Resources.h"
 
-#include <QCoreApplication>
 #include <app/Version.h>
-#include <iterator>
 
 #include <algorithm>
+#include <array>
+#include <iterator>
 
 namespace {
 
@@ -24,21 +24,17 @@ const QString NoticeLine = QStringLiteral("\u00A9 1996\u20132026 Quorvel");
 const QString WebAddress = QStringLiteral("https://tesserin.quorvel.example/");
 const QString MailAddress = QStringLiteral("tesserin@quorvel.example");
 
-// The first days of the week the list offers, in its order, as stored.
-constexpr std::int32_t FirstDayChoices[] = {0, 1, 6, CalendarModel::FirstDayOfRegion};
-
-QString FirstDayCaption(int index) {
-    switch (index) {
-    case 0:
-        return QCoreApplication::translate("TOptionsForm", "Sunday");
-    case 1:
-        return QCoreApplication::translate("TOptionsForm", "Monday");
-    case 2:
-        return QCoreApplication::translate("TOptionsForm", "Saturday");
-    default:
-        return QCoreApplication::translate("TOptionsForm", "As my region");
-    }
-}
+// The first days of the week the list offers, in its order: each as stored,
+// with its caption.
+constexpr struct {
+    std::int32_t Choice;
+    const char* Caption;
+} FirstDayChoices[] = {
+    {0, QT_TRANSLATE_NOOP("TOptionsForm", "Sunday")},
+    {1, QT_TRANSLATE_NOOP("TOptionsForm", "Monday")},
+    {6, QT_TRANSLATE_NOOP("TOptionsForm", "Saturday")},
+    {CalendarModel::FirstDayOfRegion, QT_TRANSLATE_NOOP("TOptionsForm", "As my region")},
+};
 
 template <class Control> Control* Make(QWidget* parent, int left, int top, int width, int height) {
     auto* control = new Control(parent);
@@ -182,29 +178,25 @@ void TOptionsForm::CreateControls() {
         CustomFormatHelpText(Memo1->fontMetrics(), Memo1->LineWidth(), Memo1->TabStop()));
 
     CalendarGroup = Make<TGroupBox>(this, 590, 10, 180, 287);
-    CalendarGroup->SetCaption(QCoreApplication::translate("TOptionsForm", "Calendar"));
-    LabelFirstDay = MakeLabel(CalendarGroup, 10, 24, 160, 20,
-                              QCoreApplication::translate("TOptionsForm", "First day of week:"));
+    CalendarGroup->SetCaption(tr("Calendar"));
+    LabelFirstDay = MakeLabel(CalendarGroup, 10, 24, 160, 20, tr("First day of week:"));
     ComboFirstDay = Make<TComboBox>(CalendarGroup, 10, 46, 160, 26);
-    for (int index = 0; index < int(std::size(FirstDayChoices)); ++index)
-        ComboFirstDay->AddItem(FirstDayCaption(index));
+    for (const auto& day : FirstDayChoices)
+        ComboFirstDay->AddItem(tr(day.Caption));
     ComboFirstDay->SetItemIndex(0);
     CheckWeekNumbers = Make<TCheckBox>(CalendarGroup, 10, 86, 160, 21);
-    CheckWeekNumbers->SetCaption(QCoreApplication::translate("TOptionsForm", "Show week numbers"));
+    CheckWeekNumbers->SetCaption(tr("Show week numbers"));
     // The calendar's column is the dialog's rightmost: where a translated
     // caption needs more room than the design gives, it widens, and the
     // dialog with it, keeping the group's inner margin at the right.
+    const std::array<QWidget*, 3> column = {LabelFirstDay, ComboFirstDay, CheckWeekNumbers};
     int extra = 0;
-    for (const QWidget* control :
-         {static_cast<QWidget*>(LabelFirstDay), static_cast<QWidget*>(ComboFirstDay),
-          static_cast<QWidget*>(CheckWeekNumbers)})
+    for (const QWidget* control : column)
         extra = std::max(extra,
                          2 * control->x() + control->sizeHint().width() - CalendarGroup->width());
     if (extra > 0) {
         CalendarGroup->resize(CalendarGroup->width() + extra, CalendarGroup->height());
-        for (QWidget* control :
-             {static_cast<QWidget*>(LabelFirstDay), static_cast<QWidget*>(ComboFirstDay),
-              static_cast<QWidget*>(CheckWeekNumbers)})
+        for (QWidget* control : column)
             control->resize(control->width() + extra, control->height());
         setFixedSize(width() + extra, height());
     }
@@ -257,13 +249,14 @@ int TOptionsForm::CheckedFormatCode() const {
 void TOptionsForm::ShowFirstDay(std::int32_t choice) {
     int index = -1;
     for (int i = 0; i < int(std::size(FirstDayChoices)); ++i)
-        if (FirstDayChoices[i] == choice) index = i;
+        if (FirstDayChoices[i].Choice == choice) index = i;
     ComboFirstDay->SetItemIndex(index);
 }
 
 std::int32_t TOptionsForm::ChosenFirstDay() const {
     const int index = ComboFirstDay->ItemIndex();
-    return index >= 0 && index < int(std::size(FirstDayChoices)) ? FirstDayChoices[index] : -1;
+    return index >= 0 && index < int(std::size(FirstDayChoices)) ? FirstDayChoices[index].Choice
+                                                                 : -1;
 }
 
 void TOptionsForm::FormCreate(TComponent*) {
