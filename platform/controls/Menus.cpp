@@ -146,7 +146,7 @@ TPopupMenu::~TPopupMenu() {
 }
 
 void TPopupMenu::Popup(int X, int Y) {
-    if (popupOpen_) return;
+    if (popup_.Menu && popup_.Menu->isVisible()) return;
     if (OnPopup) OnPopup(this);
     Sync(popup_);
     QMenu* const menu = popup_.Menu.get();
@@ -157,16 +157,17 @@ void TPopupMenu::Popup(int X, int Y) {
     if (!screen) screen = QGuiApplication::primaryScreen();
     const QSize size = menu->sizeHint();
     const QRect area = screen ? screen->geometry() : QRect(point, size);
-    popupOpen_ = true;
     QAction* const picked = menu->exec(PopupPosition(Alignment, point, size, area));
-    popupOpen_ = false;
     // The command runs once the menu is gone.
     if (TMenuItem* chosen = ItemOf(popup_.Actions, picked)) chosen->Click();
 }
 
 QMenu* TPopupMenu::HostMenu() {
     if (host_.Menu) return host_.Menu.get();
-    const auto sync = [this] {
+    // OnPopup, then the items as they are: when the menu is made, and each
+    // time the host is about to show it.
+    const auto refresh = [this] {
+        if (OnPopup) OnPopup(this);
         // A host delivers a click inside its own request (a D-Bus call); the
         // command, which may open a modal dialog, runs after it has returned.
         Sync(host_, [this](QAction* action) {
@@ -181,15 +182,11 @@ QMenu* TPopupMenu::HostMenu() {
             });
         });
     };
-    if (OnPopup) OnPopup(this);
-    sync();
+    refresh();
     QMenu* const menu = host_.Menu.get();
-    QObject::connect(menu, &QMenu::aboutToShow, menu, [this, sync] {
+    QObject::connect(menu, &QMenu::aboutToShow, menu, [this, refresh] {
         hostMenuShown_ = true;
-        ErrorReport::Guard([this, sync] {
-            if (OnPopup) OnPopup(this);
-            sync();
-        });
+        ErrorReport::Guard(refresh);
     });
     QObject::connect(menu, &QMenu::aboutToHide, menu, [this] { hostMenuShown_ = false; });
     return menu;

@@ -105,7 +105,6 @@ private:
 
     TMenuItem* items_;
     TKeptMenu popup_;
-    bool popupOpen_ = false;
     TKeptMenu host_;
     bool hostMenuShown_ = false;
 };
