@@ -152,16 +152,13 @@ private:
         const QPalette source = QApplication::palette(widget_);
         QPalette palette = widget_->palette();
         for (auto it = colors_.cbegin(); it != colors_.cend(); ++it) {
+            const QColor color = ColorToQColor(it->Color, source);
             for (QPalette::ColorGroup group :
                  {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-                QColor color = ColorToQColor(it->Color, source);
-                if (it->Color & clSystemColor) {
-                    // The disabled look stays the desktop's.
-                    if (group == QPalette::Disabled) continue;
-                } else if (it->Color != clNone) {
-                    color = ReadableOn(color, source.color(group, it->Behind), MendedTextContrast);
-                }
-                palette.setColor(group, it.key(), color);
+                // The disabled look of a system colour stays the desktop's.
+                if ((it->Color & clSystemColor) && group == QPalette::Disabled) continue;
+                palette.setColor(group, it.key(),
+                                 TextColorOn(it->Color, color, source.color(group, it->Behind)));
             }
         }
         widget_->setPalette(palette);

@@ -92,8 +92,9 @@ QStringList SansFaces() {
 void InstallFontSubstitutes() {
     static std::once_flag once;
     std::call_once(once, [] {
-        QFont::insertSubstitutions("MS Sans Serif", SansFaces());
-        QFont::insertSubstitutions("Arial", SansFaces());
+        const QStringList sans = SansFaces();
+        QFont::insertSubstitutions("MS Sans Serif", sans);
+        QFont::insertSubstitutions("Arial", sans);
         // Day numbers are drawn small: DejaVu's heavier serif digits stay
         // legible there, where Liberation Serif's hairlines fade.
         QFont::insertSubstitutions("Times New Roman",
@@ -150,6 +151,11 @@ QColor ReadableOn(const QColor& color, const QColor& background, double target) 
     QColor last = end;
     last.setAlpha(from.alpha());
     return last;
+}
+
+QColor TextColorOn(TColor color, const QColor& resolved, const QColor& background) {
+    if ((color & clSystemColor) || color == clNone) return resolved;
+    return ReadableOn(resolved, background, MendedTextContrast);
 }
 
 int ScreenPixelsPerInch() {
@@ -255,15 +261,9 @@ void TCanvas::TextRect(const TRect& rect, int x, int y, const QString& text) {
     painter_->setClipRect(QRect(rect.Left, rect.Top, rect.Width(), rect.Height()),
                           Qt::IntersectClip);
     painter_->setFont(font);
-    QColor pen = ToQColor(font_.Color());
-    if (!(font_.Color() & clSystemColor) && font_.Color() != clNone) {
-        // A fixed colour was chosen for a light window; on the desktop's
-        // dark one it may vanish: mend it where it falls short there.
-        const bool filled = brush_.Style == bsSolid && brush_.Color != clNone;
-        const QColor behind = filled ? ToQColor(brush_.Color) : Palette().color(QPalette::Base);
-        pen = ReadableOn(pen, behind, MendedTextContrast);
-    }
-    painter_->setPen(pen);
+    const bool filled = brush_.Style == bsSolid && brush_.Color != clNone;
+    const QColor behind = filled ? ToQColor(brush_.Color) : Palette().color(QPalette::Base);
+    painter_->setPen(TextColorOn(font_.Color(), ToQColor(font_.Color()), behind));
     painter_->drawText(x, y + QFontMetrics(font).ascent(), text);
     painter_->restore();
 }

@@ -93,6 +93,11 @@ QColor ReadableOn(const QColor& color, const QColor& background, double target);
 // line, so that it does not look washed out beside the desktop's own text.
 inline constexpr double MendedTextContrast = 7.0;
 
+// The colour text of `color` (resolved as `resolved`) is drawn in on the
+// background: a fixed colour, chosen for a light window, is mended where it
+// falls short there; the desktop's own colours and clNone stay as they are.
+QColor TextColorOn(TColor color, const QColor& resolved, const QColor& background);
+
 // A rectangle whose right and bottom edges are exclusive.
 struct TRect {
     int Left = 0;
