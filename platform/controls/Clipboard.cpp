@@ -14,6 +14,8 @@
 #include <QtGui/qguiapplication_platform.h>
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 #if QT_CONFIG(xcb)
 #include <xcb/xcb.h>
@@ -141,6 +143,55 @@ private:
 
 #endif
 
+// Natively on Wayland without data control (GNOME, weston) the compositor
+// takes the clipboard only from the program with the keyboard focus, and only
+// with an input serial newer than the current selection's; a request it turns
+// down it ignores without a word, and Qt keeps the text as if it had been
+// taken. A selection it takes it offers back at once to the focused program,
+// which Qt reports as a change of the clipboard: that offer is the proof that
+// the copy was made. It comes within a round trip to the compositor; a copy
+// with none within half a second was not made. Copies made meanwhile are
+// answered together: the compositor takes requests in order, so the newest
+// taken means each one before it was taken too.
+class TWaylandFocusedWriter final : public QObject {
+public:
+    TWaylandFocusedWriter() {
+        timeout_.setSingleShot(true);
+        timeout_.setInterval(500);
+        connect(&timeout_, &QTimer::timeout, this, [this] { Answer(false); });
+        connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, [this] {
+            // Qt's own report of the request is not the compositor's offer.
+            if (claiming_ || waiting_.empty()) return;
+            Answer(QGuiApplication::clipboard()->text(QClipboard::Clipboard) == text_);
+        });
+    }
+
+    void Write(const QString& text, IClipboardWriter::Done done) {
+        claiming_ = true;
+        const bool claimed = ClaimAndCheck(text);
+        claiming_ = false;
+        if (!claimed) {
+            done(false);
+            return;
+        }
+        text_ = text;
+        waiting_.push_back(std::move(done));
+        timeout_.start();
+    }
+
+private:
+    void Answer(bool copied) {
+        timeout_.stop();
+        for (IClipboardWriter::Done& done : std::exchange(waiting_, {}))
+            done(copied);
+    }
+
+    QTimer timeout_;
+    bool claiming_ = false;
+    QString text_;
+    std::vector<IClipboardWriter::Done> waiting_;
+};
+
 // The compositor's data control (WaylandClipboard.h), where the program runs
 // in a Wayland session and the compositor offers it; else null. Made at the
 // first copy and kept for the life of the process.
@@ -190,6 +241,9 @@ public:
                 done(false);
                 return;
             }
+            static auto* focused = new TWaylandFocusedWriter;
+            focused->Write(text, std::move(done));
+            return;
         }
         done(ClaimAndCheck(text));
     }
