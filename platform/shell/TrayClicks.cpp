@@ -1,5 +1,10 @@
 #include "platform/shell/TrayClicks.h"
 
+TTrayHostClicks HostClicksOf(const QString& hostProgram) {
+    return hostProgram == QLatin1String("gnome-shell") ? TTrayHostClicks::DoubleClickOnly
+                                                       : TTrayHostClicks::EachClick;
+}
+
 std::vector<LPARAM> TTrayClickTranslator::Translate(TTrayActivation activation, std::int64_t nowMs,
                                                     int intervalMs) {
     const bool secondClick = pendingClick_ && nowMs - lastClickMs_ < intervalMs;
@@ -8,6 +13,8 @@ std::vector<LPARAM> TTrayClickTranslator::Translate(TTrayActivation activation, 
     pendingClick_ = false;
     switch (activation) {
     case TTrayActivation::Click:
+        // Without the click before it: the calendar stays as it is.
+        if (host_ == TTrayHostClicks::DoubleClickOnly) return {WM_LBUTTONDBLCLK};
         if (secondClick) return {WM_LBUTTONDBLCLK, WM_LBUTTONUP};
         pendingClick_ = true;
         lastClickMs_ = nowMs;

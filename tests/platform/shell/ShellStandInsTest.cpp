@@ -162,6 +162,33 @@ TEST(TrayClickTest, ReportsBecomeMouseMessages) {
     }
 }
 
+// GNOME Shell's extension opens the menu on a click and reports a
+// double-click as one activation: that copies, and leaves the calendar as it
+// is, however quickly two of them follow each other.
+TEST(TrayClickTest, WhereTheHostReportsOnlyDoubleClicksEachReportIsOne) {
+    using A = TTrayActivation;
+    const std::vector<LPARAM> dblOnly{WM_LBUTTONDBLCLK};
+    TTrayClickTranslator translator(TTrayHostClicks::DoubleClickOnly);
+    EXPECT_EQ(translator.Translate(A::Click, 0, 400), dblOnly);
+    EXPECT_EQ(translator.Translate(A::Click, 100, 400), dblOnly);
+    EXPECT_EQ(translator.Translate(A::MiddleClick, 200, 400), std::vector<LPARAM>{WM_MBUTTONUP});
+    EXPECT_EQ(translator.Translate(A::ContextClick, 300, 400), std::vector<LPARAM>{WM_RBUTTONUP});
+}
+
+TEST(TrayClickTest, OnlyGnomeShellReportsOnlyDoubleClicks) {
+    const std::pair<const char*, TTrayHostClicks> hosts[] = {
+        {"gnome-shell", TTrayHostClicks::DoubleClickOnly},
+        {"plasmashell", TTrayHostClicks::EachClick},
+        {"kded5", TTrayHostClicks::EachClick},
+        {"xfce4-panel", TTrayHostClicks::EachClick},
+        {"waybar", TTrayHostClicks::EachClick},
+        {"gnome-shell-x", TTrayHostClicks::EachClick},
+        {"", TTrayHostClicks::EachClick},
+    };
+    for (const auto& [program, clicks] : hosts)
+        EXPECT_EQ(HostClicksOf(QString::fromLatin1(program)), clicks) << program;
+}
+
 // --- the notification area --------------------------------------------------------------------
 
 NOTIFYICONDATAA Record(HWND window) {
