@@ -15,13 +15,18 @@
 #include "platform/session/SingleInstance.h"
 #include "platform/shell/QtNotifyIconService.h"
 #include "resources/Resources.h"
+#include <app/Version.h>
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QTimer>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <malloc.h>
 #include <memory>
+#include <unistd.h>
 #include <utility>
 #include <vector>
 
@@ -37,6 +42,20 @@ bool QtOptionGiven(int argc, char** argv, const QByteArray& name) {
     }
     return false;
 }
+
+// Whether the user has a window of the program before them: the calendar
+// (not parked off the screen), or a dialog, message box or menu (the tray's
+// own window, on XEmbed, does not count).
+bool AnyWindowOpen(const TMainForm& mainForm) {
+    return (mainForm.Visible() && !mainForm.Parked) || QApplication::activeModalWidget() ||
+           QApplication::activePopupWidget();
+}
+
+// The program in the tray, until it ends; startAgain asks for a new start.
+// core, the command line's application object, goes before the windows' one
+// is made.
+int RunInTray(int argc, char** argv, const TCommandLine& command,
+              std::unique_ptr<QCoreApplication> core, bool& startAgain);
 
 // The program's texts in the environment's language, built in as ":/i18n".
 void InstallTranslations() {
@@ -77,6 +96,24 @@ int main(int argc, char** argv) {
         break;
     }
 
+    // Qt takes its own options out of argv; a new start gets them all.
+    const std::vector<char*> startedWith(argv, argv + argc + 1);
+    bool startAgain = false;
+    const int result = RunInTray(argc, argv, command, std::move(core), startAgain);
+    if (startAgain) {
+        // Everything of this run is closed and saved; the new start is as
+        // this one was.
+        execv("/proc/self/exe", startedWith.data());
+        std::fprintf(stderr, "tesserin: %s\n", std::strerror(errno));
+        return 1;
+    }
+    return result;
+}
+
+namespace {
+
+int RunInTray(int argc, char** argv, const TCommandLine& command,
+              std::unique_ptr<QCoreApplication> core, bool& startAgain) {
     // One instance per session: a second start hands itself to the running
     // one (which acts as if its icon were clicked) and ends, before it
     // touches the display.
@@ -112,6 +149,9 @@ int main(int argc, char** argv) {
     // Before any window or the tray menu is made.
     InstallTranslations();
     QApplication::setApplicationName(QStringLiteral("Tesserin"));
+    // Natively on Wayland a window names its program by its desktop entry,
+    // whose icon the compositor then shows (else a generic one).
+    QGuiApplication::setDesktopFileName(QStringLiteral(TESSERIN_APP_ID));
     // No display name: Qt would add it to every caption ("Options — Tesserin").
     QApplication::setWindowIcon(LoadProgramIcon(QStringLiteral("MAINICON")));
     // The program ends when its main window closes, not when its last
@@ -186,6 +226,27 @@ int main(int argc, char** argv) {
     // they leave free (about 1 MiB). The program then idles for days: hand
     // those pages back once start-up is done.
     QTimer::singleShot(0, [] { malloc_trim(0); });
+
+    // Qt keeps the tray protocol it found at start-up for the whole run: an
+    // icon docked by XEmbed, or waiting for a tray, stays there when a
+    // StatusNotifierItem host comes later (a panel, or GNOME's extension,
+    // that starts after the session's programs or is turned on later). Then
+    // the program ends as Exit does and starts again, as soon as none of its
+    // windows is open, so that the icon goes to the host.
+    QTimer untilNoWindowIsOpen;
+    auto moveToTheHost = [&] {
+        if (AnyWindowOpen(*mainForm)) {
+            untilNoWindowIsOpen.start(1000);
+            return;
+        }
+        untilNoWindowIsOpen.stop();
+        startAgain = true;
+        ErrorReport::Guard([&] { mainForm->ItemExitClick(mainForm); });
+    };
+    QObject::connect(&untilNoWindowIsOpen, &QTimer::timeout, moveToTheHost);
+    if (TQtNotifyIconService* tray = TQtNotifyIconService::Instance())
+        tray->WhenHostArrives(moveToTheHost);
+
     const int result = application.exec();
 
     instance.StopListening();
@@ -193,3 +254,5 @@ int main(int argc, char** argv) {
     windows.reset();
     return result;
 }
+
+} // namespace

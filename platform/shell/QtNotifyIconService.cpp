@@ -5,13 +5,19 @@
 
 #include <QApplication>
 #include <QDBusConnection>
+#include <QDBusConnectionInterface>
 #include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
+#include <QDBusServiceWatcher>
 #include <QDBusVariant>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QPixmap>
 #include <QPointer>
 #include <QStyleHints>
 #include <QSystemTrayIcon>
+
+#include <utility>
 
 struct TQtNotifyIconService::Entry {
     HWND window = 0;
@@ -59,6 +65,56 @@ bool TrayCanShowIcons() {
            QGuiApplication::platformName() == QLatin1String("xcb");
 }
 
+const QString WatcherService = QStringLiteral("org.kde.StatusNotifierWatcher");
+const QString WatcherPath = QStringLiteral("/StatusNotifierWatcher");
+
+// The watcher's question whether a host is registered, as a D-Bus message.
+QDBusMessage HostRegisteredQuestion() {
+    QDBusMessage get = QDBusMessage::createMethodCall(
+        WatcherService, WatcherPath, QStringLiteral("org.freedesktop.DBus.Properties"),
+        QStringLiteral("Get"));
+    get << WatcherService << QStringLiteral("IsStatusNotifierHostRegistered");
+    return get;
+}
+
+bool HostRegisteredAnswer(const QDBusMessage& reply) {
+    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty()) return false;
+    return qvariant_cast<QDBusVariant>(reply.arguments().constFirst()).variant().toBool();
+}
+
+// Waits for a StatusNotifierItem host: the watcher's name appearing on the
+// bus (a panel or GNOME's extension that starts late) or a host registering
+// with a watcher already there. Each asks the watcher, without waiting for
+// its answer, whether a host is registered now; the first yes is told once.
+class THostWatch final : public QObject {
+    Q_OBJECT
+public:
+    THostWatch(QDBusConnection bus, std::function<void()> arrived, QObject* parent)
+        : QObject(parent), bus_(std::move(bus)), arrived_(std::move(arrived)) {
+        auto* names = new QDBusServiceWatcher(WatcherService, bus_,
+                                              QDBusServiceWatcher::WatchForRegistration, this);
+        connect(names, &QDBusServiceWatcher::serviceRegistered, this, &THostWatch::Ask);
+        bus_.connect(QString(), WatcherPath, WatcherService,
+                     QStringLiteral("StatusNotifierHostRegistered"), this, SLOT(Ask()));
+    }
+
+public Q_SLOTS:
+    void Ask() {
+        auto* pending = new QDBusPendingCallWatcher(bus_.asyncCall(HostRegisteredQuestion()), this);
+        connect(pending, &QDBusPendingCallWatcher::finished, this, [this, pending] {
+            pending->deleteLater();
+            if (!arrived_ || !HostRegisteredAnswer(pending->reply())) return;
+            bus_.disconnect(QString(), WatcherPath, WatcherService,
+                            QStringLiteral("StatusNotifierHostRegistered"), this, SLOT(Ask()));
+            std::exchange(arrived_, {})();
+        });
+    }
+
+private:
+    QDBusConnection bus_;
+    std::function<void()> arrived_;
+};
+
 std::int64_t MonotonicMs() {
     static QElapsedTimer clock = [] {
         QElapsedTimer started;
@@ -103,6 +159,7 @@ bool TQtNotifyIconService::NotifyIcon(DWORD operation, const NOTIFYICONDATAA& da
     case NIM_ADD: {
         if (it != entries_.end() || !TrayCanShowIcons()) return false;
         auto entry = std::make_unique<Entry>();
+        entry->clicks = TTrayClickTranslator(HostClicks());
         entry->window = data.hWnd;
         entry->id = data.uID;
         entry->icon = new QSystemTrayIcon;
@@ -159,17 +216,32 @@ bool TQtNotifyIconService::HostDrawsMenus() {
     static const bool drawn = [] {
         QDBusConnection bus = QDBusConnection::sessionBus();
         if (!bus.isConnected()) return false;
-        QDBusMessage get = QDBusMessage::createMethodCall(
-            QStringLiteral("org.kde.StatusNotifierWatcher"),
-            QStringLiteral("/StatusNotifierWatcher"),
-            QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"));
-        get << QStringLiteral("org.kde.StatusNotifierWatcher")
-            << QStringLiteral("IsStatusNotifierHostRegistered");
-        const QDBusMessage reply = bus.call(get, QDBus::Block, 2000);
-        if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty()) return false;
-        return qvariant_cast<QDBusVariant>(reply.arguments().constFirst()).variant().toBool();
+        return HostRegisteredAnswer(bus.call(HostRegisteredQuestion(), QDBus::Block, 2000));
     }();
     return drawn;
+}
+
+TTrayHostClicks TQtNotifyIconService::HostClicks() {
+    // GNOME's extension runs inside gnome-shell, which then keeps the
+    // watcher's name.
+    static const TTrayHostClicks clicks = [] {
+        if (!HostDrawsMenus()) return TTrayHostClicks::EachClick;
+        QDBusConnectionInterface* bus = QDBusConnection::sessionBus().interface();
+        if (!bus) return TTrayHostClicks::EachClick;
+        const QDBusReply<uint> pid = bus->servicePid(WatcherService);
+        if (!pid.isValid()) return TTrayHostClicks::EachClick;
+        QFile name(QStringLiteral("/proc/%1/comm").arg(pid.value()));
+        if (!name.open(QIODevice::ReadOnly)) return TTrayHostClicks::EachClick;
+        return HostClicksOf(QString::fromLocal8Bit(name.readAll()).trimmed());
+    }();
+    return clicks;
+}
+
+void TQtNotifyIconService::WhenHostArrives(std::function<void()> arrived) {
+    if (HostDrawsMenus()) return;
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected()) return;
+    new THostWatch(bus, std::move(arrived), this);
 }
 
 bool TQtNotifyIconService::TrayHostPresent() {
@@ -232,3 +304,5 @@ BOOL Shell_NotifyIconA(DWORD operation, NOTIFYICONDATAA* data) {
     TQtNotifyIconService* qt = TQtNotifyIconService::Instance();
     return qt && qt->NotifyIcon(operation, *data) ? 1 : 0;
 }
+
+#include "QtNotifyIconService.moc"

@@ -37,6 +37,15 @@ public:
     // Whether a tray host is there now: an XEmbed tray, or a
     // StatusNotifierItem host registered with the watcher.
     static bool TrayHostPresent();
+    // What a click report of the host stands for (TrayClicks.h): asked once,
+    // of the program that keeps the StatusNotifierWatcher.
+    static TTrayHostClicks HostClicks();
+    // Calls arrived once, from the event loop, when a StatusNotifierItem host
+    // registers after Qt made its choice for XEmbed: Qt keeps that choice for
+    // the whole run, so only a new start shows the icon there. Nothing is
+    // watched where Qt already shows icons through a host, or without a
+    // session bus.
+    void WhenHostArrives(std::function<void()> arrived);
 
     // The service of the running application (a child of it), made on first
     // use; nullptr without a QApplication.

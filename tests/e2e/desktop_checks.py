@@ -129,6 +129,43 @@ def start_on_sni_host(desk, args, env=None):
     return prog, watcher, watcher.expect(r"^item (\S+)$", timeout=10).group(1)
 
 
+def check_late_watcher(desk, args):
+    """A StatusNotifierItem host that comes after the program (a panel that
+    starts late, GNOME's extension turned on later): the icon, docked by
+    XEmbed meanwhile, moves to it once the calendar is hidden; the program
+    starts again in the same process, and its item works."""
+    require(args.watcher, "--watcher is needed for this check")
+    desk.start_session_bus()
+    prog = start(desk, args)
+    icon = desk.find_docked_icon(WM_CLASS)
+    desk.click(icon.center)
+    wait_shown(desk)
+
+    watcher = desk.start_program([args.watcher])
+    watcher.expect(r"^watcher ready$")
+    # While the calendar is open the icon stays.
+    time.sleep(2.5)
+    require(len(tesserin_icons(desk)) == 1 and prog.running(),
+            "the icon left while the calendar was open: %r" % tesserin_icons(desk))
+    desk.click(icon.center)
+    wait_hidden(desk)
+
+    item = watcher.expect(r"^item (\S+)$", timeout=10).group(1)
+    desk.wait_no_docked_icon(WM_CLASS)
+    require(prog.running(), "the program ended: %s" % prog.stderr_tail())
+    tooltip = desk.dbus_call(item, "/StatusNotifierItem", "org.freedesktop.DBus.Properties.Get",
+                             "string:" + SNI, "string:ToolTip")
+    require('"Tuesday"' in tooltip, "the item's tooltip is %r" % tooltip)
+    # The moved icon copies as any other (first run: the standard date).
+    def activate():
+        desk.dbus_call(item, "/StatusNotifierItem", SNI + ".Activate", "int32:0", "int32:0")
+
+    text = copied(desk, lambda: (activate(), activate()))
+    require(text == "March 5, 2024", "a double activation copied %r, not March 5, 2024" % text)
+    require("Cannot" not in prog.stderr_tail() and "internal error" not in prog.stderr_tail(),
+            "complaints: %s" % prog.stderr_tail())
+
+
 def check_sni(desk, args):
     """On a StatusNotifierItem host (a watcher on the session bus, no XEmbed
     tray) the program's icon, tooltip, click, double-click, middle click and
