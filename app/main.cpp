@@ -153,7 +153,7 @@ int RunInTray(int argc, char** argv, const TCommandLine& command,
     // whose icon the compositor then shows (else a generic one).
     QGuiApplication::setDesktopFileName(QStringLiteral(TESSERIN_APP_ID));
     // No display name: Qt would add it to every caption ("Options — Tesserin").
-    QApplication::setWindowIcon(LoadProgramIcon(QStringLiteral("MAINICON")));
+    SetProgramIcon([] { return LoadProgramIcon(QStringLiteral("MAINICON")); });
     // The program ends when its main window closes, not when its last
     // window hides: it lives in the tray.
     QApplication::setQuitOnLastWindowClosed(false);

@@ -4,7 +4,28 @@
 
 #include <QMessageBox>
 
+#include <utility>
+
+namespace {
+
+std::function<QIcon()>& ProgramIcon() {
+    static std::function<QIcon()> load;
+    return load;
+}
+
+} // namespace
+
+void SetProgramIcon(std::function<QIcon()> load) {
+    ProgramIcon() = std::move(load);
+}
+
+void ApplyProgramIcon() {
+    if (std::function<QIcon()> load = std::exchange(ProgramIcon(), {}))
+        QApplication::setWindowIcon(load());
+}
+
 void ShowErrorMessageBox(const QString& text) {
+    ApplyProgramIcon();
     QMessageBox box(QMessageBox::Critical, QStringLiteral("Tesserin"), text, QMessageBox::Ok);
     box.exec();
 }

@@ -1,5 +1,7 @@
 #include "platform/controls/Forms.h"
 
+#include "platform/controls/Application.h"
+
 #include "platform/runtime/ErrorReport.h"
 
 #include <QApplication>
@@ -317,6 +319,8 @@ void TForm::SetModalResult(TModalResult result) {
 }
 
 void TForm::showEvent(QShowEvent* event) {
+    // Before the window is mapped, which follows this event.
+    ApplyProgramIcon();
     QWidget::showEvent(event);
     if (event->spontaneous()) return;
     if (position_ == poScreenCenter) {
