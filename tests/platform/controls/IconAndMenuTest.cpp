@@ -459,18 +459,30 @@ TEST(MenuItemTest, ItemsKeepTheirOrderAndFreeTheirSubItems) {
     delete root; // frees a and c
 }
 
+// An item whose end is counted, so that a double free shows as a count (the
+// sanitizer build also reports it) and a leak as one missing.
+struct TCountedItem : TMenuItem {
+    TCountedItem(TComponent* owner, int& ends) : TMenuItem(owner), ends_(ends) {}
+    ~TCountedItem() override { ++ends_; }
+    int& ends_;
+};
+
 TEST(MenuItemTest, AnOwnerAndAParentItemMayBothLetGo) {
     for (bool parentFirst : {true, false}) {
+        SCOPED_TRACE(parentFirst);
+        int ends = 0;
         auto* form = new TComponent;
-        auto* parent = new TMenuItem(form);
-        auto* child = new TMenuItem(form);
+        auto* parent = new TCountedItem(form, ends);
+        auto* child = new TCountedItem(form, ends);
         parent->Add(child);
         if (parentFirst) {
             delete parent;
+            EXPECT_EQ(ends, 2);
             delete form;
         } else {
             delete form;
         }
+        EXPECT_EQ(ends, 2);
     }
 }
 

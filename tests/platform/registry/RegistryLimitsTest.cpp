@@ -142,13 +142,16 @@ TEST(RegistryLimits, TextThatWouldGrowPastTheLimitWhenWrittenIsRefused) {
 }
 
 // Freeing a tree a million levels deep took as many nested destructor calls.
+// What fails here is the test program itself: the stack overflows and it
+// ends with a crash (a stack-overflow report in the sanitizer build); freed
+// without recursion, it goes on to the end.
 TEST(RegistryLimits, DeepTreeInMemoryIsFreedWithoutRecursion) {
     auto hive = std::make_unique<THive>(Root);
     TRegKey* key = &hive->Root();
     for (int i = 0; i < 1000000; ++i)
         key = &key->AddSubKey(QStringLiteral("k"));
     hive.reset(); // overflowed the stack
-    SUCCEED();
+    EXPECT_EQ(hive, nullptr);
 }
 
 // The file a fuzzer ends at: valid, just under 16 MiB, written back within
