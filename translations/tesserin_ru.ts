@@ -15,58 +15,6 @@
         <translation>особый формат</translation>
     </message>
     <message>
-        <source>Usage: tesserin [OPTION]...
-A tray calendar that shows today&apos;s day and copies dates to the clipboard.
-With no option, start Tesserin, or show or hide the calendar of the one running.
-
-  --copy [FORMAT]    put now on the clipboard (through the running Tesserin,
-                     which is started when none runs) and end when it is there
-  --print [FORMAT]   write now to standard output and end; needs no display
-  --date YYYY-MM-DD  with --copy or --print: that day instead of today
-  --show             show or hide the calendar of the running Tesserin
-  --quit             end the running Tesserin (its settings are saved)
-  --background       start with the icon only, also without a tray
-  -h, --help         show this help and end
-  --version          show the version and end
-
-FORMAT is a format code:
-%1
-or a format text such as yyyy-mm-dd (d, m, y, h, n, s codes as in the options&apos;
-help); without it, the format a double-click copies. Names follow the locale
-(LC_ALL, LC_TIME, LANG). Qt&apos;s own options (-platform, -style, ...) are taken too.
-
-Exit status: 0 done; 1 it could not be done (the message says why);
-2 a wrong option or argument.
-</source>
-        <translation>Использование: tesserin [ОПЦИЯ]...
-Календарь в области уведомлений: показывает сегодняшнее число и копирует даты
-в буфер обмена. Без опций запускает Tesserin или показывает либо скрывает
-календарь уже запущенного.
-
-  --copy [FORMAT]    поместить текущий момент в буфер обмена (через запущенный
-                     Tesserin, который запускается, если его нет) и завершиться,
-                     когда текст там
-  --print [FORMAT]   вывести текущий момент на стандартный вывод и завершиться;
-                     дисплей не нужен
-  --date YYYY-MM-DD  с --copy или --print: этот день вместо сегодняшнего
-  --show             показать или скрыть календарь запущенного Tesserin
-  --quit             завершить запущенный Tesserin (его настройки сохраняются)
-  --background       запуститься только со значком, даже без области уведомлений
-  -h, --help         показать эту справку и завершиться
-  --version          показать версию и завершиться
-
-FORMAT — код формата:
-%1
-или текст формата, например yyyy-mm-dd (коды d, m, y, h, n, s, как в справке
-параметров); без него — формат, который копирует двойной щелчок. Названия
-следуют локали (LC_ALL, LC_TIME, LANG). Собственные опции Qt (-platform, -style,
-...) тоже принимаются.
-
-Код возврата: 0 выполнено; 1 выполнить не удалось (сообщение объясняет почему);
-2 неверная опция или аргумент.
-</translation>
-    </message>
-    <message>
         <source>%1; see &apos;tesserin --help&apos;</source>
         <translation>%1; см. &apos;tesserin --help&apos;</translation>
     </message>
@@ -83,16 +31,84 @@ FORMAT — код формата:
         <translation>--date используется только с --copy или --print</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; is not a date of the form YYYY-MM-DD</source>
-        <translation>&apos;%1&apos; — не дата вида YYYY-MM-DD</translation>
-    </message>
-    <message>
         <source>unexpected argument &apos;%1&apos;</source>
         <translation>неожиданный аргумент &apos;%1&apos;</translation>
     </message>
     <message>
         <source>unexpected argument &apos;%1&apos; (one FORMAT is taken)</source>
         <translation>неожиданный аргумент &apos;%1&apos; (допускается один FORMAT)</translation>
+    </message>
+    <message>
+        <source>Usage: tesserin [OPTION]...
+A tray calendar that shows today&apos;s day and copies dates to the clipboard.
+With no option, start Tesserin, or show or hide the calendar of the one running.
+</source>
+        <translation>Использование: tesserin [ОПЦИЯ]...
+Календарь в области уведомлений: показывает сегодняшнее число и копирует даты
+в буфер обмена. Без опций запускает Tesserin или показывает либо скрывает
+календарь уже запущенного.
+</translation>
+    </message>
+    <message>
+        <source>  --copy [FORMAT]    put now on the clipboard (through the running Tesserin,
+                     which is started when none runs) and end when it is there
+  --print [FORMAT]   write now to standard output and end; needs no display
+  --date DAY         with --copy or --print: that day instead of today
+  --show             show or hide the calendar of the running Tesserin
+  --quit             end the running Tesserin (its settings are saved)
+  --background       start with the icon only, also without a tray
+  -h, --help         show this help and end
+  --version          show the version and end
+</source>
+        <translation>  --copy [FORMAT]    поместить текущий момент в буфер обмена (через запущенный
+                     Tesserin, который запускается, если его нет) и завершиться,
+                     когда текст там
+  --print [FORMAT]   вывести текущий момент на стандартный вывод и завершиться;
+                     дисплей не нужен
+  --date DAY         с --copy или --print: этот день вместо сегодняшнего
+  --show             показать или скрыть календарь запущенного Tesserin
+  --quit             завершить запущенный Tesserin (его настройки сохраняются)
+  --background       запуститься только со значком, даже без области уведомлений
+  -h, --help         показать эту справку и завершиться
+  --version          показать версию и завершиться
+</translation>
+    </message>
+    <message>
+        <source>FORMAT is a format code:
+%1
+or a format text such as yyyy-mm-dd (d, m, y, h, n, s codes as in the options&apos;
+help); without it, the format a double-click copies. Names follow the locale
+(LC_ALL, LC_TIME, LANG). Qt&apos;s own options (-platform, -style, ...) are taken too.
+</source>
+        <translation>FORMAT — код формата:
+%1
+или текст формата, например yyyy-mm-dd (коды d, m, y, h, n, s, как в справке
+параметров); без него — формат, который копирует двойной щелчок. Названия
+следуют локали (LC_ALL, LC_TIME, LANG). Собственные опции Qt (-platform, -style,
+...) тоже принимаются.
+</translation>
+    </message>
+    <message>
+        <source>DAY is a date YYYY-MM-DD, or today, tomorrow, yesterday; a weekday (fri or
+friday: the next one after today; last fri: the one before); offsets +3d, -2w,
++1m, +1y and sums of them (+1m-1d, fri+1w), applied left to right. A month or
+a year on keeps the day, or takes the month&apos;s last day (Jan 31 +1m: Feb 28/29).
+The words are English, in any case.
+</source>
+        <translation>DAY — дата YYYY-MM-DD или today, tomorrow, yesterday; день недели (fri или
+friday: ближайший после сегодняшнего; last fri: последний до него); сдвиги +3d,
+-2w, +1m, +1y и их суммы (+1m-1d, fri+1w), применяемые слева направо. Сдвиг на
+месяц или год сохраняет число или берёт последний день месяца (31 янв +1m:
+28/29 фев). Слова английские, в любом регистре.
+</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 done; 1 it could not be done (the message says why);
+2 a wrong option or argument.
+</source>
+        <translation>Код возврата: 0 выполнено; 1 выполнить не удалось (сообщение объясняет почему);
+2 неверная опция или аргумент.
+</translation>
     </message>
 </context>
 <context>
@@ -266,6 +282,17 @@ FORMAT — код формата:
     <message>
         <source>Invalid argument to time encode</source>
         <translation>Недопустимый аргумент для кодирования времени</translation>
+    </message>
+</context>
+<context>
+    <name>DayExpression</name>
+    <message>
+        <source>&apos;%1&apos; is not a day: write YYYY-MM-DD, today, tomorrow, yesterday, a weekday (fri, friday, last fri) or offsets (+3d, -2w, +1m, +1y, sums as +1m-1d)</source>
+        <translation>&apos;%1&apos; — не день: укажите YYYY-MM-DD, today, tomorrow, yesterday, день недели (fri, friday, last fri) или сдвиги (+3d, -2w, +1m, +1y, суммы вроде +1m-1d)</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is a day outside the years 1 to 9999</source>
+        <translation>&apos;%1&apos; — день вне лет с 1 по 9999</translation>
     </message>
 </context>
 <context>

@@ -5,8 +5,10 @@
 #include "app/CommandLine.h"
 #include "app/FormatChoice.h"
 #include "platform/session/InstanceRequest.h"
+#include "support/ScopedClock.h"
 
 #include <gtest/gtest.h>
+#include <tuple>
 
 namespace {
 
@@ -76,6 +78,25 @@ TEST(CommandLine, EachGoodLineMeansOneThing) {
     }
 }
 
+// --date reads a day relative to the clock's today, whatever its text starts
+// with (a dash too) and wherever it stands on the line.
+TEST(CommandLine, ADayIsReadRelativeToTheClocksToday) {
+    TScopedClock clock(2026, 12, 15, 23, 59); // a Tuesday
+    const std::tuple<QStringList, TAction, QDate> lines[] = {
+        {{"--print", "--date", "tomorrow"}, TAction::Print, {2026, 12, 16}},
+        {{"--copy", "--date", "-2w"}, TAction::Copy, {2026, 12, 1}},
+        {{"--date=+1m-1d", "--print"}, TAction::Print, {2027, 1, 14}},
+        {{"--print", "--date", "Last FRI", "3"}, TAction::Print, {2026, 12, 11}},
+        {{"--copy", "--date", "2024-01-31 +1m"}, TAction::Copy, {2024, 2, 29}},
+    };
+    for (const auto& [words, action, day] : lines) {
+        SCOPED_TRACE(words.join(QLatin1Char(' ')).toStdString());
+        const TCommandLine line = Parse(words);
+        EXPECT_EQ(line.Action, action) << line.Error.toStdString();
+        EXPECT_EQ(line.Day, day);
+    }
+}
+
 TEST(CommandLine, AWrongLineIsOneMessageNamingTheFaultAndPointingToHelp) {
     const std::pair<QStringList, QString> lines[] = {
         {{"--bogus"}, "bogus"},
@@ -84,6 +105,9 @@ TEST(CommandLine, AWrongLineIsOneMessageNamingTheFaultAndPointingToHelp) {
         {{"--print", "--date", "2024-02-30"}, "2024-02-30"},
         {{"--print", "--date", "2024-2-3"}, "2024-2-3"},
         {{"--print", "--date", "03/05/2024"}, "03/05/2024"},
+        {{"--print", "--date", "someday"}, "'someday'"},
+        {{"--copy", "--date", "+3x"}, "'+3x'"},
+        {{"--print", "--date=last"}, "'last'"},
         {{"--date", "2024-03-05"}, "--date"},
         {{"--show", "--date", "2024-03-05"}, "--date"},
         {{"--show", "3"}, "'3'"},
