@@ -73,7 +73,9 @@ QString UsageText() {
             "  --copy [FORMAT]    put now on the clipboard (through the running Tesserin,\n"
             "                     which is started when none runs) and end when it is there\n"
             "  --print [FORMAT]   write now to standard output and end; needs no display\n"
-            "  --date DAY         with --copy or --print: that day instead of today\n"
+            "  --type [FORMAT]    type now into the window that has the keyboard focus and\n"
+            "                     end after the last key; the clipboard stays as it is\n"
+            "  --date DAY         with --copy, --print or --type: that day instead of today\n"
             "  --show             show or hide the calendar of the running Tesserin\n"
             "  --quit             end the running Tesserin (its settings are saved)\n"
             "  --background       start with the icon only, also without a tray\n"
@@ -95,7 +97,9 @@ QString UsageText() {
             "The words are English, in any case.\n"),
         QCoreApplication::translate("CommandLine",
                                     "Exit status: 0 done; 1 it could not be done (the message "
-                                    "says why);\n2 a wrong option or argument.\n"),
+                                    "says why);\n2 a wrong option or argument; 3 --type could "
+                                    "not type there, and put the date\non the clipboard "
+                                    "instead, to be pasted.\n"),
     };
     return paragraphs.join(QLatin1Char('\n'));
 }
@@ -131,11 +135,12 @@ TCommandLine ParseCommandLine(const QStringList& arguments) {
     const QCommandLineOption version(QStringLiteral("version"));
     const QCommandLineOption copy(QStringLiteral("copy"));
     const QCommandLineOption print(QStringLiteral("print"));
+    const QCommandLineOption type(QStringLiteral("type"));
     const QCommandLineOption show(QStringLiteral("show"));
     const QCommandLineOption quit(QStringLiteral("quit"));
     const QCommandLineOption background(QStringLiteral("background"));
     const QCommandLineOption date(QStringLiteral("date"), QString(), QStringLiteral("DAY"));
-    parser.addOptions({help, version, copy, print, show, quit, background, date});
+    parser.addOptions({help, version, copy, print, type, show, quit, background, date});
     if (!parser.parse(ours)) {
         QString error = parser.errorText();
         // Qt's message ends its sentence (".", or "。" in Japanese); ours goes on.
@@ -155,27 +160,29 @@ TCommandLine ParseCommandLine(const QStringList& arguments) {
         return line;
     }
     int commands = 0;
-    for (const QCommandLineOption* option : {&copy, &print, &show, &quit})
+    for (const QCommandLineOption* option : {&copy, &print, &type, &show, &quit})
         if (parser.isSet(*option)) {
             ++commands;
             line.Action = option == &copy    ? TCommandLine::TAction::Copy
                           : option == &print ? TCommandLine::TAction::Print
+                          : option == &type  ? TCommandLine::TAction::Type
                           : option == &show  ? TCommandLine::TAction::Show
                                              : TCommandLine::TAction::Quit;
         }
     if (commands > 1)
         return wrong(QCoreApplication::translate(
-            "CommandLine", "only one of --copy, --print, --show and --quit is taken"));
-    const bool dated =
-        line.Action == TCommandLine::TAction::Copy || line.Action == TCommandLine::TAction::Print;
+            "CommandLine", "only one of --copy, --print, --type, --show and --quit is taken"));
+    const bool dated = line.Action == TCommandLine::TAction::Copy ||
+                       line.Action == TCommandLine::TAction::Print ||
+                       line.Action == TCommandLine::TAction::Type;
     if (parser.isSet(background) && (commands > 0 || parser.isSet(date)))
         return wrong(
             QCoreApplication::translate("CommandLine", "--background goes with no other command"));
     line.Background = parser.isSet(background);
     if (parser.isSet(date)) {
         if (!dated)
-            return wrong(
-                QCoreApplication::translate("CommandLine", "--date goes with --copy or --print"));
+            return wrong(QCoreApplication::translate("CommandLine",
+                                                     "--date goes with --copy, --print or --type"));
         QString why;
         const auto day = ReadDayExpression(parser.value(date), &why);
         if (!day) return wrong(why);

@@ -19,16 +19,8 @@
         <translation>%1; siehe &apos;tesserin --help&apos;</translation>
     </message>
     <message>
-        <source>only one of --copy, --print, --show and --quit is taken</source>
-        <translation>nur eine von --copy, --print, --show und --quit ist möglich</translation>
-    </message>
-    <message>
         <source>--background goes with no other command</source>
         <translation>--background verträgt sich mit keinem anderen Befehl</translation>
-    </message>
-    <message>
-        <source>--date goes with --copy or --print</source>
-        <translation>--date geht nur mit --copy oder --print</translation>
     </message>
     <message>
         <source>unexpected argument &apos;%1&apos;</source>
@@ -47,31 +39,6 @@ With no option, start Tesserin, or show or hide the calendar of the one running.
 Ein Kalender im Benachrichtigungsbereich, der den heutigen Tag zeigt und Daten
 in die Zwischenablage kopiert. Ohne Option: Tesserin starten, oder den Kalender
 des laufenden Tesserin ein- oder ausblenden.
-</translation>
-    </message>
-    <message>
-        <source>  --copy [FORMAT]    put now on the clipboard (through the running Tesserin,
-                     which is started when none runs) and end when it is there
-  --print [FORMAT]   write now to standard output and end; needs no display
-  --date DAY         with --copy or --print: that day instead of today
-  --show             show or hide the calendar of the running Tesserin
-  --quit             end the running Tesserin (its settings are saved)
-  --background       start with the icon only, also without a tray
-  -h, --help         show this help and end
-  --version          show the version and end
-</source>
-        <translation>  --copy [FORMAT]    jetzt in die Zwischenablage kopieren (über das laufende
-                     Tesserin, das gestartet wird, wenn keines läuft) und enden,
-                     sobald es dort ist
-  --print [FORMAT]   jetzt auf die Standardausgabe schreiben und enden; braucht
-                     keine Anzeige
-  --date DAY         mit --copy oder --print: dieser Tag statt heute
-  --show             den Kalender des laufenden Tesserin ein- oder ausblenden
-  --quit             das laufende Tesserin beenden (seine Einstellungen werden
-                     gespeichert)
-  --background       nur mit dem Symbol starten, auch ohne Benachrichtigungsbereich
-  -h, --help         diese Hilfe zeigen und enden
-  --version          die Version zeigen und enden
 </translation>
     </message>
     <message>
@@ -105,12 +72,52 @@ Schreibung.
 </translation>
     </message>
     <message>
+        <source>  --copy [FORMAT]    put now on the clipboard (through the running Tesserin,
+                     which is started when none runs) and end when it is there
+  --print [FORMAT]   write now to standard output and end; needs no display
+  --type [FORMAT]    type now into the window that has the keyboard focus and
+                     end after the last key; the clipboard stays as it is
+  --date DAY         with --copy, --print or --type: that day instead of today
+  --show             show or hide the calendar of the running Tesserin
+  --quit             end the running Tesserin (its settings are saved)
+  --background       start with the icon only, also without a tray
+  -h, --help         show this help and end
+  --version          show the version and end
+</source>
+        <translation>  --copy [FORMAT]    jetzt in die Zwischenablage kopieren (über das laufende
+                     Tesserin, das gestartet wird, wenn keines läuft) und enden,
+                     sobald es dort ist
+  --print [FORMAT]   jetzt auf die Standardausgabe schreiben und enden; braucht
+                     keine Anzeige
+  --type [FORMAT]    jetzt in das Fenster mit dem Tastaturfokus tippen und nach
+                     der letzten Taste enden; die Zwischenablage bleibt, wie sie ist
+  --date DAY         mit --copy, --print oder --type: dieser Tag statt heute
+  --show             den Kalender des laufenden Tesserin ein- oder ausblenden
+  --quit             das laufende Tesserin beenden (seine Einstellungen werden
+                     gespeichert)
+  --background       nur mit dem Symbol starten, auch ohne Benachrichtigungsbereich
+  -h, --help         diese Hilfe zeigen und enden
+  --version          die Version zeigen und enden
+</translation>
+    </message>
+    <message>
         <source>Exit status: 0 done; 1 it could not be done (the message says why);
-2 a wrong option or argument.
+2 a wrong option or argument; 3 --type could not type there, and put the date
+on the clipboard instead, to be pasted.
 </source>
         <translation>Rückgabewert: 0 erledigt; 1 es ging nicht (die Meldung sagt, warum);
 2 eine falsche Option oder ein falsches Argument.
+3 --type konnte dort nicht tippen und hat das Datum stattdessen in die
+Zwischenablage gelegt, zum Einfügen.
 </translation>
+    </message>
+    <message>
+        <source>only one of --copy, --print, --type, --show and --quit is taken</source>
+        <translation>nur eine von --copy, --print, --type, --show und --quit ist möglich</translation>
+    </message>
+    <message>
+        <source>--date goes with --copy, --print or --type</source>
+        <translation>--date geht nur mit --copy, --print oder --type</translation>
     </message>
 </context>
 <context>
@@ -126,6 +133,10 @@ Schreibung.
     <message>
         <source>the Tesserin started for the copy did not answer: %1</source>
         <translation>das für die Kopie gestartete Tesserin hat nicht geantwortet: %1</translation>
+    </message>
+    <message>
+        <source>could not type here; the date is on the clipboard: paste it</source>
+        <translation>konnte hier nicht tippen; das Datum ist in der Zwischenablage: einfügen</translation>
     </message>
 </context>
 <context>
@@ -793,6 +804,25 @@ Schreibung.
     <message>
         <source>Tesserin is still starting; try again in a moment</source>
         <translation>Tesserin startet noch; versuchen Sie es gleich noch einmal</translation>
+    </message>
+</context>
+<context>
+    <name>Typing</name>
+    <message>
+        <source>there is no X display</source>
+        <translation>es gibt keine X-Anzeige</translation>
+    </message>
+    <message>
+        <source>the X display %1 could not be opened</source>
+        <translation>die X-Anzeige %1 ließ sich nicht öffnen</translation>
+    </message>
+    <message>
+        <source>the X display offers no XTEST</source>
+        <translation>die X-Anzeige bietet kein XTEST</translation>
+    </message>
+    <message>
+        <source>the X server did not take every key</source>
+        <translation>der X-Server hat nicht jede Taste angenommen</translation>
     </message>
 </context>
 <context>

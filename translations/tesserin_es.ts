@@ -19,16 +19,8 @@
         <translation>%1; consulte &apos;tesserin --help&apos;</translation>
     </message>
     <message>
-        <source>only one of --copy, --print, --show and --quit is taken</source>
-        <translation>solo se admite una de --copy, --print, --show y --quit</translation>
-    </message>
-    <message>
         <source>--background goes with no other command</source>
         <translation>--background no se combina con ningún otro comando</translation>
-    </message>
-    <message>
-        <source>--date goes with --copy or --print</source>
-        <translation>--date solo se usa con --copy o --print</translation>
     </message>
     <message>
         <source>unexpected argument &apos;%1&apos;</source>
@@ -47,30 +39,6 @@ With no option, start Tesserin, or show or hide the calendar of the one running.
 Un calendario en el área de notificación que muestra el día de hoy y copia
 fechas al portapapeles. Sin opciones, inicia Tesserin, o muestra u oculta el
 calendario del que ya se está ejecutando.
-</translation>
-    </message>
-    <message>
-        <source>  --copy [FORMAT]    put now on the clipboard (through the running Tesserin,
-                     which is started when none runs) and end when it is there
-  --print [FORMAT]   write now to standard output and end; needs no display
-  --date DAY         with --copy or --print: that day instead of today
-  --show             show or hide the calendar of the running Tesserin
-  --quit             end the running Tesserin (its settings are saved)
-  --background       start with the icon only, also without a tray
-  -h, --help         show this help and end
-  --version          show the version and end
-</source>
-        <translation>  --copy [FORMAT]    pone el momento actual en el portapapeles (a través del
-                     Tesserin en ejecución, que se inicia si no hay ninguno) y
-                     termina cuando ya está allí
-  --print [FORMAT]   escribe el momento actual en la salida estándar y termina;
-                     no necesita pantalla
-  --date DAY         con --copy o --print: ese día en lugar de hoy
-  --show             muestra u oculta el calendario del Tesserin en ejecución
-  --quit             cierra el Tesserin en ejecución (se guarda su configuración)
-  --background       inicia solo con el icono, también sin área de notificación
-  -h, --help         muestra esta ayuda y termina
-  --version          muestra la versión y termina
 </translation>
     </message>
     <message>
@@ -103,12 +71,52 @@ derecha. Un mes o un año más conserva el día, o toma el último día del mes
 </translation>
     </message>
     <message>
+        <source>  --copy [FORMAT]    put now on the clipboard (through the running Tesserin,
+                     which is started when none runs) and end when it is there
+  --print [FORMAT]   write now to standard output and end; needs no display
+  --type [FORMAT]    type now into the window that has the keyboard focus and
+                     end after the last key; the clipboard stays as it is
+  --date DAY         with --copy, --print or --type: that day instead of today
+  --show             show or hide the calendar of the running Tesserin
+  --quit             end the running Tesserin (its settings are saved)
+  --background       start with the icon only, also without a tray
+  -h, --help         show this help and end
+  --version          show the version and end
+</source>
+        <translation>  --copy [FORMAT]    pone el momento actual en el portapapeles (a través del
+                     Tesserin en ejecución, que se inicia si no hay ninguno) y
+                     termina cuando ya está allí
+  --print [FORMAT]   escribe el momento actual en la salida estándar y termina;
+                     no necesita pantalla
+  --type [FORMAT]    escribe el momento actual en la ventana que tiene el foco del
+                     teclado y termina tras la última tecla; el portapapeles
+                     queda como estaba
+  --date DAY         con --copy, --print o --type: ese día en lugar de hoy
+  --show             muestra u oculta el calendario del Tesserin en ejecución
+  --quit             cierra el Tesserin en ejecución (se guarda su configuración)
+  --background       inicia solo con el icono, también sin área de notificación
+  -h, --help         muestra esta ayuda y termina
+  --version          muestra la versión y termina
+</translation>
+    </message>
+    <message>
         <source>Exit status: 0 done; 1 it could not be done (the message says why);
-2 a wrong option or argument.
+2 a wrong option or argument; 3 --type could not type there, and put the date
+on the clipboard instead, to be pasted.
 </source>
         <translation>Estado de salida: 0 hecho; 1 no se pudo hacer (el mensaje dice por qué);
 2 una opción o un argumento incorrecto.
+3 --type no pudo escribir allí y puso la fecha en el portapapeles en su
+lugar, para pegarla.
 </translation>
+    </message>
+    <message>
+        <source>only one of --copy, --print, --type, --show and --quit is taken</source>
+        <translation>solo se admite una de --copy, --print, --type, --show y --quit</translation>
+    </message>
+    <message>
+        <source>--date goes with --copy, --print or --type</source>
+        <translation>--date solo se usa con --copy, --print o --type</translation>
     </message>
 </context>
 <context>
@@ -124,6 +132,10 @@ derecha. Un mes o un año más conserva el día, o toma el último día del mes
     <message>
         <source>the Tesserin started for the copy did not answer: %1</source>
         <translation>el Tesserin iniciado para la copia no respondió: %1</translation>
+    </message>
+    <message>
+        <source>could not type here; the date is on the clipboard: paste it</source>
+        <translation>no se pudo escribir aquí; la fecha está en el portapapeles: péguela</translation>
     </message>
 </context>
 <context>
@@ -791,6 +803,25 @@ derecha. Un mes o un año más conserva el día, o toma el último día del mes
     <message>
         <source>Tesserin is still starting; try again in a moment</source>
         <translation>Tesserin todavía se está iniciando; vuelva a intentarlo en un momento</translation>
+    </message>
+</context>
+<context>
+    <name>Typing</name>
+    <message>
+        <source>there is no X display</source>
+        <translation>no hay pantalla X</translation>
+    </message>
+    <message>
+        <source>the X display %1 could not be opened</source>
+        <translation>no se pudo abrir la pantalla X %1</translation>
+    </message>
+    <message>
+        <source>the X display offers no XTEST</source>
+        <translation>la pantalla X no ofrece XTEST</translation>
+    </message>
+    <message>
+        <source>the X server did not take every key</source>
+        <translation>el servidor X no aceptó todas las teclas</translation>
     </message>
 </context>
 <context>

@@ -19,16 +19,8 @@
         <translation>%1&#xa0;; voir &apos;tesserin --help&apos;</translation>
     </message>
     <message>
-        <source>only one of --copy, --print, --show and --quit is taken</source>
-        <translation>une seule option parmi --copy, --print, --show et --quit est acceptée</translation>
-    </message>
-    <message>
         <source>--background goes with no other command</source>
         <translation>--background ne se combine avec aucune autre commande</translation>
-    </message>
-    <message>
-        <source>--date goes with --copy or --print</source>
-        <translation>--date s&apos;utilise avec --copy ou --print</translation>
     </message>
     <message>
         <source>unexpected argument &apos;%1&apos;</source>
@@ -47,30 +39,6 @@ With no option, start Tesserin, or show or hide the calendar of the one running.
 Un calendrier dans la zone de notification qui affiche le jour et copie des
 dates dans le presse-papiers. Sans option, lance Tesserin, ou affiche ou masque
 le calendrier de celui qui tourne déjà.
-</translation>
-    </message>
-    <message>
-        <source>  --copy [FORMAT]    put now on the clipboard (through the running Tesserin,
-                     which is started when none runs) and end when it is there
-  --print [FORMAT]   write now to standard output and end; needs no display
-  --date DAY         with --copy or --print: that day instead of today
-  --show             show or hide the calendar of the running Tesserin
-  --quit             end the running Tesserin (its settings are saved)
-  --background       start with the icon only, also without a tray
-  -h, --help         show this help and end
-  --version          show the version and end
-</source>
-        <translation>  --copy [FORMAT]    met l&apos;instant présent dans le presse-papiers (par le
-                     Tesserin en cours, lancé s&apos;il n&apos;y en a aucun) et se termine
-                     une fois la copie faite
-  --print [FORMAT]   écrit l&apos;instant présent sur la sortie standard et se
-                     termine&#xa0;; aucun affichage n&apos;est nécessaire
-  --date DAY         avec --copy ou --print&#xa0;: ce jour au lieu d&apos;aujourd&apos;hui
-  --show             affiche ou masque le calendrier du Tesserin en cours
-  --quit             arrête le Tesserin en cours (ses réglages sont enregistrés)
-  --background       démarre avec l&apos;icône seule, même sans zone de notification
-  -h, --help         affiche cette aide et se termine
-  --version          affiche la version et se termine
 </translation>
     </message>
     <message>
@@ -104,12 +72,52 @@ majuscules ou minuscules.
 </translation>
     </message>
     <message>
+        <source>  --copy [FORMAT]    put now on the clipboard (through the running Tesserin,
+                     which is started when none runs) and end when it is there
+  --print [FORMAT]   write now to standard output and end; needs no display
+  --type [FORMAT]    type now into the window that has the keyboard focus and
+                     end after the last key; the clipboard stays as it is
+  --date DAY         with --copy, --print or --type: that day instead of today
+  --show             show or hide the calendar of the running Tesserin
+  --quit             end the running Tesserin (its settings are saved)
+  --background       start with the icon only, also without a tray
+  -h, --help         show this help and end
+  --version          show the version and end
+</source>
+        <translation>  --copy [FORMAT]    met l&apos;instant présent dans le presse-papiers (par le
+                     Tesserin en cours, lancé s&apos;il n&apos;y en a aucun) et se termine
+                     une fois la copie faite
+  --print [FORMAT]   écrit l&apos;instant présent sur la sortie standard et se
+                     termine&#xa0;; aucun affichage n&apos;est nécessaire
+  --type [FORMAT]    tape l&apos;instant présent dans la fenêtre qui a le focus du
+                     clavier et se termine après la dernière touche&#xa0;; le
+                     presse-papiers reste tel quel
+  --date DAY         avec --copy, --print ou --type&#xa0;: ce jour au lieu d&apos;aujourd&apos;hui
+  --show             affiche ou masque le calendrier du Tesserin en cours
+  --quit             arrête le Tesserin en cours (ses réglages sont enregistrés)
+  --background       démarre avec l&apos;icône seule, même sans zone de notification
+  -h, --help         affiche cette aide et se termine
+  --version          affiche la version et se termine
+</translation>
+    </message>
+    <message>
         <source>Exit status: 0 done; 1 it could not be done (the message says why);
-2 a wrong option or argument.
+2 a wrong option or argument; 3 --type could not type there, and put the date
+on the clipboard instead, to be pasted.
 </source>
         <translation>Code de retour&#xa0;: 0 fait&#xa0;; 1 impossible (le message dit pourquoi)&#xa0;;
 2 une option ou un argument erroné.
+3 --type n&apos;a pas pu taper là et a mis la date dans le presse-papiers à la
+place, à coller.
 </translation>
+    </message>
+    <message>
+        <source>only one of --copy, --print, --type, --show and --quit is taken</source>
+        <translation>une seule option parmi --copy, --print, --type, --show et --quit est acceptée</translation>
+    </message>
+    <message>
+        <source>--date goes with --copy, --print or --type</source>
+        <translation>--date s&apos;utilise avec --copy, --print ou --type</translation>
     </message>
 </context>
 <context>
@@ -125,6 +133,10 @@ majuscules ou minuscules.
     <message>
         <source>the Tesserin started for the copy did not answer: %1</source>
         <translation>le Tesserin lancé pour la copie n&apos;a pas répondu&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>could not type here; the date is on the clipboard: paste it</source>
+        <translation>impossible de taper ici&#xa0;; la date est dans le presse-papiers&#xa0;: collez-la</translation>
     </message>
 </context>
 <context>
@@ -792,6 +804,25 @@ majuscules ou minuscules.
     <message>
         <source>Tesserin is still starting; try again in a moment</source>
         <translation>Tesserin est encore en train de démarrer&#xa0;; réessayez dans un instant</translation>
+    </message>
+</context>
+<context>
+    <name>Typing</name>
+    <message>
+        <source>there is no X display</source>
+        <translation>il n&apos;y a pas d&apos;affichage X</translation>
+    </message>
+    <message>
+        <source>the X display %1 could not be opened</source>
+        <translation>l&apos;affichage X %1 n&apos;a pas pu être ouvert</translation>
+    </message>
+    <message>
+        <source>the X display offers no XTEST</source>
+        <translation>l&apos;affichage X n&apos;offre pas XTEST</translation>
+    </message>
+    <message>
+        <source>the X server did not take every key</source>
+        <translation>le serveur X n&apos;a pas pris toutes les touches</translation>
     </message>
 </context>
 <context>

@@ -19,16 +19,8 @@
         <translation>%1。&apos;tesserin --help&apos; を参照してください</translation>
     </message>
     <message>
-        <source>only one of --copy, --print, --show and --quit is taken</source>
-        <translation>--copy、--print、--show、--quit は 1 つしか指定できません</translation>
-    </message>
-    <message>
         <source>--background goes with no other command</source>
         <translation>--background は他のコマンドと一緒に使えません</translation>
-    </message>
-    <message>
-        <source>--date goes with --copy or --print</source>
-        <translation>--date は --copy か --print と一緒に使います</translation>
     </message>
     <message>
         <source>unexpected argument &apos;%1&apos;</source>
@@ -47,28 +39,6 @@ With no option, start Tesserin, or show or hide the calendar of the one running.
 通知領域に今日の日付を表示し、日付をクリップボードにコピーするカレンダーです。
 オプションなしでは Tesserin を起動するか、実行中の Tesserin のカレンダーを
 表示または非表示にします。
-</translation>
-    </message>
-    <message>
-        <source>  --copy [FORMAT]    put now on the clipboard (through the running Tesserin,
-                     which is started when none runs) and end when it is there
-  --print [FORMAT]   write now to standard output and end; needs no display
-  --date DAY         with --copy or --print: that day instead of today
-  --show             show or hide the calendar of the running Tesserin
-  --quit             end the running Tesserin (its settings are saved)
-  --background       start with the icon only, also without a tray
-  -h, --help         show this help and end
-  --version          show the version and end
-</source>
-        <translation>  --copy [FORMAT]    現在の日時をクリップボードに置き (実行中の Tesserin を
-                     通じて。実行中のものがなければ起動します)、置けたら終了
-  --print [FORMAT]   現在の日時を標準出力に書いて終了。ディスプレイは不要
-  --date DAY         --copy または --print と共に: 今日の代わりにその日
-  --show             実行中の Tesserin のカレンダーを表示または非表示にする
-  --quit             実行中の Tesserin を終了する (設定は保存されます)
-  --background       アイコンだけで起動する (通知領域がなくても)
-  -h, --help         このヘルプを表示して終了
-  --version          バージョンを表示して終了
 </translation>
     </message>
     <message>
@@ -101,12 +71,48 @@ friday: 今日より後の次の曜日、last fri: 今日より前の直近の�
 </translation>
     </message>
     <message>
+        <source>  --copy [FORMAT]    put now on the clipboard (through the running Tesserin,
+                     which is started when none runs) and end when it is there
+  --print [FORMAT]   write now to standard output and end; needs no display
+  --type [FORMAT]    type now into the window that has the keyboard focus and
+                     end after the last key; the clipboard stays as it is
+  --date DAY         with --copy, --print or --type: that day instead of today
+  --show             show or hide the calendar of the running Tesserin
+  --quit             end the running Tesserin (its settings are saved)
+  --background       start with the icon only, also without a tray
+  -h, --help         show this help and end
+  --version          show the version and end
+</source>
+        <translation>  --copy [FORMAT]    現在の日時をクリップボードに置き (実行中の Tesserin を
+                     通じて。実行中のものがなければ起動します)、置けたら終了
+  --print [FORMAT]   現在の日時を標準出力に書いて終了。ディスプレイは不要
+  --type [FORMAT]    キーボードフォーカスのあるウィンドウに現在の日時を入力し、
+                     最後のキーの後で終了。クリップボードはそのまま
+  --date DAY         --copy、--print または --type と共に: 今日の代わりにその日
+  --show             実行中の Tesserin のカレンダーを表示または非表示にする
+  --quit             実行中の Tesserin を終了する (設定は保存されます)
+  --background       アイコンだけで起動する (通知領域がなくても)
+  -h, --help         このヘルプを表示して終了
+  --version          バージョンを表示して終了
+</translation>
+    </message>
+    <message>
         <source>Exit status: 0 done; 1 it could not be done (the message says why);
-2 a wrong option or argument.
+2 a wrong option or argument; 3 --type could not type there, and put the date
+on the clipboard instead, to be pasted.
 </source>
         <translation>終了ステータス: 0 完了、1 できなかった (理由はメッセージに表示)、
 2 誤ったオプションまたは引数。
+3 --type はそこに入力できず、代わりに日付をクリップボードに置きました (貼り付けてください)。
 </translation>
+    </message>
+    <message>
+        <source>only one of --copy, --print, --type, --show and --quit is taken</source>
+        <translation>--copy、--print、--type、--show、--quit は 1 つしか指定できません</translation>
+    </message>
+    <message>
+        <source>--date goes with --copy, --print or --type</source>
+        <translation>--date は --copy、--print か --type と一緒に使います</translation>
     </message>
 </context>
 <context>
@@ -122,6 +128,10 @@ friday: 今日より後の次の曜日、last fri: 今日より前の直近の�
     <message>
         <source>the Tesserin started for the copy did not answer: %1</source>
         <translation>コピーのために起動した Tesserin が応答しませんでした: %1</translation>
+    </message>
+    <message>
+        <source>could not type here; the date is on the clipboard: paste it</source>
+        <translation>ここには入力できませんでした。日付はクリップボードにあります: 貼り付けてください</translation>
     </message>
 </context>
 <context>
@@ -789,6 +799,25 @@ friday: 今日より後の次の曜日、last fri: 今日より前の直近の�
     <message>
         <source>Tesserin is still starting; try again in a moment</source>
         <translation>Tesserin はまだ起動中です。少し待ってからもう一度試してください</translation>
+    </message>
+</context>
+<context>
+    <name>Typing</name>
+    <message>
+        <source>there is no X display</source>
+        <translation>X ディスプレイがありません</translation>
+    </message>
+    <message>
+        <source>the X display %1 could not be opened</source>
+        <translation>X ディスプレイ %1 を開けませんでした</translation>
+    </message>
+    <message>
+        <source>the X display offers no XTEST</source>
+        <translation>X ディスプレイに XTEST がありません</translation>
+    </message>
+    <message>
+        <source>the X server did not take every key</source>
+        <translation>X サーバーがすべてのキーを受け付けませんでした</translation>
     </message>
 </context>
 <context>

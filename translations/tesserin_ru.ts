@@ -19,16 +19,8 @@
         <translation>%1; см. &apos;tesserin --help&apos;</translation>
     </message>
     <message>
-        <source>only one of --copy, --print, --show and --quit is taken</source>
-        <translation>допускается только одна из опций --copy, --print, --show и --quit</translation>
-    </message>
-    <message>
         <source>--background goes with no other command</source>
         <translation>--background нельзя сочетать с другими командами</translation>
-    </message>
-    <message>
-        <source>--date goes with --copy or --print</source>
-        <translation>--date используется только с --copy или --print</translation>
     </message>
     <message>
         <source>unexpected argument &apos;%1&apos;</source>
@@ -47,30 +39,6 @@ With no option, start Tesserin, or show or hide the calendar of the one running.
 Календарь в области уведомлений: показывает сегодняшнее число и копирует даты
 в буфер обмена. Без опций запускает Tesserin или показывает либо скрывает
 календарь уже запущенного.
-</translation>
-    </message>
-    <message>
-        <source>  --copy [FORMAT]    put now on the clipboard (through the running Tesserin,
-                     which is started when none runs) and end when it is there
-  --print [FORMAT]   write now to standard output and end; needs no display
-  --date DAY         with --copy or --print: that day instead of today
-  --show             show or hide the calendar of the running Tesserin
-  --quit             end the running Tesserin (its settings are saved)
-  --background       start with the icon only, also without a tray
-  -h, --help         show this help and end
-  --version          show the version and end
-</source>
-        <translation>  --copy [FORMAT]    поместить текущий момент в буфер обмена (через запущенный
-                     Tesserin, который запускается, если его нет) и завершиться,
-                     когда текст там
-  --print [FORMAT]   вывести текущий момент на стандартный вывод и завершиться;
-                     дисплей не нужен
-  --date DAY         с --copy или --print: этот день вместо сегодняшнего
-  --show             показать или скрыть календарь запущенного Tesserin
-  --quit             завершить запущенный Tesserin (его настройки сохраняются)
-  --background       запуститься только со значком, даже без области уведомлений
-  -h, --help         показать эту справку и завершиться
-  --version          показать версию и завершиться
 </translation>
     </message>
     <message>
@@ -103,12 +71,51 @@ friday: ближайший после сегодняшнего; last fri: пос
 </translation>
     </message>
     <message>
+        <source>  --copy [FORMAT]    put now on the clipboard (through the running Tesserin,
+                     which is started when none runs) and end when it is there
+  --print [FORMAT]   write now to standard output and end; needs no display
+  --type [FORMAT]    type now into the window that has the keyboard focus and
+                     end after the last key; the clipboard stays as it is
+  --date DAY         with --copy, --print or --type: that day instead of today
+  --show             show or hide the calendar of the running Tesserin
+  --quit             end the running Tesserin (its settings are saved)
+  --background       start with the icon only, also without a tray
+  -h, --help         show this help and end
+  --version          show the version and end
+</source>
+        <translation>  --copy [FORMAT]    поместить текущий момент в буфер обмена (через запущенный
+                     Tesserin, который запускается, если его нет) и завершиться,
+                     когда текст там
+  --print [FORMAT]   вывести текущий момент на стандартный вывод и завершиться;
+                     дисплей не нужен
+  --type [FORMAT]    напечатать текущий момент в окне с фокусом клавиатуры и
+                     завершиться после последней клавиши; буфер обмена не меняется
+  --date DAY         с --copy, --print или --type: этот день вместо сегодняшнего
+  --show             показать или скрыть календарь запущенного Tesserin
+  --quit             завершить запущенный Tesserin (его настройки сохраняются)
+  --background       запуститься только со значком, даже без области уведомлений
+  -h, --help         показать эту справку и завершиться
+  --version          показать версию и завершиться
+</translation>
+    </message>
+    <message>
         <source>Exit status: 0 done; 1 it could not be done (the message says why);
-2 a wrong option or argument.
+2 a wrong option or argument; 3 --type could not type there, and put the date
+on the clipboard instead, to be pasted.
 </source>
         <translation>Код возврата: 0 выполнено; 1 выполнить не удалось (сообщение объясняет почему);
 2 неверная опция или аргумент.
+3 --type не смог напечатать там и поместил дату в буфер обмена, чтобы её
+вставить.
 </translation>
+    </message>
+    <message>
+        <source>only one of --copy, --print, --type, --show and --quit is taken</source>
+        <translation>допускается только одна из опций --copy, --print, --type, --show и --quit</translation>
+    </message>
+    <message>
+        <source>--date goes with --copy, --print or --type</source>
+        <translation>--date используется только с --copy, --print или --type</translation>
     </message>
 </context>
 <context>
@@ -124,6 +131,10 @@ friday: ближайший после сегодняшнего; last fri: пос
     <message>
         <source>the Tesserin started for the copy did not answer: %1</source>
         <translation>Tesserin, запущенный для копирования, не ответил: %1</translation>
+    </message>
+    <message>
+        <source>could not type here; the date is on the clipboard: paste it</source>
+        <translation>здесь напечатать не удалось; дата в буфере обмена: вставьте её</translation>
     </message>
 </context>
 <context>
@@ -791,6 +802,25 @@ friday: ближайший после сегодняшнего; last fri: пос
     <message>
         <source>Tesserin is still starting; try again in a moment</source>
         <translation>Tesserin ещё запускается; повторите попытку через мгновение</translation>
+    </message>
+</context>
+<context>
+    <name>Typing</name>
+    <message>
+        <source>there is no X display</source>
+        <translation>нет дисплея X</translation>
+    </message>
+    <message>
+        <source>the X display %1 could not be opened</source>
+        <translation>не удалось открыть дисплей X %1</translation>
+    </message>
+    <message>
+        <source>the X display offers no XTEST</source>
+        <translation>дисплей X не предлагает XTEST</translation>
+    </message>
+    <message>
+        <source>the X server did not take every key</source>
+        <translation>X-сервер принял не все клавиши</translation>
     </message>
 </context>
 <context>

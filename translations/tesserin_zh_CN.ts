@@ -19,16 +19,8 @@
         <translation>%1；参见 &apos;tesserin --help&apos;</translation>
     </message>
     <message>
-        <source>only one of --copy, --print, --show and --quit is taken</source>
-        <translation>--copy、--print、--show 和 --quit 只能使用其中一个</translation>
-    </message>
-    <message>
         <source>--background goes with no other command</source>
         <translation>--background 不能与其他命令同时使用</translation>
-    </message>
-    <message>
-        <source>--date goes with --copy or --print</source>
-        <translation>--date 只能与 --copy 或 --print 一起使用</translation>
     </message>
     <message>
         <source>unexpected argument &apos;%1&apos;</source>
@@ -46,28 +38,6 @@ With no option, start Tesserin, or show or hide the calendar of the one running.
         <translation>用法：tesserin [选项]...
 一个位于通知区域的日历，显示今天的日期，并把日期复制到剪贴板。
 不带选项时，启动 Tesserin，或者显示或隐藏正在运行的 Tesserin 的日历。
-</translation>
-    </message>
-    <message>
-        <source>  --copy [FORMAT]    put now on the clipboard (through the running Tesserin,
-                     which is started when none runs) and end when it is there
-  --print [FORMAT]   write now to standard output and end; needs no display
-  --date DAY         with --copy or --print: that day instead of today
-  --show             show or hide the calendar of the running Tesserin
-  --quit             end the running Tesserin (its settings are saved)
-  --background       start with the icon only, also without a tray
-  -h, --help         show this help and end
-  --version          show the version and end
-</source>
-        <translation>  --copy [FORMAT]    把当前时刻放到剪贴板上（通过正在运行的 Tesserin，
-                     若没有则启动一个），完成后退出
-  --print [FORMAT]   把当前时刻写到标准输出后退出；不需要显示器
-  --date DAY         与 --copy 或 --print 一起使用：用该日期代替今天
-  --show             显示或隐藏正在运行的 Tesserin 的日历
-  --quit             退出正在运行的 Tesserin（其设置会被保存）
-  --background       仅以图标启动，即使没有通知区域
-  -h, --help         显示此帮助并退出
-  --version          显示版本并退出
 </translation>
     </message>
     <message>
@@ -98,12 +68,48 @@ friday：今天之后的下一个；last fri：今天之前的上一个）；偏
 </translation>
     </message>
     <message>
+        <source>  --copy [FORMAT]    put now on the clipboard (through the running Tesserin,
+                     which is started when none runs) and end when it is there
+  --print [FORMAT]   write now to standard output and end; needs no display
+  --type [FORMAT]    type now into the window that has the keyboard focus and
+                     end after the last key; the clipboard stays as it is
+  --date DAY         with --copy, --print or --type: that day instead of today
+  --show             show or hide the calendar of the running Tesserin
+  --quit             end the running Tesserin (its settings are saved)
+  --background       start with the icon only, also without a tray
+  -h, --help         show this help and end
+  --version          show the version and end
+</source>
+        <translation>  --copy [FORMAT]    把当前时刻放到剪贴板上（通过正在运行的 Tesserin，
+                     若没有则启动一个），完成后退出
+  --print [FORMAT]   把当前时刻写到标准输出后退出；不需要显示器
+  --type [FORMAT]    把当前时刻输入到拥有键盘焦点的窗口，最后一个按键后退出；
+                     剪贴板保持不变
+  --date DAY         与 --copy、--print 或 --type 一起使用：用该日期代替今天
+  --show             显示或隐藏正在运行的 Tesserin 的日历
+  --quit             退出正在运行的 Tesserin（其设置会被保存）
+  --background       仅以图标启动，即使没有通知区域
+  -h, --help         显示此帮助并退出
+  --version          显示版本并退出
+</translation>
+    </message>
+    <message>
         <source>Exit status: 0 done; 1 it could not be done (the message says why);
-2 a wrong option or argument.
+2 a wrong option or argument; 3 --type could not type there, and put the date
+on the clipboard instead, to be pasted.
 </source>
         <translation>退出状态：0 完成；1 无法完成（消息会说明原因）；
 2 选项或参数错误。
+3 --type 无法在那里输入，已改为把日期放到剪贴板，请粘贴。
 </translation>
+    </message>
+    <message>
+        <source>only one of --copy, --print, --type, --show and --quit is taken</source>
+        <translation>--copy、--print、--type、--show 和 --quit 只能使用其中一个</translation>
+    </message>
+    <message>
+        <source>--date goes with --copy, --print or --type</source>
+        <translation>--date 只能与 --copy、--print 或 --type 一起使用</translation>
     </message>
 </context>
 <context>
@@ -119,6 +125,10 @@ friday：今天之后的下一个；last fri：今天之前的上一个）；偏
     <message>
         <source>the Tesserin started for the copy did not answer: %1</source>
         <translation>为复制而启动的 Tesserin 没有响应：%1</translation>
+    </message>
+    <message>
+        <source>could not type here; the date is on the clipboard: paste it</source>
+        <translation>无法在此输入；日期已在剪贴板上：请粘贴</translation>
     </message>
 </context>
 <context>
@@ -786,6 +796,25 @@ friday：今天之后的下一个；last fri：今天之前的上一个）；偏
     <message>
         <source>Tesserin is still starting; try again in a moment</source>
         <translation>Tesserin 仍在启动；请稍后再试</translation>
+    </message>
+</context>
+<context>
+    <name>Typing</name>
+    <message>
+        <source>there is no X display</source>
+        <translation>没有 X 显示</translation>
+    </message>
+    <message>
+        <source>the X display %1 could not be opened</source>
+        <translation>无法打开 X 显示 %1</translation>
+    </message>
+    <message>
+        <source>the X display offers no XTEST</source>
+        <translation>X 显示不提供 XTEST</translation>
+    </message>
+    <message>
+        <source>the X server did not take every key</source>
+        <translation>X 服务器没有接受全部按键</translation>
     </message>
 </context>
 <context>

@@ -43,6 +43,14 @@ TEST(CommandLine, EachGoodLineMeansOneThing) {
         {{"--copy", "6"}, TAction::Copy, {6, {}}, {}, false, {}},
         {{"--copy", "7"}, TAction::Copy, {0, "7"}, {}, false, {}},
         {{"--copy", "yyyy-mm-dd"}, TAction::Copy, {0, "yyyy-mm-dd"}, {}, false, {}},
+        {{"--type"}, TAction::Type, {}, {}, false, {}},
+        {{"--type", "5"}, TAction::Type, {5, {}}, {}, false, {}},
+        {{"--type", "--date", "2024-02-29", "'Ω' dddd"},
+         TAction::Type,
+         {0, "'Ω' dddd"},
+         leap,
+         false,
+         {}},
         {{"--print", "--date", "2024-02-29", "1"}, TAction::Print, {1, {}}, leap, false, {}},
         {{"--date=2024-02-29", "--print"}, TAction::Print, {}, leap, false, {}},
         {{"--print", "--", "-dd-"}, TAction::Print, {0, "-dd-"}, {}, false, {}},
@@ -88,6 +96,7 @@ TEST(CommandLine, ADayIsReadRelativeToTheClocksToday) {
         {{"--date=+1m-1d", "--print"}, TAction::Print, {2027, 1, 14}},
         {{"--print", "--date", "Last FRI", "3"}, TAction::Print, {2026, 12, 11}},
         {{"--copy", "--date", "2024-01-31 +1m"}, TAction::Copy, {2024, 2, 29}},
+        {{"--type", "--date", "yesterday"}, TAction::Type, {2026, 12, 14}},
     };
     for (const auto& [words, action, day] : lines) {
         SCOPED_TRACE(words.join(QLatin1Char(' ')).toStdString());
@@ -114,6 +123,9 @@ TEST(CommandLine, AWrongLineIsOneMessageNamingTheFaultAndPointingToHelp) {
         {{"stray"}, "'stray'"},
         {{"--print", "1", "2"}, "'2'"},
         {{"--copy", "--print"}, "--print"},
+        {{"--type", "--copy"}, "--type"},
+        {{"--type", "1", "2"}, "'2'"},
+        {{"--type", "--date", "someday"}, "'someday'"},
         {{"--background", "--copy"}, "--background"},
         {{"--print", QString(MaxFormatTextLength + 1, QLatin1Char('d'))}, "longer"},
     };
