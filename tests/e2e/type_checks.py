@@ -1,0 +1,197 @@
+#!/usr/bin/env python3
+"""End-to-end checks of `tesserin --type`: the date typed into a focused text
+field of a program of the checks' own (type_receiver), exactly, under several
+keyboard layouts and locales, with the keymap as it was afterwards and the
+clipboard untouched; with modifier keys still held; how long it takes; and
+the clipboard fallback where nothing can type. The real program on a private
+Xvfb display.
+
+    type_checks.py --program build/app/tesserin --receiver build/tests/e2e/type_receiver
+                   --artifacts DIR CHECK
+
+CHECK is one of the functions named check_* below (without the prefix), or
+"all". Logs land in DIR/type_CHECK/.
+"""
+
+import functools
+import os
+import re
+import statistics
+import subprocess
+import sys
+import time
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "harness"))
+from desktop import CheckFailed, Desktop, run_checks  # noqa: E402
+from tesserin import ENV, require  # noqa: E402
+from cli_checks import end_detached, instance_pid  # noqa: E402
+
+LAYOUTS = ["us", "de", "fr", "ru", "jp"]
+LOCALES = ["en_US.UTF-8", "de_DE.UTF-8", "fr_FR.UTF-8", "ru_RU.UTF-8", "ja_JP.UTF-8"]
+DAY = "2024-02-29"
+# A custom format with quoted literals holding what layouts lack or place on
+# AltGr and dead keys, quotes of the other kind, separators inside quotes,
+# and characters outside any quotes; the same text in every locale.
+CUSTOM = "yyyy-mm-dd '«Ωé ß ñ Я 年月日»' \"@€|~^`{}[]\\'/:\" ✓&%"
+CUSTOM_TYPED = "2024-02-29 «Ωé ß ñ Я 年月日» @€|~^`{}[]\\'/: ✓&%"
+FIXED_CODES = ["1", "2", "3", "4", "5"]
+# 30 characters, for the time it takes.
+TIMED_FORMAT, TIMED_DAY, TIMED_TEXT = ("dddd, mmmm dd, yyyy.", "2024-09-25",
+                                       "Wednesday, September 25, 2024.")
+FALLBACK_TEXT = "could not type here; the date is on the clipboard: paste it"
+
+
+def tesserin(desk, args, *words, env=None, timeout=20):
+    return subprocess.run([args.program] + list(words), env=desk.env(dict(ENV, **(env or {}))),
+                          capture_output=True, text=True, timeout=timeout)
+
+
+def printed(desk, args, code, locale):
+    """The text --print gives for a fixed format in a locale (the formatter's
+    own checks hold it): what typing must give too."""
+    result = tesserin(desk, args, "--print", "--date", DAY, code,
+                      env={"LANG": locale, "LC_ALL": locale})
+    require(result.returncode == 0, "--print %s in %s: %s" % (code, locale, result.stderr))
+    return result.stdout.rstrip("\n")
+
+
+def keymap(desk):
+    return desk._run(["xkbcomp", "-xkb", desk.display, "-"]).stdout
+
+
+class Receiver:
+    """The focused text field, and what arrives in it."""
+
+    def __init__(self, desk, args):
+        self.program = desk.start_program([args.receiver], env={"LANG": "C.UTF-8",
+                                                                "LC_ALL": "C.UTF-8"})
+        self.program.expect(r"^ready$", timeout=10)
+
+    def clear(self):
+        self.program.send("clear")
+        self.program.expect(r"^cleared$")
+
+    def arrival(self, expected, timeout=5.0):
+        """When the field came to hold exactly the expected text (steady
+        clock, nanoseconds); fails naming what it holds instead."""
+        try:
+            return int(self.program.expect(r"^(\d+) %s$" % re.escape(expected), timeout)[1])
+        except CheckFailed:
+            held = [line.split(" ", 1)[1] for line in self.program.lines if
+                    re.match(r"^\d+ ", line)]
+            raise CheckFailed("the field holds %r, not %r" % (held[-1] if held else "",
+                                                              expected)) from None
+
+
+def type_into(desk, args, receiver, words, expected, env=None):
+    receiver.clear()
+    started = time.monotonic_ns()
+    result = tesserin(desk, args, "--type", *words, env=env)
+    require(result.returncode == 0, "--type %s ended with %d: %s" % (
+        " ".join(words), result.returncode, result.stderr.strip()))
+    return receiver.arrival(expected) - started
+
+
+def _check_layout(desk, args, layout):
+    """Every fixed format in every locale, and the custom format, typed
+    exactly under the layout; the keymap the same afterwards, and the
+    clipboard as it was."""
+    desk._run(["setxkbmap", layout])
+    before = keymap(desk)
+    desk.set_clipboard("held before typing")
+    receiver = Receiver(desk, args)
+    for locale in LOCALES:
+        env = {"LANG": locale, "LC_ALL": locale}
+        cases = [(code, printed(desk, args, code, locale)) for code in FIXED_CODES]
+        cases.append((CUSTOM, CUSTOM_TYPED))
+        for words, expected in cases:
+            try:
+                type_into(desk, args, receiver, [words, "--date", DAY], expected, env)
+            except CheckFailed as failure:
+                raise CheckFailed("%s, %s, format %s: %s" % (layout, locale, words, failure))
+    require(keymap(desk) == before, "the keymap of %s changed with the typing" % layout)
+    require(desk.read_clipboard() == "held before typing",
+            "the clipboard holds %r after typing" % desk.read_clipboard())
+
+
+for _layout in LAYOUTS:
+    globals()["check_x11_" + _layout] = functools.partial(_check_layout, layout=_layout)
+
+
+def check_x11_held_modifiers(desk, args):
+    """A key binding's Super and Shift still held when the command starts
+    (held here through XTEST): the text is typed exactly all the same, under
+    two layouts."""
+    receiver = Receiver(desk, args)
+    for layout in ("us", "de"):
+        desk._run(["setxkbmap", layout])
+        for words, expected in (([CUSTOM], CUSTOM_TYPED), (["3"], "Thursday, February 29, 2024")):
+            desk._run(["xdotool", "keydown", "super", "shift"])
+            try:
+                type_into(desk, args, receiver, words + ["--date", DAY], expected)
+            finally:
+                desk._run(["xdotool", "keyup", "super", "shift"])
+    # Released, keys typed by hand are themselves again: nothing stuck.
+    receiver.clear()
+    desk._run(["xdotool", "type", "ok"])
+    receiver.arrival("ok")
+
+
+def check_x11_timing(desk, args):
+    """The time from the command's start to the last of 30 characters in
+    the field, median of 20 runs (in the check's output and its artifacts)."""
+    receiver = Receiver(desk, args)
+    times = [type_into(desk, args, receiver, [TIMED_FORMAT, "--date", TIMED_DAY], TIMED_TEXT,
+                       {"LANG": "en_US.UTF-8", "LC_ALL": "en_US.UTF-8"}) / 1e6
+             for _ in range(20)]
+    report = "typing 30 characters on X11: median %.1f ms (min %.1f, max %.1f, 20 runs)" % (
+        statistics.median(times), min(times), max(times))
+    print(report)
+    if desk.artifacts:
+        with open(os.path.join(desk.artifacts, "timing.txt"), "w") as f:
+            f.write(report + "\n")
+    require(statistics.median(times) < 1000, report)
+
+
+def check_fallback_no_xtest(desk, args):
+    """On a display without XTEST the date goes to the clipboard through the
+    instance --copy starts, the command says so and ends with 3; the field
+    gets nothing."""
+    receiver = Receiver(desk, args)
+    receiver.clear()
+    result = tesserin(desk, args, "--type", "2", "--date", DAY)
+    try:
+        require(result.returncode == 3, "ended with %d: %s" % (result.returncode, result.stderr))
+        require(result.stderr.strip() == "tesserin: " + FALLBACK_TEXT,
+                "the message is %r" % result.stderr)
+        require(desk.read_clipboard() == "February 29, 2024",
+                "the clipboard holds %r" % desk.read_clipboard())
+        receiver.program.drain(0.3)
+        require(not any(re.match(r"^\d+ ", line) for line in receiver.program.lines),
+                "the field got text: %r" % receiver.program.lines)
+    finally:
+        end_detached(desk, instance_pid(desk))
+
+
+check_fallback_no_xtest.desktop_options = lambda args: {"server_args": ["-extension", "XTEST"]}
+
+
+def check_fallback_nowhere(desk, args):
+    """With no display at all nothing types and nothing can copy: status 1
+    and the copy's own message, never silence."""
+    result = tesserin(desk, args, "--type", "--date", DAY, env={"DISPLAY": ""})
+    require(result.returncode == 1, "ended with %d: %s" % (result.returncode, result.stderr))
+    require(result.stderr.strip() != "" and FALLBACK_TEXT not in result.stderr,
+            "the message is %r" % result.stderr)
+
+
+CHECKS = {name[len("check_"):]: f for name, f in globals().items() if name.startswith("check_")}
+
+
+def main():
+    return run_checks(CHECKS, "type_", __doc__.splitlines()[0],
+                      lambda parser: parser.add_argument("--receiver", required=True))
+
+
+if __name__ == "__main__":
+    sys.exit(main())
