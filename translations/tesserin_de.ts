@@ -809,20 +809,12 @@ Zwischenablage gelegt, zum Einfügen.
 <context>
     <name>Typing</name>
     <message>
-        <source>there is no X display</source>
-        <translation>es gibt keine X-Anzeige</translation>
-    </message>
-    <message>
-        <source>the X display %1 could not be opened</source>
-        <translation>die X-Anzeige %1 ließ sich nicht öffnen</translation>
-    </message>
-    <message>
-        <source>the X display offers no XTEST</source>
-        <translation>die X-Anzeige bietet kein XTEST</translation>
-    </message>
-    <message>
         <source>the X server did not take every key</source>
         <translation>der X-Server hat nicht jede Taste angenommen</translation>
+    </message>
+    <message>
+        <source>the Wayland compositor did not take every key</source>
+        <translation>der Wayland-Compositor hat nicht jede Taste angenommen</translation>
     </message>
 </context>
 <context>

@@ -808,20 +808,12 @@ lugar, para pegarla.
 <context>
     <name>Typing</name>
     <message>
-        <source>there is no X display</source>
-        <translation>no hay pantalla X</translation>
-    </message>
-    <message>
-        <source>the X display %1 could not be opened</source>
-        <translation>no se pudo abrir la pantalla X %1</translation>
-    </message>
-    <message>
-        <source>the X display offers no XTEST</source>
-        <translation>la pantalla X no ofrece XTEST</translation>
-    </message>
-    <message>
         <source>the X server did not take every key</source>
         <translation>el servidor X no aceptó todas las teclas</translation>
+    </message>
+    <message>
+        <source>the Wayland compositor did not take every key</source>
+        <translation>el compositor Wayland no aceptó todas las teclas</translation>
     </message>
 </context>
 <context>

@@ -809,20 +809,12 @@ place, à coller.
 <context>
     <name>Typing</name>
     <message>
-        <source>there is no X display</source>
-        <translation>il n&apos;y a pas d&apos;affichage X</translation>
-    </message>
-    <message>
-        <source>the X display %1 could not be opened</source>
-        <translation>l&apos;affichage X %1 n&apos;a pas pu être ouvert</translation>
-    </message>
-    <message>
-        <source>the X display offers no XTEST</source>
-        <translation>l&apos;affichage X n&apos;offre pas XTEST</translation>
-    </message>
-    <message>
         <source>the X server did not take every key</source>
         <translation>le serveur X n&apos;a pas pris toutes les touches</translation>
+    </message>
+    <message>
+        <source>the Wayland compositor did not take every key</source>
+        <translation>le compositeur Wayland n&apos;a pas pris toutes les touches</translation>
     </message>
 </context>
 <context>

@@ -804,20 +804,12 @@ on the clipboard instead, to be pasted.
 <context>
     <name>Typing</name>
     <message>
-        <source>there is no X display</source>
-        <translation>X ディスプレイがありません</translation>
-    </message>
-    <message>
-        <source>the X display %1 could not be opened</source>
-        <translation>X ディスプレイ %1 を開けませんでした</translation>
-    </message>
-    <message>
-        <source>the X display offers no XTEST</source>
-        <translation>X ディスプレイに XTEST がありません</translation>
-    </message>
-    <message>
         <source>the X server did not take every key</source>
         <translation>X サーバーがすべてのキーを受け付けませんでした</translation>
+    </message>
+    <message>
+        <source>the Wayland compositor did not take every key</source>
+        <translation>Wayland コンポジターがすべてのキーを受け付けませんでした</translation>
     </message>
 </context>
 <context>

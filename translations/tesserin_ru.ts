@@ -807,20 +807,12 @@ on the clipboard instead, to be pasted.
 <context>
     <name>Typing</name>
     <message>
-        <source>there is no X display</source>
-        <translation>нет дисплея X</translation>
-    </message>
-    <message>
-        <source>the X display %1 could not be opened</source>
-        <translation>не удалось открыть дисплей X %1</translation>
-    </message>
-    <message>
-        <source>the X display offers no XTEST</source>
-        <translation>дисплей X не предлагает XTEST</translation>
-    </message>
-    <message>
         <source>the X server did not take every key</source>
         <translation>X-сервер принял не все клавиши</translation>
+    </message>
+    <message>
+        <source>the Wayland compositor did not take every key</source>
+        <translation>композитор Wayland принял не все клавиши</translation>
     </message>
 </context>
 <context>

@@ -801,20 +801,12 @@ on the clipboard instead, to be pasted.
 <context>
     <name>Typing</name>
     <message>
-        <source>there is no X display</source>
-        <translation>没有 X 显示</translation>
-    </message>
-    <message>
-        <source>the X display %1 could not be opened</source>
-        <translation>无法打开 X 显示 %1</translation>
-    </message>
-    <message>
-        <source>the X display offers no XTEST</source>
-        <translation>X 显示不提供 XTEST</translation>
-    </message>
-    <message>
         <source>the X server did not take every key</source>
         <translation>X 服务器没有接受全部按键</translation>
+    </message>
+    <message>
+        <source>the Wayland compositor did not take every key</source>
+        <translation>Wayland 合成器没有接受全部按键</translation>
     </message>
 </context>
 <context>

@@ -3,17 +3,18 @@
 // keyboard: the desktop's other service beside the clipboard, for a date put
 // where the user is writing without touching the clipboard.
 //
-// The way is chosen from the session, never from a setting: on an X display
-// (DISPLAY) the XTEST extension, with the characters the current layout
-// lacks mapped onto spare key codes for the moment and the layout restored
-// afterwards. Nothing here is loaded or connected before the first call.
+// The way is chosen from the session, never from a setting: on a Wayland
+// session first the compositor's virtual keyboard (WaylandTyping.h), since
+// through XWayland XTEST reaches X programs only; on an X display (DISPLAY)
+// the XTEST extension (X11Typing.h). Nothing here is loaded or connected
+// before the first call.
 
 #include <QString>
 
 enum class TTyped {
     Done,   // every character was sent
-    NoWay,  // nothing here can type (why says what was missing)
-    Failed, // a way was there but the text could not be sent in full
+    NoWay,  // nothing here can type
+    Failed, // a way was there but the text could not be sent in full (why says so)
 };
 
 // Types text into the focused window. Modifier keys still held (those of the

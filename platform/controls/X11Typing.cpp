@@ -241,22 +241,13 @@ private:
 } // namespace
 
 TTyped TypeOnX11(const QString& text, QString* why) {
-    if (qEnvironmentVariableIsEmpty("DISPLAY")) {
-        *why = QCoreApplication::translate("Typing", "there is no X display");
-        return TTyped::NoWay;
-    }
+    if (qEnvironmentVariableIsEmpty("DISPLAY")) return TTyped::NoWay;
     std::unique_ptr<Display, TDisplayCloser> display(XOpenDisplay(nullptr));
-    if (!display) {
-        *why = QCoreApplication::translate("Typing", "the X display %1 could not be opened")
-                   .arg(qEnvironmentVariable("DISPLAY"));
-        return TTyped::NoWay;
-    }
+    if (!display) return TTyped::NoWay;
     const TXTestLibrary* xtest = TXTestLibrary::Get();
     int event = 0, error = 0, major = 0, minor = 0;
-    if (!xtest || !xtest->QueryExtension(display.get(), &event, &error, &major, &minor)) {
-        *why = QCoreApplication::translate("Typing", "the X display offers no XTEST");
+    if (!xtest || !xtest->QueryExtension(display.get(), &event, &error, &major, &minor))
         return TTyped::NoWay;
-    }
     TX11Typist typist(display.get(), *xtest);
     const QList<uint> characters = text.toUcs4();
     if (!typist.Type(std::u32string(characters.begin(), characters.end()))) {

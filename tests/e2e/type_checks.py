@@ -22,7 +22,8 @@ import sys
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "harness"))
-from desktop import CheckFailed, Desktop, run_checks  # noqa: E402
+from desktop import CheckFailed, run_checks  # noqa: E402
+from sessions import SwayDesktop  # noqa: E402
 from tesserin import ENV, require  # noqa: E402
 from cli_checks import end_detached, instance_pid  # noqa: E402
 
@@ -42,8 +43,15 @@ FALLBACK_TEXT = "could not type here; the date is on the clipboard: paste it"
 
 
 def tesserin(desk, args, *words, env=None, timeout=20):
-    return subprocess.run([args.program] + list(words), env=desk.env(dict(ENV, **(env or {}))),
+    """Runs `tesserin WORDS...` on the desktop, as its user, to its end."""
+    return subprocess.run(getattr(desk, "run_as", []) + [desk_path(desk, args.program)]
+                          + list(words), env=desk.env(dict(ENV, **(env or {}))),
                           capture_output=True, text=True, timeout=timeout)
+
+
+def desk_path(desk, path):
+    """The program, where the desktop's user can run it."""
+    return desk.reachable(path) if hasattr(desk, "reachable") else path
 
 
 def printed(desk, args, code, locale):
@@ -62,10 +70,10 @@ def keymap(desk):
 class Receiver:
     """The focused text field, and what arrives in it."""
 
-    def __init__(self, desk, args):
-        self.program = desk.start_program([args.receiver], env={"LANG": "C.UTF-8",
-                                                                "LC_ALL": "C.UTF-8"})
-        self.program.expect(r"^ready$", timeout=10)
+    def __init__(self, desk, args, platform="xcb"):
+        self.program = desk.start_program([desk_path(desk, args.receiver)], env={
+            "LANG": "C.UTF-8", "LC_ALL": "C.UTF-8", "QT_QPA_PLATFORM": platform})
+        self.program.expect(r"^ready$", timeout=15)
 
     def clear(self):
         self.program.send("clear")
@@ -140,17 +148,69 @@ def check_x11_held_modifiers(desk, args):
 def check_x11_timing(desk, args):
     """The time from the command's start to the last of 30 characters in
     the field, median of 20 runs (in the check's output and its artifacts)."""
-    receiver = Receiver(desk, args)
+    _timing(desk, args, Receiver(desk, args), "X11")
+
+
+def _timing(desk, args, receiver, where):
     times = [type_into(desk, args, receiver, [TIMED_FORMAT, "--date", TIMED_DAY], TIMED_TEXT,
                        {"LANG": "en_US.UTF-8", "LC_ALL": "en_US.UTF-8"}) / 1e6
              for _ in range(20)]
-    report = "typing 30 characters on X11: median %.1f ms (min %.1f, max %.1f, 20 runs)" % (
-        statistics.median(times), min(times), max(times))
+    report = "typing 30 characters on %s: median %.1f ms (min %.1f, max %.1f, 20 runs)" % (
+        where, statistics.median(times), min(times), max(times))
     print(report)
     if desk.artifacts:
-        with open(os.path.join(desk.artifacts, "timing.txt"), "w") as f:
+        with open(os.path.join(desk.artifacts, "timing.txt"), "a") as f:
             f.write(report + "\n")
     require(statistics.median(times) < 1000, report)
+
+
+def _check_sway(desk, args, platform):
+    """On headless sway, through the virtual keyboard: every fixed format in
+    four locales and the custom format reach the text field exactly, with
+    sway's own layout and with de in its input config."""
+    receiver = Receiver(desk, args, platform)
+    for layout in ("us", "de"):
+        desk._run(["swaymsg", "input", "type:keyboard", "xkb_layout", layout])
+        for locale in ("en_US.UTF-8", "de_DE.UTF-8", "ru_RU.UTF-8", "ja_JP.UTF-8"):
+            env = {"LANG": locale, "LC_ALL": locale}
+            cases = [(code, printed(desk, args, code, locale)) for code in FIXED_CODES]
+            cases.append((CUSTOM, CUSTOM_TYPED))
+            for words, expected in cases:
+                try:
+                    type_into(desk, args, receiver, [words, "--date", DAY], expected, env)
+                except CheckFailed as failure:
+                    raise CheckFailed("sway with %s, %s, format %s: %s" % (
+                        layout, locale, words, failure))
+    # The user's own keyboard types as before: wtype stands in for it.
+    receiver.clear()
+    desk._run(["wtype", "-s", "50", "ok"])
+    receiver.arrival("ok")
+
+
+def check_sway_native(desk, args):
+    """A native Wayland text field on sway."""
+    _check_sway(desk, args, "wayland")
+
+
+def check_sway_xwayland(desk, args):
+    """An X program's text field on sway's XWayland: typed the Wayland way."""
+    _check_sway(desk, args, "xcb")
+
+
+def check_sway_timing(desk, args):
+    """As x11_timing, on sway into a native Wayland field: on the headless
+    seat, which has no keyboard until the command makes one (it gives the
+    programs 100 ms to take it up), and with a keyboard of the user's on the
+    seat (a virtual one that wtype holds while it waits)."""
+    receiver = Receiver(desk, args, "wayland")
+    _timing(desk, args, receiver, "sway, no keyboard on the seat before")
+    desk._spawn(["wtype", "-s", "600000", "-k", "Escape"], log="wtype")
+    time.sleep(0.5)
+    _timing(desk, args, receiver, "sway, a keyboard on the seat")
+
+
+for _check in (check_sway_native, check_sway_xwayland, check_sway_timing):
+    _check.desktop = SwayDesktop
 
 
 def check_fallback_no_xtest(desk, args):
