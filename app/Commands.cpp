@@ -81,6 +81,7 @@ int TypeDate(const TCommandLine& command) {
         Tell(why);
         break;
     case TTyped::NoWay:
+    case TTyped::Refused:
         break;
     }
     TCommandLine copy = command;

@@ -816,6 +816,10 @@ Zwischenablage gelegt, zum Einfügen.
         <source>the Wayland compositor did not take every key</source>
         <translation>der Wayland-Compositor hat nicht jede Taste angenommen</translation>
     </message>
+    <message>
+        <source>the desktop portal did not take every key</source>
+        <translation>das Desktop-Portal hat nicht jede Taste angenommen</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

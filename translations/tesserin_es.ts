@@ -815,6 +815,10 @@ lugar, para pegarla.
         <source>the Wayland compositor did not take every key</source>
         <translation>el compositor Wayland no aceptó todas las teclas</translation>
     </message>
+    <message>
+        <source>the desktop portal did not take every key</source>
+        <translation>el portal del escritorio no aceptó todas las teclas</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

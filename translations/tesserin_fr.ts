@@ -816,6 +816,10 @@ place, à coller.
         <source>the Wayland compositor did not take every key</source>
         <translation>le compositeur Wayland n&apos;a pas pris toutes les touches</translation>
     </message>
+    <message>
+        <source>the desktop portal did not take every key</source>
+        <translation>le portail du bureau n&apos;a pas pris toutes les touches</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

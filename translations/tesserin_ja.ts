@@ -811,6 +811,10 @@ on the clipboard instead, to be pasted.
         <source>the Wayland compositor did not take every key</source>
         <translation>Wayland コンポジターがすべてのキーを受け付けませんでした</translation>
     </message>
+    <message>
+        <source>the desktop portal did not take every key</source>
+        <translation>デスクトップポータルがすべてのキーを受け付けませんでした</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

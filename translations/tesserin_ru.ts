@@ -814,6 +814,10 @@ on the clipboard instead, to be pasted.
         <source>the Wayland compositor did not take every key</source>
         <translation>композитор Wayland принял не все клавиши</translation>
     </message>
+    <message>
+        <source>the desktop portal did not take every key</source>
+        <translation>портал рабочего стола принял не все клавиши</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

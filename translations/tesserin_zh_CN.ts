@@ -808,6 +808,10 @@ on the clipboard instead, to be pasted.
         <source>the Wayland compositor did not take every key</source>
         <translation>Wayland 合成器没有接受全部按键</translation>
     </message>
+    <message>
+        <source>the desktop portal did not take every key</source>
+        <translation>桌面门户没有接受全部按键</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

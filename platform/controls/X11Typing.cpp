@@ -240,7 +240,7 @@ private:
 
 } // namespace
 
-TTyped TypeOnX11(const QString& text, QString* why) {
+TTyped TypeOnX11(const QString& text, QString* why, TX11Target target) {
     if (qEnvironmentVariableIsEmpty("DISPLAY")) return TTyped::NoWay;
     std::unique_ptr<Display, TDisplayCloser> display(XOpenDisplay(nullptr));
     if (!display) return TTyped::NoWay;
@@ -248,6 +248,12 @@ TTyped TypeOnX11(const QString& text, QString* why) {
     int event = 0, error = 0, major = 0, minor = 0;
     if (!xtest || !xtest->QueryExtension(display.get(), &event, &error, &major, &minor))
         return TTyped::NoWay;
+    if (target == TX11Target::FocusedXProgram) {
+        Window focus = None;
+        int revert = 0;
+        XGetInputFocus(display.get(), &focus, &revert);
+        if (focus == None || focus == PointerRoot) return TTyped::NoWay;
+    }
     TX11Typist typist(display.get(), *xtest);
     const QList<uint> characters = text.toUcs4();
     if (!typist.Type(std::u32string(characters.begin(), characters.end()))) {

@@ -7,7 +7,7 @@ the clipboard fallback where nothing can type. The real program on a private
 Xvfb display.
 
     type_checks.py --program build/app/tesserin --receiver build/tests/e2e/type_receiver
-                   --artifacts DIR CHECK
+                   --portal build/tests/e2e/tesserin_remote_desktop_portal --artifacts DIR CHECK
 
 CHECK is one of the functions named check_* below (without the prefix), or
 "all". Logs land in DIR/type_CHECK/.
@@ -245,12 +245,109 @@ def check_fallback_nowhere(desk, args):
             "the message is %r" % result.stderr)
 
 
+# A Wayland session whose compositor cannot be reached: neither its virtual
+# keyboard nor anything else of it; what is left is the portal, on the
+# desktop's session bus.
+WAYLAND_WITHOUT_COMPOSITOR = {"WAYLAND_DISPLAY": "wayland-absent", "XDG_SESSION_TYPE": "wayland"}
+PORTAL_FORMAT, PORTAL_TEXT = "yyyy-mm-dd 'Ωé ß Я 年 €'", "2024-02-29 Ωé ß Я 年 €"
+# The keysyms of its characters: Latin-1 as they are, the others by the
+# keysyms X names them with (Greek_OMEGA, Cyrillic_YA, EuroSign), else
+# Unicode's keysym (0x1000000 and the code point).
+PORTAL_KEYSYMS = [{"Ω": 0x7d9, "Я": 0x6f1, "€": 0x20ac}.get(
+    c, ord(c) if ord(c) < 0x100 else 0x1000000 + ord(c)) for c in PORTAL_TEXT]
+
+
+def start_portal(desk, args, mode):
+    portal = desk.start_program([args.portal, mode], log="portal-" + mode)
+    portal.expect(r"^portal ready$")
+    return portal
+
+
+def portal_calls(portal):
+    portal.drain(0.3)
+    return portal.lines[portal.lines.index("portal ready") + 1:]
+
+
+def check_portal_typed(desk, args):
+    """On a Wayland session without the virtual keyboard, through the
+    portal's RemoteDesktop: a session with the keyboard alone, started (the
+    user asked), each character's keysym pressed and released in order, the
+    session closed; the command ends with 0 and the clipboard is untouched."""
+    desk.start_session_bus()
+    portal = start_portal(desk, args, "grant")
+    desk.set_clipboard("held before typing")
+    result = tesserin(desk, args, "--type", "--date", DAY, PORTAL_FORMAT,
+                      env=WAYLAND_WITHOUT_COMPOSITOR)
+    require(result.returncode == 0, "ended with %d: %s" % (result.returncode, result.stderr))
+    expected = (["CreateSession", "SelectDevices types=1", "Start"]
+                + ["keysym %d %d" % (sym, state) for sym in PORTAL_KEYSYMS for state in (1, 0)]
+                + ["Close"])
+    calls = portal_calls(portal)
+    require(calls == expected, "the portal got:\n  %s\nnot:\n  %s" % (
+        "\n  ".join(calls), "\n  ".join(expected)))
+    require(desk.read_clipboard() == "held before typing",
+            "the clipboard holds %r after typing" % desk.read_clipboard())
+
+
+def check_portal_refused(desk, args):
+    """A portal that turns the session down (the user cancelled), or grants
+    it without the keyboard: no key is sent, the session is closed, the date
+    goes to the clipboard through the instance, the command says so and ends
+    with 3. An X window with the focus gets nothing either."""
+    desk.start_session_bus()
+    receiver = Receiver(desk, args)
+    try:
+        for mode in ("refuse", "pointer"):
+            portal = start_portal(desk, args, mode)
+            desk.set_clipboard("held before typing")
+            result = tesserin(desk, args, "--type", "2", "--date", DAY,
+                              env=WAYLAND_WITHOUT_COMPOSITOR)
+            require(result.returncode == 3, "%s: ended with %d: %s" % (
+                mode, result.returncode, result.stderr))
+            require(result.stderr.strip() == "tesserin: " + FALLBACK_TEXT,
+                    "%s: the message is %r" % (mode, result.stderr))
+            require(desk.read_clipboard() == "February 29, 2024",
+                    "%s: the clipboard holds %r" % (mode, desk.read_clipboard()))
+            calls = portal_calls(portal)
+            require(calls == ["CreateSession", "SelectDevices types=1", "Start", "Close"],
+                    "%s: the portal got %r" % (mode, calls))
+            desk.end_program(portal)
+        receiver.program.drain(0.3)
+        require(not any(re.match(r"^\d+ ", line) for line in receiver.program.lines),
+                "the field got text: %r" % receiver.program.lines)
+    finally:
+        end_detached(desk, instance_pid(desk))
+
+
+def check_wayland_session_without_ways(desk, args):
+    """A Wayland session with neither the virtual keyboard nor a portal:
+    XTEST types only while an X program has the focus (XWayland's X focus is
+    on none while a Wayland program has it); with none, the fallback."""
+    desk.start_session_bus()
+    result = tesserin(desk, args, "--type", "2", "--date", DAY, env=WAYLAND_WITHOUT_COMPOSITOR)
+    try:
+        require(result.returncode == 3, "with no X focus: ended with %d: %s" % (
+            result.returncode, result.stderr))
+        require(desk.read_clipboard() == "February 29, 2024",
+                "the clipboard holds %r" % desk.read_clipboard())
+        receiver = Receiver(desk, args)
+        receiver.clear()
+        result = tesserin(desk, args, "--type", "2", "--date", DAY,
+                          env=WAYLAND_WITHOUT_COMPOSITOR)
+        require(result.returncode == 0, "with an X program focused: ended with %d: %s" % (
+            result.returncode, result.stderr))
+        receiver.arrival("February 29, 2024")
+    finally:
+        end_detached(desk, instance_pid(desk))
+
+
 CHECKS = {name[len("check_"):]: f for name, f in globals().items() if name.startswith("check_")}
 
 
 def main():
     return run_checks(CHECKS, "type_", __doc__.splitlines()[0],
-                      lambda parser: parser.add_argument("--receiver", required=True))
+                      lambda parser: (parser.add_argument("--receiver", required=True),
+                                      parser.add_argument("--portal")))
 
 
 if __name__ == "__main__":
