@@ -14,6 +14,7 @@ CHECK is one of the functions named check_* below (without the prefix), or
 """
 
 import functools
+import json
 import os
 import re
 import statistics
@@ -161,6 +162,9 @@ def _timing(desk, args, receiver, where):
     if desk.artifacts:
         with open(os.path.join(desk.artifacts, "timing.txt"), "a") as f:
             f.write(report + "\n")
+        # Every run's figure, for the benchmark report.
+        with open(os.path.join(desk.artifacts, "timing.jsonl"), "a") as f:
+            f.write(json.dumps({"where": where, "ms": times}) + "\n")
     require(statistics.median(times) < 1000, report)
 
 
