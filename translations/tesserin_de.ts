@@ -90,7 +90,7 @@ Schreibung.
   --print [FORMAT]   jetzt auf die Standardausgabe schreiben und enden; braucht
                      keine Anzeige
   --type [FORMAT]    jetzt in das Fenster mit dem Tastaturfokus tippen und nach
-                     der letzten Taste enden; die Zwischenablage bleibt, wie sie ist
+                     der letzten Taste enden; die Zwischenablage bleibt gleich
   --date DAY         mit --copy, --print oder --type: dieser Tag statt heute
   --show             den Kalender des laufenden Tesserin ein- oder ausblenden
   --quit             das laufende Tesserin beenden (seine Einstellungen werden

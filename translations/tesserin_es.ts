@@ -64,10 +64,11 @@ a year on keeps the day, or takes the month&apos;s last day (Jan 31 +1m: Feb 28/
 The words are English, in any case.
 </source>
         <translation>DAY es una fecha YYYY-MM-DD, o today, tomorrow, yesterday; un día de la semana
-(fri o friday: el próximo después de hoy; last fri: el anterior); desplazamientos
-+3d, -2w, +1m, +1y y sus sumas (+1m-1d, fri+1w), aplicados de izquierda a
-derecha. Un mes o un año más conserva el día, o toma el último día del mes
-(31 ene +1m: 28/29 feb). Las palabras van en inglés, en mayúsculas o minúsculas.
+(fri o friday: el próximo después de hoy; last fri: el anterior);
+desplazamientos +3d, -2w, +1m, +1y y sus sumas (+1m-1d, fri+1w), aplicados
+de izquierda a derecha. Un mes o un año más conserva el día, o toma el último
+día del mes (31 ene +1m: 28/29 feb). Las palabras van en inglés, en mayúsculas
+o minúsculas.
 </translation>
     </message>
     <message>
@@ -88,8 +89,8 @@ derecha. Un mes o un año más conserva el día, o toma el último día del mes
                      termina cuando ya está allí
   --print [FORMAT]   escribe el momento actual en la salida estándar y termina;
                      no necesita pantalla
-  --type [FORMAT]    escribe el momento actual en la ventana que tiene el foco del
-                     teclado y termina tras la última tecla; el portapapeles
+  --type [FORMAT]    escribe el momento actual en la ventana que tiene el foco
+                     del teclado y termina tras la última tecla; el portapapeles
                      queda como estaba
   --date DAY         con --copy, --print o --type: ese día en lugar de hoy
   --show             muestra u oculta el calendario del Tesserin en ejecución

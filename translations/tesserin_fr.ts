@@ -92,7 +92,8 @@ majuscules ou minuscules.
   --type [FORMAT]    tape l&apos;instant présent dans la fenêtre qui a le focus du
                      clavier et se termine après la dernière touche&#xa0;; le
                      presse-papiers reste tel quel
-  --date DAY         avec --copy, --print ou --type&#xa0;: ce jour au lieu d&apos;aujourd&apos;hui
+  --date DAY         avec --copy, --print ou --type&#xa0;: ce jour au lieu
+                     d&apos;aujourd&apos;hui
   --show             affiche ou masque le calendrier du Tesserin en cours
   --quit             arrête le Tesserin en cours (ses réglages sont enregistrés)
   --background       démarre avec l&apos;icône seule, même sans zone de notification

@@ -64,8 +64,9 @@ a year on keeps the day, or takes the month&apos;s last day (Jan 31 +1m: Feb 28/
 The words are English, in any case.
 </source>
         <translation>DAY は日付 YYYY-MM-DD、または today、tomorrow、yesterday、曜日 (fri または
-friday: 今日より後の次の曜日、last fri: 今日より前の直近の曜日)、オフセット +3d、
--2w、+1m、+1y とその合計 (+1m-1d、fri+1w) です。オフセットは左から順に適用されます。
+friday: 今日より後の次の曜日、last fri: 今日より前の直近の曜日)、
+オフセット +3d、-2w、+1m、+1y とその合計 (+1m-1d、fri+1w) です。
+オフセットは左から順に適用されます。
 月や年を進めると日はそのまま、その月にない日なら月末になります
 (1 月 31 日 +1m: 2 月 28/29 日)。語は英語で、大文字と小文字を区別しません。
 </translation>
@@ -103,7 +104,8 @@ on the clipboard instead, to be pasted.
 </source>
         <translation>終了ステータス: 0 完了、1 できなかった (理由はメッセージに表示)、
 2 誤ったオプションまたは引数。
-3 --type はそこに入力できず、代わりに日付をクリップボードに置きました (貼り付けてください)。
+3 --type はそこに入力できず、代わりに日付をクリップボードに置きました
+(貼り付けてください)。
 </translation>
     </message>
     <message>

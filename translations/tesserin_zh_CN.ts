@@ -64,7 +64,8 @@ The words are English, in any case.
         <translation>DAY 是日期 YYYY-MM-DD，或 today、tomorrow、yesterday；星期几（fri 或
 friday：今天之后的下一个；last fri：今天之前的上一个）；偏移 +3d、-2w、+1m、
 +1y 及其组合（+1m-1d、fri+1w），从左到右依次应用。按月或按年移动时保留日，
-该月没有这一日则取月末（1 月 31 日 +1m：2 月 28/29 日）。这些词用英文，不区分大小写。
+该月没有这一日则取月末（1 月 31 日 +1m：2 月 28/29 日）。
+这些词用英文，不区分大小写。
 </translation>
     </message>
     <message>
