@@ -93,6 +93,13 @@ public:
         if (!keyboard_) return false;
         XkbStateRec state{};
         XkbGetState(display_, XkbUseCoreKbd, &state);
+        // Caps Lock is let go while typing: programs would turn the small
+        // letters of the spare key codes into capitals.
+        const bool capsLocked = state.locked_mods & LockMask;
+        if (capsLocked) {
+            XkbLockModifiers(display_, XkbUseCoreKbd, LockMask, 0);
+            XkbGetState(display_, XkbUseCoreKbd, &state);
+        }
         ReadLayout(state);
         shiftCode_ = XKeysymToKeycode(display_, XK_Shift_L);
         bool typed = true;
@@ -114,6 +121,7 @@ public:
             from = to;
         }
         PressLiftedModifiers();
+        if (capsLocked) XkbLockModifiers(display_, XkbUseCoreKbd, LockMask, LockMask);
         XSync(display_, False);
         return typed;
     }

@@ -130,7 +130,7 @@ for _layout in LAYOUTS:
 def check_x11_held_modifiers(desk, args):
     """A key binding's Super and Shift still held when the command starts
     (held here through XTEST): the text is typed exactly all the same, under
-    two layouts."""
+    two layouts; and with Caps Lock on."""
     receiver = Receiver(desk, args)
     for layout in ("us", "de"):
         desk._run(["setxkbmap", layout])
@@ -140,6 +140,15 @@ def check_x11_held_modifiers(desk, args):
                 type_into(desk, args, receiver, words + ["--date", DAY], expected)
             finally:
                 desk._run(["xdotool", "keyup", "super", "shift"])
+    # Caps Lock on: the keys are read with it in force, so letters keep their case.
+    desk._run(["xdotool", "key", "Caps_Lock"])
+    try:
+        type_into(desk, args, receiver, [CUSTOM, "--date", DAY], CUSTOM_TYPED)
+        type_into(desk, args, receiver, ["3", "--date", DAY], "Thursday, February 29, 2024")
+        leds = desk._run(["xset", "q"]).stdout.decode()
+        require(re.search(r"Caps Lock:\s+on", leds), "Caps Lock is off after typing:\n" + leds)
+    finally:
+        desk._run(["xdotool", "key", "Caps_Lock"])
     # Released, keys typed by hand are themselves again: nothing stuck.
     receiver.clear()
     desk._run(["xdotool", "type", "ok"])
