@@ -180,7 +180,8 @@ def _timing(desk, args, receiver, where):
 def _check_sway(desk, args, platform):
     """On headless sway, through the virtual keyboard: every fixed format in
     four locales and the custom format reach the text field exactly, with
-    sway's own layout and with de in its input config."""
+    sway's own layout and with de in its input config, and with Super and
+    Shift held on another keyboard."""
     receiver = Receiver(desk, args, platform)
     for layout in ("us", "de"):
         desk._run(["swaymsg", "input", "type:keyboard", "xkb_layout", layout])
@@ -194,6 +195,14 @@ def _check_sway(desk, args, platform):
                 except CheckFailed as failure:
                     raise CheckFailed("sway with %s, %s, format %s: %s" % (
                         layout, locale, words, failure))
+    # Super and Shift held on the user's keyboard (wtype's, holding them for
+    # 5 s) do not combine with the typing: its keyboard has modifiers of its own.
+    holder = desk._spawn(["wtype", "-M", "logo", "-M", "shift", "-s", "5000"], log="wtype-held")
+    time.sleep(0.5)
+    try:
+        type_into(desk, args, receiver, [CUSTOM, "--date", DAY], CUSTOM_TYPED)
+    finally:
+        desk._end(holder)
     # The user's own keyboard types as before: wtype stands in for it.
     receiver.clear()
     desk._run(["wtype", "-s", "50", "ok"])
