@@ -37,6 +37,10 @@ DAY = "2024-02-29"
 CUSTOM = "yyyy-mm-dd '«Ωé ß ñ Я 年月日»' \"@€|~^`{}[]\\'/:\" ✓&%"
 CUSTOM_TYPED = "2024-02-29 «Ωé ß ñ Я 年月日» @€|~^`{}[]\\'/: ✓&%"
 FIXED_CODES = ["1", "2", "3", "4", "5"]
+# More characters that no layout has than a keymap has spare key codes (19
+# under Xvfb): they go in turns, each on the spare codes and back.
+MANY = "".join(chr(0x4E00 + i) for i in range(45))
+MANY_FORMAT, MANY_TYPED = "'%s' yyyy" % MANY, "%s 2024" % MANY
 # 30 characters, for the time it takes.
 TIMED_FORMAT, TIMED_DAY, TIMED_TEXT = ("dddd, mmmm dd, yyyy.", "2024-09-25",
                                        "Wednesday, September 25, 2024.")
@@ -103,8 +107,9 @@ def type_into(desk, args, receiver, words, expected, env=None):
 
 def _check_layout(desk, args, layout):
     """Every fixed format in every locale, and the custom format, typed
-    exactly under the layout; the keymap the same afterwards, and the
-    clipboard as it was."""
+    exactly under the layout, and more missing characters than there are
+    spare key codes; the keymap the same afterwards, and the clipboard as it
+    was."""
     desk._run(["setxkbmap", layout])
     before = keymap(desk)
     desk.set_clipboard("held before typing")
@@ -118,6 +123,7 @@ def _check_layout(desk, args, layout):
                 type_into(desk, args, receiver, [words, "--date", DAY], expected, env)
             except CheckFailed as failure:
                 raise CheckFailed("%s, %s, format %s: %s" % (layout, locale, words, failure))
+    type_into(desk, args, receiver, [MANY_FORMAT, "--date", DAY], MANY_TYPED)
     require(keymap(desk) == before, "the keymap of %s changed with the typing" % layout)
     require(desk.read_clipboard() == "held before typing",
             "the clipboard holds %r after typing" % desk.read_clipboard())
