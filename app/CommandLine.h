@@ -17,6 +17,7 @@ struct TCommandLine {
         Show,    // --show
         Copy,    // --copy [FORMAT]
         Print,   // --print [FORMAT]
+        Type,    // --type [FORMAT]
         Quit,    // --quit
         Help,    // --help, -h
         Version, // --version
@@ -24,7 +25,7 @@ struct TCommandLine {
     };
     TAction Action = TAction::Start;
     bool Background = false;  // --background: no window at start-up
-    TFormatChoice Format;     // --copy, --print
+    TFormatChoice Format;     // --copy, --print, --type
     std::optional<QDate> Day; // --date
     QStringList QtArguments;  // the program's name and Qt's own options
     QString Error;            // with Wrong: one line naming the fault

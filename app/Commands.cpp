@@ -4,6 +4,7 @@
 #include "app/FormatChoice.h"
 #include "app/Settings.h"
 #include "config/RegAppC.h"
+#include "platform/controls/Typing.h"
 #include "platform/registry/Registry.h"
 #include "platform/runtime/ErrorReport.h"
 #include "platform/runtime/FormatDateTime.h"
@@ -28,15 +29,14 @@ void Tell(const QString& text) {
     std::fprintf(stderr, "tesserin: %s\n", qPrintable(text));
 }
 
-// tesserin --print: the date on standard output, with no display and no
+// The date a --print or --type asks for, formatted, with no display and no
 // instance. The stored settings give the double-click's and the custom
 // format; names come from the environment's locale, as in the program.
-} // namespace
-
-int PrintDate(const TCommandLine& command) {
+// False when it could not be made (and the user was told).
+bool FormattedDate(const TCommandLine& command, QString* text) {
     ErrorReport::SetSink(&Tell);
     TMainState state;
-    bool failed = false;
+    bool made = true;
     try {
         // Before the first run there is nothing to read, and a print makes
         // no settings folder: the defaults stand.
@@ -48,15 +48,48 @@ int PrintDate(const TCommandLine& command) {
             Settings::NameKey(config);
             Settings::Load(config, state, {});
         }
-        const QString text =
-            FormatDateTime(FormatTextOf(command.Format, state), MomentOf(command.Day));
-        std::fprintf(stdout, "%s\n", text.toLocal8Bit().constData());
+        *text = FormatDateTime(FormatTextOf(command.Format, state), MomentOf(command.Day));
     } catch (...) {
         Tell(ErrorReport::TextOf(std::current_exception()));
-        failed = true;
+        made = false;
     }
     ErrorReport::SetSink({});
-    return failed || std::fflush(stdout) != 0 ? 1 : 0;
+    return made;
+}
+
+} // namespace
+
+// tesserin --print: the date on standard output.
+int PrintDate(const TCommandLine& command) {
+    QString text;
+    if (!FormattedDate(command, &text)) return 1;
+    std::fprintf(stdout, "%s\n", text.toLocal8Bit().constData());
+    return std::fflush(stdout) != 0 ? 1 : 0;
+}
+
+// tesserin --type: the date typed into the focused window, by this command
+// alone; where nothing can type, put on the clipboard as --copy puts it, and
+// the user told to paste it.
+int TypeDate(const TCommandLine& command) {
+    QString text;
+    if (!FormattedDate(command, &text)) return 1;
+    QString why;
+    switch (TypeText(text, &why)) {
+    case TTyped::Done:
+        return 0;
+    case TTyped::Failed:
+        Tell(why);
+        break;
+    case TTyped::NoWay:
+    case TTyped::Refused:
+        break;
+    }
+    TCommandLine copy = command;
+    copy.Action = TCommandLine::TAction::Copy;
+    if (const int copied = AskInstance(copy); copied != 0) return copied;
+    Tell(QCoreApplication::translate(
+        "Commands", "could not type here; the date is on the clipboard: paste it"));
+    return TypedToClipboardStatus;
 }
 
 namespace {

@@ -88,6 +88,8 @@ int main(int argc, char** argv) {
         return 0;
     case TCommandLine::TAction::Print:
         return PrintDate(command);
+    case TCommandLine::TAction::Type:
+        return TypeDate(command);
     case TCommandLine::TAction::Show:
     case TCommandLine::TAction::Copy:
     case TCommandLine::TAction::Quit:

@@ -541,9 +541,34 @@ class Bench:
             self.results.setdefault("tick_cycle_ms", {})[which] = summary(
                 [f[1] for f in figures])
 
+    # tesserin --type: from the command's start to the last of 30 characters
+    # in a focused text field, 20 runs, by the end-to-end checks' own timing
+    # (tests/e2e/type_checks.py): on Xvfb through XTEST, and on headless sway
+    # through the virtual keyboard, with a keyboard on the seat and without.
+    def typing(self):
+        script = os.path.join(HERE, "..", "tests", "e2e", "type_checks.py")
+        keys = {"X11": "type_x11_ms", "sway, a keyboard on the seat": "type_sway_ms",
+                "sway, no keyboard on the seat before": "type_sway_keyboardless_ms"}
+        for check in ("x11_timing", "sway_timing"):
+            result = subprocess.run(
+                [sys.executable, "-B", script, "--program", self.tesserin,
+                 "--receiver", os.path.join(self.build, "tests", "e2e", "type_receiver"),
+                 "--artifacts", self.artifacts, check],
+                capture_output=True, text=True, timeout=300)
+            path = os.path.join(self.artifacts, "type_" + check, "timing.jsonl")
+            if result.returncode != 0 or not os.path.exists(path):
+                self.notes.append("%s: %s" % (check, result.stdout.strip()[-300:]))
+                continue
+            with open(path) as f:
+                for line in f:
+                    entry = json.loads(line)
+                    if entry["where"] in keys:
+                        self.results[keys[entry["where"]]] = {"tesserin": summary(entry["ms"])}
+
     def run(self):
         os.makedirs(self.artifacts, exist_ok=True)
         began = time.monotonic()
+        self.typing()
         self.formatter()
         self.ticks()
         self.startup_and_memory()
@@ -625,6 +650,16 @@ def table(r, quick):
         lambda t, f, q: t["median"] <= 50, 1, floor=False)
     row("FormatDateTime, million formats/s (one core)", "formats_m_per_s", ">= 4",
         lambda t, f, q: t["median"] >= 4, 2, floor=False)
+    # A seat with no keyboard at all (headless sway) waits 100 ms on purpose,
+    # for the programs to take up the new one: told, not budgeted.
+    for name, key, budget in (("X11", "type_x11_ms", 100), ("sway", "type_sway_ms", 100),
+                              ("sway, no keyboard on the seat before",
+                               "type_sway_keyboardless_ms", None)):
+        r.setdefault(key, {})
+        row("tesserin --type to the last of 30 characters, %s, ms" % name, key,
+            "<= %d ms" % budget if budget else "-",
+            lambda t, f, q, budget=budget: t["median"] <= budget if budget else None, 1,
+            floor=False)
     return rows, verdicts
 
 

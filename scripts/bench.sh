@@ -28,5 +28,6 @@ fi
 
 build=${TESSERIN_BUILD_DIR:-build}
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$build" -j "$(nproc)" --target tesserin tray_floor format_bench tick_bench
+cmake --build "$build" -j "$(nproc)" --target tesserin tray_floor format_bench tick_bench \
+  type_receiver
 exec python3 -B bench/report.py --build "$build" "$@"

@@ -10,6 +10,9 @@ packages=(
   # the clipboard: X11 selections through libxcb, and the Wayland
   # data-control protocol (the client library's headers and wayland-scanner)
   libxcb1-dev libwayland-dev libwayland-bin
+  # typing (tesserin --type): XTEST and the keyboard mapping on X11, and the
+  # keymaps of xkbcommon
+  libx11-dev libxtst-dev libxkbcommon-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core fonts-liberation2
   # the translations: lrelease and lupdate, Qt's own texts (message box

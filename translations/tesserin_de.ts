@@ -15,77 +15,12 @@
         <translation>das benutzerdefinierte Format</translation>
     </message>
     <message>
-        <source>Usage: tesserin [OPTION]...
-A tray calendar that shows today&apos;s day and copies dates to the clipboard.
-With no option, start Tesserin, or show or hide the calendar of the one running.
-
-  --copy [FORMAT]    put now on the clipboard (through the running Tesserin,
-                     which is started when none runs) and end when it is there
-  --print [FORMAT]   write now to standard output and end; needs no display
-  --date YYYY-MM-DD  with --copy or --print: that day instead of today
-  --show             show or hide the calendar of the running Tesserin
-  --quit             end the running Tesserin (its settings are saved)
-  --background       start with the icon only, also without a tray
-  -h, --help         show this help and end
-  --version          show the version and end
-
-FORMAT is a format code:
-%1
-or a format text such as yyyy-mm-dd (d, m, y, h, n, s codes as in the options&apos;
-help); without it, the format a double-click copies. Names follow the locale
-(LC_ALL, LC_TIME, LANG). Qt&apos;s own options (-platform, -style, ...) are taken too.
-
-Exit status: 0 done; 1 it could not be done (the message says why);
-2 a wrong option or argument.
-</source>
-        <translation>Aufruf: tesserin [OPTION]...
-Ein Kalender im Benachrichtigungsbereich, der den heutigen Tag zeigt und Daten
-in die Zwischenablage kopiert. Ohne Option: Tesserin starten, oder den Kalender
-des laufenden Tesserin ein- oder ausblenden.
-
-  --copy [FORMAT]    jetzt in die Zwischenablage kopieren (über das laufende
-                     Tesserin, das gestartet wird, wenn keines läuft) und enden,
-                     sobald es dort ist
-  --print [FORMAT]   jetzt auf die Standardausgabe schreiben und enden; braucht
-                     keine Anzeige
-  --date YYYY-MM-DD  mit --copy oder --print: dieser Tag statt heute
-  --show             den Kalender des laufenden Tesserin ein- oder ausblenden
-  --quit             das laufende Tesserin beenden (seine Einstellungen werden
-                     gespeichert)
-  --background       nur mit dem Symbol starten, auch ohne Benachrichtigungsbereich
-  -h, --help         diese Hilfe zeigen und enden
-  --version          die Version zeigen und enden
-
-FORMAT ist ein Formatcode:
-%1
-oder ein Formattext wie yyyy-mm-dd (Codes d, m, y, h, n, s wie in der Hilfe der
-Optionen); ohne FORMAT das Format, das ein Doppelklick kopiert. Namen folgen dem
-Gebietsschema (LC_ALL, LC_TIME, LANG). Qts eigene Optionen (-platform, -style,
-...) werden ebenfalls angenommen.
-
-Rückgabewert: 0 erledigt; 1 es ging nicht (die Meldung sagt, warum);
-2 eine falsche Option oder ein falsches Argument.
-</translation>
-    </message>
-    <message>
         <source>%1; see &apos;tesserin --help&apos;</source>
         <translation>%1; siehe &apos;tesserin --help&apos;</translation>
     </message>
     <message>
-        <source>only one of --copy, --print, --show and --quit is taken</source>
-        <translation>nur eine von --copy, --print, --show und --quit ist möglich</translation>
-    </message>
-    <message>
         <source>--background goes with no other command</source>
         <translation>--background verträgt sich mit keinem anderen Befehl</translation>
-    </message>
-    <message>
-        <source>--date goes with --copy or --print</source>
-        <translation>--date geht nur mit --copy oder --print</translation>
-    </message>
-    <message>
-        <source>&apos;%1&apos; is not a date of the form YYYY-MM-DD</source>
-        <translation>&apos;%1&apos; ist kein Datum der Form YYYY-MM-DD</translation>
     </message>
     <message>
         <source>unexpected argument &apos;%1&apos;</source>
@@ -94,6 +29,95 @@ Rückgabewert: 0 erledigt; 1 es ging nicht (die Meldung sagt, warum);
     <message>
         <source>unexpected argument &apos;%1&apos; (one FORMAT is taken)</source>
         <translation>unerwartetes Argument &apos;%1&apos; (nur ein FORMAT ist möglich)</translation>
+    </message>
+    <message>
+        <source>Usage: tesserin [OPTION]...
+A tray calendar that shows today&apos;s day and copies dates to the clipboard.
+With no option, start Tesserin, or show or hide the calendar of the one running.
+</source>
+        <translation>Aufruf: tesserin [OPTION]...
+Ein Kalender im Benachrichtigungsbereich, der den heutigen Tag zeigt und Daten
+in die Zwischenablage kopiert. Ohne Option: Tesserin starten, oder den Kalender
+des laufenden Tesserin ein- oder ausblenden.
+</translation>
+    </message>
+    <message>
+        <source>FORMAT is a format code:
+%1
+or a format text such as yyyy-mm-dd (d, m, y, h, n, s codes as in the options&apos;
+help); without it, the format a double-click copies. Names follow the locale
+(LC_ALL, LC_TIME, LANG). Qt&apos;s own options (-platform, -style, ...) are taken too.
+</source>
+        <translation>FORMAT ist ein Formatcode:
+%1
+oder ein Formattext wie yyyy-mm-dd (Codes d, m, y, h, n, s wie in der Hilfe der
+Optionen); ohne FORMAT das Format, das ein Doppelklick kopiert. Namen folgen dem
+Gebietsschema (LC_ALL, LC_TIME, LANG). Qts eigene Optionen (-platform, -style,
+...) werden ebenfalls angenommen.
+</translation>
+    </message>
+    <message>
+        <source>DAY is a date YYYY-MM-DD, or today, tomorrow, yesterday; a weekday (fri or
+friday: the next one after today; last fri: the one before); offsets +3d, -2w,
++1m, +1y and sums of them (+1m-1d, fri+1w), applied left to right. A month or
+a year on keeps the day, or takes the month&apos;s last day (Jan 31 +1m: Feb 28/29).
+The words are English, in any case.
+</source>
+        <translation>DAY ist ein Datum YYYY-MM-DD oder today, tomorrow, yesterday; ein Wochentag (fri
+oder friday: der nächste nach heute; last fri: der letzte davor); Abstände +3d,
+-2w, +1m, +1y und Summen davon (+1m-1d, fri+1w), von links nach rechts
+angewandt. Ein Monat oder Jahr weiter behält den Tag oder nimmt den letzten des
+Monats (31. Jan +1m: 28./29. Feb). Die Wörter sind englisch, in beliebiger
+Schreibung.
+</translation>
+    </message>
+    <message>
+        <source>  --copy [FORMAT]    put now on the clipboard (through the running Tesserin,
+                     which is started when none runs) and end when it is there
+  --print [FORMAT]   write now to standard output and end; needs no display
+  --type [FORMAT]    type now into the window that has the keyboard focus and
+                     end after the last key; the clipboard stays as it is
+  --date DAY         with --copy, --print or --type: that day instead of today
+  --show             show or hide the calendar of the running Tesserin
+  --quit             end the running Tesserin (its settings are saved)
+  --background       start with the icon only, also without a tray
+  -h, --help         show this help and end
+  --version          show the version and end
+</source>
+        <translation>  --copy [FORMAT]    jetzt in die Zwischenablage kopieren (über das laufende
+                     Tesserin, das gestartet wird, wenn keines läuft) und enden,
+                     sobald es dort ist
+  --print [FORMAT]   jetzt auf die Standardausgabe schreiben und enden; braucht
+                     keine Anzeige
+  --type [FORMAT]    jetzt in das Fenster mit dem Tastaturfokus tippen und nach
+                     der letzten Taste enden; die Zwischenablage bleibt gleich
+  --date DAY         mit --copy, --print oder --type: dieser Tag statt heute
+  --show             den Kalender des laufenden Tesserin ein- oder ausblenden
+  --quit             das laufende Tesserin beenden (seine Einstellungen werden
+                     gespeichert)
+  --background       nur mit dem Symbol starten, auch ohne Benachrichtigungsbereich
+  -h, --help         diese Hilfe zeigen und enden
+  --version          die Version zeigen und enden
+</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 done; 1 it could not be done (the message says why);
+2 a wrong option or argument; 3 --type could not type there, and put the date
+on the clipboard instead, to be pasted.
+</source>
+        <translation>Rückgabewert: 0 erledigt; 1 es ging nicht (die Meldung sagt, warum);
+2 eine falsche Option oder ein falsches Argument.
+3 --type konnte dort nicht tippen und hat das Datum stattdessen in die
+Zwischenablage gelegt, zum Einfügen.
+</translation>
+    </message>
+    <message>
+        <source>only one of --copy, --print, --type, --show and --quit is taken</source>
+        <translation>nur eine von --copy, --print, --type, --show und --quit ist möglich</translation>
+    </message>
+    <message>
+        <source>--date goes with --copy, --print or --type</source>
+        <translation>--date geht nur mit --copy, --print oder --type</translation>
     </message>
 </context>
 <context>
@@ -109,6 +133,10 @@ Rückgabewert: 0 erledigt; 1 es ging nicht (die Meldung sagt, warum);
     <message>
         <source>the Tesserin started for the copy did not answer: %1</source>
         <translation>das für die Kopie gestartete Tesserin hat nicht geantwortet: %1</translation>
+    </message>
+    <message>
+        <source>could not type here; the date is on the clipboard: paste it</source>
+        <translation>konnte hier nicht tippen; das Datum ist in der Zwischenablage: einfügen</translation>
     </message>
 </context>
 <context>
@@ -267,6 +295,17 @@ Rückgabewert: 0 erledigt; 1 es ging nicht (die Meldung sagt, warum);
     <message>
         <source>Invalid argument to time encode</source>
         <translation>Ungültiges Argument für die Zeitkodierung</translation>
+    </message>
+</context>
+<context>
+    <name>DayExpression</name>
+    <message>
+        <source>&apos;%1&apos; is not a day: write YYYY-MM-DD, today, tomorrow, yesterday, a weekday (fri, friday, last fri) or offsets (+3d, -2w, +1m, +1y, sums as +1m-1d)</source>
+        <translation>&apos;%1&apos; ist kein Tag: YYYY-MM-DD, today, tomorrow, yesterday, ein Wochentag (fri, friday, last fri) oder Abstände (+3d, -2w, +1m, +1y, Summen wie +1m-1d) schreiben</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is a day outside the years 1 to 9999</source>
+        <translation>&apos;%1&apos; ist ein Tag außerhalb der Jahre 1 bis 9999</translation>
     </message>
 </context>
 <context>
@@ -765,6 +804,21 @@ Rückgabewert: 0 erledigt; 1 es ging nicht (die Meldung sagt, warum);
     <message>
         <source>Tesserin is still starting; try again in a moment</source>
         <translation>Tesserin startet noch; versuchen Sie es gleich noch einmal</translation>
+    </message>
+</context>
+<context>
+    <name>Typing</name>
+    <message>
+        <source>the X server did not take every key</source>
+        <translation>der X-Server hat nicht jede Taste angenommen</translation>
+    </message>
+    <message>
+        <source>the Wayland compositor did not take every key</source>
+        <translation>der Wayland-Compositor hat nicht jede Taste angenommen</translation>
+    </message>
+    <message>
+        <source>the desktop portal did not take every key</source>
+        <translation>das Desktop-Portal hat nicht jede Taste angenommen</translation>
     </message>
 </context>
 <context>

@@ -15,76 +15,12 @@
         <translation>el formato personalizado</translation>
     </message>
     <message>
-        <source>Usage: tesserin [OPTION]...
-A tray calendar that shows today&apos;s day and copies dates to the clipboard.
-With no option, start Tesserin, or show or hide the calendar of the one running.
-
-  --copy [FORMAT]    put now on the clipboard (through the running Tesserin,
-                     which is started when none runs) and end when it is there
-  --print [FORMAT]   write now to standard output and end; needs no display
-  --date YYYY-MM-DD  with --copy or --print: that day instead of today
-  --show             show or hide the calendar of the running Tesserin
-  --quit             end the running Tesserin (its settings are saved)
-  --background       start with the icon only, also without a tray
-  -h, --help         show this help and end
-  --version          show the version and end
-
-FORMAT is a format code:
-%1
-or a format text such as yyyy-mm-dd (d, m, y, h, n, s codes as in the options&apos;
-help); without it, the format a double-click copies. Names follow the locale
-(LC_ALL, LC_TIME, LANG). Qt&apos;s own options (-platform, -style, ...) are taken too.
-
-Exit status: 0 done; 1 it could not be done (the message says why);
-2 a wrong option or argument.
-</source>
-        <translation>Uso: tesserin [OPCIÓN]...
-Un calendario en el área de notificación que muestra el día de hoy y copia
-fechas al portapapeles. Sin opciones, inicia Tesserin, o muestra u oculta el
-calendario del que ya se está ejecutando.
-
-  --copy [FORMAT]    pone el momento actual en el portapapeles (a través del
-                     Tesserin en ejecución, que se inicia si no hay ninguno) y
-                     termina cuando ya está allí
-  --print [FORMAT]   escribe el momento actual en la salida estándar y termina;
-                     no necesita pantalla
-  --date YYYY-MM-DD  con --copy o --print: ese día en lugar de hoy
-  --show             muestra u oculta el calendario del Tesserin en ejecución
-  --quit             cierra el Tesserin en ejecución (se guarda su configuración)
-  --background       inicia solo con el icono, también sin área de notificación
-  -h, --help         muestra esta ayuda y termina
-  --version          muestra la versión y termina
-
-FORMAT es un código de formato:
-%1
-o un texto de formato como yyyy-mm-dd (códigos d, m, y, h, n, s como en la ayuda
-de las opciones); sin él, el formato que copia un doble clic. Los nombres siguen
-la configuración regional (LC_ALL, LC_TIME, LANG). También se admiten las
-opciones propias de Qt (-platform, -style, ...).
-
-Estado de salida: 0 hecho; 1 no se pudo hacer (el mensaje dice por qué);
-2 una opción o un argumento incorrecto.
-</translation>
-    </message>
-    <message>
         <source>%1; see &apos;tesserin --help&apos;</source>
         <translation>%1; consulte &apos;tesserin --help&apos;</translation>
     </message>
     <message>
-        <source>only one of --copy, --print, --show and --quit is taken</source>
-        <translation>solo se admite una de --copy, --print, --show y --quit</translation>
-    </message>
-    <message>
         <source>--background goes with no other command</source>
         <translation>--background no se combina con ningún otro comando</translation>
-    </message>
-    <message>
-        <source>--date goes with --copy or --print</source>
-        <translation>--date solo se usa con --copy o --print</translation>
-    </message>
-    <message>
-        <source>&apos;%1&apos; is not a date of the form YYYY-MM-DD</source>
-        <translation>&apos;%1&apos; no es una fecha de la forma YYYY-MM-DD</translation>
     </message>
     <message>
         <source>unexpected argument &apos;%1&apos;</source>
@@ -93,6 +29,95 @@ Estado de salida: 0 hecho; 1 no se pudo hacer (el mensaje dice por qué);
     <message>
         <source>unexpected argument &apos;%1&apos; (one FORMAT is taken)</source>
         <translation>argumento inesperado &apos;%1&apos; (solo se admite un FORMAT)</translation>
+    </message>
+    <message>
+        <source>Usage: tesserin [OPTION]...
+A tray calendar that shows today&apos;s day and copies dates to the clipboard.
+With no option, start Tesserin, or show or hide the calendar of the one running.
+</source>
+        <translation>Uso: tesserin [OPCIÓN]...
+Un calendario en el área de notificación que muestra el día de hoy y copia
+fechas al portapapeles. Sin opciones, inicia Tesserin, o muestra u oculta el
+calendario del que ya se está ejecutando.
+</translation>
+    </message>
+    <message>
+        <source>FORMAT is a format code:
+%1
+or a format text such as yyyy-mm-dd (d, m, y, h, n, s codes as in the options&apos;
+help); without it, the format a double-click copies. Names follow the locale
+(LC_ALL, LC_TIME, LANG). Qt&apos;s own options (-platform, -style, ...) are taken too.
+</source>
+        <translation>FORMAT es un código de formato:
+%1
+o un texto de formato como yyyy-mm-dd (códigos d, m, y, h, n, s como en la ayuda
+de las opciones); sin él, el formato que copia un doble clic. Los nombres siguen
+la configuración regional (LC_ALL, LC_TIME, LANG). También se admiten las
+opciones propias de Qt (-platform, -style, ...).
+</translation>
+    </message>
+    <message>
+        <source>DAY is a date YYYY-MM-DD, or today, tomorrow, yesterday; a weekday (fri or
+friday: the next one after today; last fri: the one before); offsets +3d, -2w,
++1m, +1y and sums of them (+1m-1d, fri+1w), applied left to right. A month or
+a year on keeps the day, or takes the month&apos;s last day (Jan 31 +1m: Feb 28/29).
+The words are English, in any case.
+</source>
+        <translation>DAY es una fecha YYYY-MM-DD, o today, tomorrow, yesterday; un día de la semana
+(fri o friday: el próximo después de hoy; last fri: el anterior);
+desplazamientos +3d, -2w, +1m, +1y y sus sumas (+1m-1d, fri+1w), aplicados
+de izquierda a derecha. Un mes o un año más conserva el día, o toma el último
+día del mes (31 ene +1m: 28/29 feb). Las palabras van en inglés, en mayúsculas
+o minúsculas.
+</translation>
+    </message>
+    <message>
+        <source>  --copy [FORMAT]    put now on the clipboard (through the running Tesserin,
+                     which is started when none runs) and end when it is there
+  --print [FORMAT]   write now to standard output and end; needs no display
+  --type [FORMAT]    type now into the window that has the keyboard focus and
+                     end after the last key; the clipboard stays as it is
+  --date DAY         with --copy, --print or --type: that day instead of today
+  --show             show or hide the calendar of the running Tesserin
+  --quit             end the running Tesserin (its settings are saved)
+  --background       start with the icon only, also without a tray
+  -h, --help         show this help and end
+  --version          show the version and end
+</source>
+        <translation>  --copy [FORMAT]    pone el momento actual en el portapapeles (a través del
+                     Tesserin en ejecución, que se inicia si no hay ninguno) y
+                     termina cuando ya está allí
+  --print [FORMAT]   escribe el momento actual en la salida estándar y termina;
+                     no necesita pantalla
+  --type [FORMAT]    escribe el momento actual en la ventana que tiene el foco
+                     del teclado y termina tras la última tecla; el portapapeles
+                     queda como estaba
+  --date DAY         con --copy, --print o --type: ese día en lugar de hoy
+  --show             muestra u oculta el calendario del Tesserin en ejecución
+  --quit             cierra el Tesserin en ejecución (se guarda su configuración)
+  --background       inicia solo con el icono, también sin área de notificación
+  -h, --help         muestra esta ayuda y termina
+  --version          muestra la versión y termina
+</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 done; 1 it could not be done (the message says why);
+2 a wrong option or argument; 3 --type could not type there, and put the date
+on the clipboard instead, to be pasted.
+</source>
+        <translation>Estado de salida: 0 hecho; 1 no se pudo hacer (el mensaje dice por qué);
+2 una opción o un argumento incorrecto.
+3 --type no pudo escribir allí y puso la fecha en el portapapeles en su
+lugar, para pegarla.
+</translation>
+    </message>
+    <message>
+        <source>only one of --copy, --print, --type, --show and --quit is taken</source>
+        <translation>solo se admite una de --copy, --print, --type, --show y --quit</translation>
+    </message>
+    <message>
+        <source>--date goes with --copy, --print or --type</source>
+        <translation>--date solo se usa con --copy, --print o --type</translation>
     </message>
 </context>
 <context>
@@ -108,6 +133,10 @@ Estado de salida: 0 hecho; 1 no se pudo hacer (el mensaje dice por qué);
     <message>
         <source>the Tesserin started for the copy did not answer: %1</source>
         <translation>el Tesserin iniciado para la copia no respondió: %1</translation>
+    </message>
+    <message>
+        <source>could not type here; the date is on the clipboard: paste it</source>
+        <translation>no se pudo escribir aquí; la fecha está en el portapapeles: péguela</translation>
     </message>
 </context>
 <context>
@@ -266,6 +295,17 @@ Estado de salida: 0 hecho; 1 no se pudo hacer (el mensaje dice por qué);
     <message>
         <source>Invalid argument to time encode</source>
         <translation>Argumento no válido para codificar una hora</translation>
+    </message>
+</context>
+<context>
+    <name>DayExpression</name>
+    <message>
+        <source>&apos;%1&apos; is not a day: write YYYY-MM-DD, today, tomorrow, yesterday, a weekday (fri, friday, last fri) or offsets (+3d, -2w, +1m, +1y, sums as +1m-1d)</source>
+        <translation>&apos;%1&apos; no es un día: escriba YYYY-MM-DD, today, tomorrow, yesterday, un día de la semana (fri, friday, last fri) o desplazamientos (+3d, -2w, +1m, +1y, sumas como +1m-1d)</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is a day outside the years 1 to 9999</source>
+        <translation>&apos;%1&apos; es un día fuera de los años 1 a 9999</translation>
     </message>
 </context>
 <context>
@@ -764,6 +804,21 @@ Estado de salida: 0 hecho; 1 no se pudo hacer (el mensaje dice por qué);
     <message>
         <source>Tesserin is still starting; try again in a moment</source>
         <translation>Tesserin todavía se está iniciando; vuelva a intentarlo en un momento</translation>
+    </message>
+</context>
+<context>
+    <name>Typing</name>
+    <message>
+        <source>the X server did not take every key</source>
+        <translation>el servidor X no aceptó todas las teclas</translation>
+    </message>
+    <message>
+        <source>the Wayland compositor did not take every key</source>
+        <translation>el compositor Wayland no aceptó todas las teclas</translation>
+    </message>
+    <message>
+        <source>the desktop portal did not take every key</source>
+        <translation>el portal del escritorio no aceptó todas las teclas</translation>
     </message>
 </context>
 <context>

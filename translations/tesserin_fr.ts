@@ -15,76 +15,12 @@
         <translation>le format personnalisé</translation>
     </message>
     <message>
-        <source>Usage: tesserin [OPTION]...
-A tray calendar that shows today&apos;s day and copies dates to the clipboard.
-With no option, start Tesserin, or show or hide the calendar of the one running.
-
-  --copy [FORMAT]    put now on the clipboard (through the running Tesserin,
-                     which is started when none runs) and end when it is there
-  --print [FORMAT]   write now to standard output and end; needs no display
-  --date YYYY-MM-DD  with --copy or --print: that day instead of today
-  --show             show or hide the calendar of the running Tesserin
-  --quit             end the running Tesserin (its settings are saved)
-  --background       start with the icon only, also without a tray
-  -h, --help         show this help and end
-  --version          show the version and end
-
-FORMAT is a format code:
-%1
-or a format text such as yyyy-mm-dd (d, m, y, h, n, s codes as in the options&apos;
-help); without it, the format a double-click copies. Names follow the locale
-(LC_ALL, LC_TIME, LANG). Qt&apos;s own options (-platform, -style, ...) are taken too.
-
-Exit status: 0 done; 1 it could not be done (the message says why);
-2 a wrong option or argument.
-</source>
-        <translation>Usage&#xa0;: tesserin [OPTION]...
-Un calendrier dans la zone de notification qui affiche le jour et copie des
-dates dans le presse-papiers. Sans option, lance Tesserin, ou affiche ou masque
-le calendrier de celui qui tourne déjà.
-
-  --copy [FORMAT]    met l&apos;instant présent dans le presse-papiers (par le
-                     Tesserin en cours, lancé s&apos;il n&apos;y en a aucun) et se termine
-                     une fois la copie faite
-  --print [FORMAT]   écrit l&apos;instant présent sur la sortie standard et se
-                     termine&#xa0;; aucun affichage n&apos;est nécessaire
-  --date YYYY-MM-DD  avec --copy ou --print&#xa0;: ce jour au lieu d&apos;aujourd&apos;hui
-  --show             affiche ou masque le calendrier du Tesserin en cours
-  --quit             arrête le Tesserin en cours (ses réglages sont enregistrés)
-  --background       démarre avec l&apos;icône seule, même sans zone de notification
-  -h, --help         affiche cette aide et se termine
-  --version          affiche la version et se termine
-
-FORMAT est un code de format&#xa0;:
-%1
-ou un texte de format comme yyyy-mm-dd (codes d, m, y, h, n, s comme dans l&apos;aide
-des options)&#xa0;; sans lui, le format que copie un double-clic. Les noms suivent
-les paramètres régionaux (LC_ALL, LC_TIME, LANG). Les options propres à Qt
-(-platform, -style, ...) sont acceptées aussi.
-
-Code de retour&#xa0;: 0 fait&#xa0;; 1 impossible (le message dit pourquoi)&#xa0;;
-2 une option ou un argument erroné.
-</translation>
-    </message>
-    <message>
         <source>%1; see &apos;tesserin --help&apos;</source>
         <translation>%1&#xa0;; voir &apos;tesserin --help&apos;</translation>
     </message>
     <message>
-        <source>only one of --copy, --print, --show and --quit is taken</source>
-        <translation>une seule option parmi --copy, --print, --show et --quit est acceptée</translation>
-    </message>
-    <message>
         <source>--background goes with no other command</source>
         <translation>--background ne se combine avec aucune autre commande</translation>
-    </message>
-    <message>
-        <source>--date goes with --copy or --print</source>
-        <translation>--date s&apos;utilise avec --copy ou --print</translation>
-    </message>
-    <message>
-        <source>&apos;%1&apos; is not a date of the form YYYY-MM-DD</source>
-        <translation>&apos;%1&apos; n&apos;est pas une date de la forme YYYY-MM-DD</translation>
     </message>
     <message>
         <source>unexpected argument &apos;%1&apos;</source>
@@ -93,6 +29,96 @@ Code de retour&#xa0;: 0 fait&#xa0;; 1 impossible (le message dit pourquoi)&#xa0;
     <message>
         <source>unexpected argument &apos;%1&apos; (one FORMAT is taken)</source>
         <translation>argument inattendu &apos;%1&apos; (un seul FORMAT est accepté)</translation>
+    </message>
+    <message>
+        <source>Usage: tesserin [OPTION]...
+A tray calendar that shows today&apos;s day and copies dates to the clipboard.
+With no option, start Tesserin, or show or hide the calendar of the one running.
+</source>
+        <translation>Usage&#xa0;: tesserin [OPTION]...
+Un calendrier dans la zone de notification qui affiche le jour et copie des
+dates dans le presse-papiers. Sans option, lance Tesserin, ou affiche ou masque
+le calendrier de celui qui tourne déjà.
+</translation>
+    </message>
+    <message>
+        <source>FORMAT is a format code:
+%1
+or a format text such as yyyy-mm-dd (d, m, y, h, n, s codes as in the options&apos;
+help); without it, the format a double-click copies. Names follow the locale
+(LC_ALL, LC_TIME, LANG). Qt&apos;s own options (-platform, -style, ...) are taken too.
+</source>
+        <translation>FORMAT est un code de format&#xa0;:
+%1
+ou un texte de format comme yyyy-mm-dd (codes d, m, y, h, n, s comme dans l&apos;aide
+des options)&#xa0;; sans lui, le format que copie un double-clic. Les noms suivent
+les paramètres régionaux (LC_ALL, LC_TIME, LANG). Les options propres à Qt
+(-platform, -style, ...) sont acceptées aussi.
+</translation>
+    </message>
+    <message>
+        <source>DAY is a date YYYY-MM-DD, or today, tomorrow, yesterday; a weekday (fri or
+friday: the next one after today; last fri: the one before); offsets +3d, -2w,
++1m, +1y and sums of them (+1m-1d, fri+1w), applied left to right. A month or
+a year on keeps the day, or takes the month&apos;s last day (Jan 31 +1m: Feb 28/29).
+The words are English, in any case.
+</source>
+        <translation>DAY est une date YYYY-MM-DD, ou today, tomorrow, yesterday&#xa0;; un jour de la
+semaine (fri ou friday&#xa0;: le prochain après aujourd&apos;hui&#xa0;; last fri&#xa0;: le dernier
+avant)&#xa0;; des décalages +3d, -2w, +1m, +1y et leurs sommes (+1m-1d, fri+1w),
+appliqués de gauche à droite. Un mois ou un an plus loin garde le jour, ou prend
+le dernier jour du mois (31 janv. +1m&#xa0;: 28/29 févr.). Les mots sont anglais, en
+majuscules ou minuscules.
+</translation>
+    </message>
+    <message>
+        <source>  --copy [FORMAT]    put now on the clipboard (through the running Tesserin,
+                     which is started when none runs) and end when it is there
+  --print [FORMAT]   write now to standard output and end; needs no display
+  --type [FORMAT]    type now into the window that has the keyboard focus and
+                     end after the last key; the clipboard stays as it is
+  --date DAY         with --copy, --print or --type: that day instead of today
+  --show             show or hide the calendar of the running Tesserin
+  --quit             end the running Tesserin (its settings are saved)
+  --background       start with the icon only, also without a tray
+  -h, --help         show this help and end
+  --version          show the version and end
+</source>
+        <translation>  --copy [FORMAT]    met l&apos;instant présent dans le presse-papiers (par le
+                     Tesserin en cours, lancé s&apos;il n&apos;y en a aucun) et se termine
+                     une fois la copie faite
+  --print [FORMAT]   écrit l&apos;instant présent sur la sortie standard et se
+                     termine&#xa0;; aucun affichage n&apos;est nécessaire
+  --type [FORMAT]    tape l&apos;instant présent dans la fenêtre qui a le focus du
+                     clavier et se termine après la dernière touche&#xa0;; le
+                     presse-papiers reste tel quel
+  --date DAY         avec --copy, --print ou --type&#xa0;: ce jour au lieu
+                     d&apos;aujourd&apos;hui
+  --show             affiche ou masque le calendrier du Tesserin en cours
+  --quit             arrête le Tesserin en cours (ses réglages sont enregistrés)
+  --background       démarre avec l&apos;icône seule, même sans zone de notification
+  -h, --help         affiche cette aide et se termine
+  --version          affiche la version et se termine
+</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 done; 1 it could not be done (the message says why);
+2 a wrong option or argument; 3 --type could not type there, and put the date
+on the clipboard instead, to be pasted.
+</source>
+        <translation>Code de retour&#xa0;: 0 fait&#xa0;; 1 impossible (le message dit pourquoi)&#xa0;;
+2 une option ou un argument erroné.
+3 --type n&apos;a pas pu taper là et a mis la date dans le presse-papiers à la
+place, à coller.
+</translation>
+    </message>
+    <message>
+        <source>only one of --copy, --print, --type, --show and --quit is taken</source>
+        <translation>une seule option parmi --copy, --print, --type, --show et --quit est acceptée</translation>
+    </message>
+    <message>
+        <source>--date goes with --copy, --print or --type</source>
+        <translation>--date s&apos;utilise avec --copy, --print ou --type</translation>
     </message>
 </context>
 <context>
@@ -108,6 +134,10 @@ Code de retour&#xa0;: 0 fait&#xa0;; 1 impossible (le message dit pourquoi)&#xa0;
     <message>
         <source>the Tesserin started for the copy did not answer: %1</source>
         <translation>le Tesserin lancé pour la copie n&apos;a pas répondu&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>could not type here; the date is on the clipboard: paste it</source>
+        <translation>impossible de taper ici&#xa0;; la date est dans le presse-papiers&#xa0;: collez-la</translation>
     </message>
 </context>
 <context>
@@ -266,6 +296,17 @@ Code de retour&#xa0;: 0 fait&#xa0;; 1 impossible (le message dit pourquoi)&#xa0;
     <message>
         <source>Invalid argument to time encode</source>
         <translation>Argument non valide pour le codage d&apos;une heure</translation>
+    </message>
+</context>
+<context>
+    <name>DayExpression</name>
+    <message>
+        <source>&apos;%1&apos; is not a day: write YYYY-MM-DD, today, tomorrow, yesterday, a weekday (fri, friday, last fri) or offsets (+3d, -2w, +1m, +1y, sums as +1m-1d)</source>
+        <translation>&apos;%1&apos; n&apos;est pas un jour&#xa0;: écrivez YYYY-MM-DD, today, tomorrow, yesterday, un jour de la semaine (fri, friday, last fri) ou des décalages (+3d, -2w, +1m, +1y, des sommes comme +1m-1d)</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is a day outside the years 1 to 9999</source>
+        <translation>&apos;%1&apos; est un jour hors des années 1 à 9999</translation>
     </message>
 </context>
 <context>
@@ -764,6 +805,21 @@ Code de retour&#xa0;: 0 fait&#xa0;; 1 impossible (le message dit pourquoi)&#xa0;
     <message>
         <source>Tesserin is still starting; try again in a moment</source>
         <translation>Tesserin est encore en train de démarrer&#xa0;; réessayez dans un instant</translation>
+    </message>
+</context>
+<context>
+    <name>Typing</name>
+    <message>
+        <source>the X server did not take every key</source>
+        <translation>le serveur X n&apos;a pas pris toutes les touches</translation>
+    </message>
+    <message>
+        <source>the Wayland compositor did not take every key</source>
+        <translation>le compositeur Wayland n&apos;a pas pris toutes les touches</translation>
+    </message>
+    <message>
+        <source>the desktop portal did not take every key</source>
+        <translation>le portail du bureau n&apos;a pas pris toutes les touches</translation>
     </message>
 </context>
 <context>

@@ -15,74 +15,12 @@
         <translation>カスタム形式</translation>
     </message>
     <message>
-        <source>Usage: tesserin [OPTION]...
-A tray calendar that shows today&apos;s day and copies dates to the clipboard.
-With no option, start Tesserin, or show or hide the calendar of the one running.
-
-  --copy [FORMAT]    put now on the clipboard (through the running Tesserin,
-                     which is started when none runs) and end when it is there
-  --print [FORMAT]   write now to standard output and end; needs no display
-  --date YYYY-MM-DD  with --copy or --print: that day instead of today
-  --show             show or hide the calendar of the running Tesserin
-  --quit             end the running Tesserin (its settings are saved)
-  --background       start with the icon only, also without a tray
-  -h, --help         show this help and end
-  --version          show the version and end
-
-FORMAT is a format code:
-%1
-or a format text such as yyyy-mm-dd (d, m, y, h, n, s codes as in the options&apos;
-help); without it, the format a double-click copies. Names follow the locale
-(LC_ALL, LC_TIME, LANG). Qt&apos;s own options (-platform, -style, ...) are taken too.
-
-Exit status: 0 done; 1 it could not be done (the message says why);
-2 a wrong option or argument.
-</source>
-        <translation>使い方: tesserin [オプション]...
-通知領域に今日の日付を表示し、日付をクリップボードにコピーするカレンダーです。
-オプションなしでは Tesserin を起動するか、実行中の Tesserin のカレンダーを
-表示または非表示にします。
-
-  --copy [FORMAT]    現在の日時をクリップボードに置き (実行中の Tesserin を
-                     通じて。実行中のものがなければ起動します)、置けたら終了
-  --print [FORMAT]   現在の日時を標準出力に書いて終了。ディスプレイは不要
-  --date YYYY-MM-DD  --copy または --print と共に: 今日の代わりにその日
-  --show             実行中の Tesserin のカレンダーを表示または非表示にする
-  --quit             実行中の Tesserin を終了する (設定は保存されます)
-  --background       アイコンだけで起動する (通知領域がなくても)
-  -h, --help         このヘルプを表示して終了
-  --version          バージョンを表示して終了
-
-FORMAT は次の形式コードです:
-%1
-または yyyy-mm-dd のような形式テキスト (コード d, m, y, h, n, s はオプションの
-ヘルプと同じ)。省略するとダブルクリックでコピーされる形式です。名前はロケール
-(LC_ALL, LC_TIME, LANG) に従います。Qt 自体のオプション (-platform, -style, ...)
-も使えます。
-
-終了ステータス: 0 完了、1 できなかった (理由はメッセージに表示)、
-2 誤ったオプションまたは引数。
-</translation>
-    </message>
-    <message>
         <source>%1; see &apos;tesserin --help&apos;</source>
         <translation>%1。&apos;tesserin --help&apos; を参照してください</translation>
     </message>
     <message>
-        <source>only one of --copy, --print, --show and --quit is taken</source>
-        <translation>--copy、--print、--show、--quit は 1 つしか指定できません</translation>
-    </message>
-    <message>
         <source>--background goes with no other command</source>
         <translation>--background は他のコマンドと一緒に使えません</translation>
-    </message>
-    <message>
-        <source>--date goes with --copy or --print</source>
-        <translation>--date は --copy か --print と一緒に使います</translation>
-    </message>
-    <message>
-        <source>&apos;%1&apos; is not a date of the form YYYY-MM-DD</source>
-        <translation>&apos;%1&apos; は YYYY-MM-DD 形式の日付ではありません</translation>
     </message>
     <message>
         <source>unexpected argument &apos;%1&apos;</source>
@@ -91,6 +29,92 @@ FORMAT は次の形式コードです:
     <message>
         <source>unexpected argument &apos;%1&apos; (one FORMAT is taken)</source>
         <translation>予期しない引数 &apos;%1&apos; (FORMAT は 1 つだけです)</translation>
+    </message>
+    <message>
+        <source>Usage: tesserin [OPTION]...
+A tray calendar that shows today&apos;s day and copies dates to the clipboard.
+With no option, start Tesserin, or show or hide the calendar of the one running.
+</source>
+        <translation>使い方: tesserin [オプション]...
+通知領域に今日の日付を表示し、日付をクリップボードにコピーするカレンダーです。
+オプションなしでは Tesserin を起動するか、実行中の Tesserin のカレンダーを
+表示または非表示にします。
+</translation>
+    </message>
+    <message>
+        <source>FORMAT is a format code:
+%1
+or a format text such as yyyy-mm-dd (d, m, y, h, n, s codes as in the options&apos;
+help); without it, the format a double-click copies. Names follow the locale
+(LC_ALL, LC_TIME, LANG). Qt&apos;s own options (-platform, -style, ...) are taken too.
+</source>
+        <translation>FORMAT は次の形式コードです:
+%1
+または yyyy-mm-dd のような形式テキスト (コード d, m, y, h, n, s はオプションの
+ヘルプと同じ)。省略するとダブルクリックでコピーされる形式です。名前はロケール
+(LC_ALL, LC_TIME, LANG) に従います。Qt 自体のオプション (-platform, -style, ...)
+も使えます。
+</translation>
+    </message>
+    <message>
+        <source>DAY is a date YYYY-MM-DD, or today, tomorrow, yesterday; a weekday (fri or
+friday: the next one after today; last fri: the one before); offsets +3d, -2w,
++1m, +1y and sums of them (+1m-1d, fri+1w), applied left to right. A month or
+a year on keeps the day, or takes the month&apos;s last day (Jan 31 +1m: Feb 28/29).
+The words are English, in any case.
+</source>
+        <translation>DAY は日付 YYYY-MM-DD、または today、tomorrow、yesterday、曜日 (fri または
+friday: 今日より後の次の曜日、last fri: 今日より前の直近の曜日)、
+オフセット +3d、-2w、+1m、+1y とその合計 (+1m-1d、fri+1w) です。
+オフセットは左から順に適用されます。
+月や年を進めると日はそのまま、その月にない日なら月末になります
+(1 月 31 日 +1m: 2 月 28/29 日)。語は英語で、大文字と小文字を区別しません。
+</translation>
+    </message>
+    <message>
+        <source>  --copy [FORMAT]    put now on the clipboard (through the running Tesserin,
+                     which is started when none runs) and end when it is there
+  --print [FORMAT]   write now to standard output and end; needs no display
+  --type [FORMAT]    type now into the window that has the keyboard focus and
+                     end after the last key; the clipboard stays as it is
+  --date DAY         with --copy, --print or --type: that day instead of today
+  --show             show or hide the calendar of the running Tesserin
+  --quit             end the running Tesserin (its settings are saved)
+  --background       start with the icon only, also without a tray
+  -h, --help         show this help and end
+  --version          show the version and end
+</source>
+        <translation>  --copy [FORMAT]    現在の日時をクリップボードに置き (実行中の Tesserin を
+                     通じて。実行中のものがなければ起動します)、置けたら終了
+  --print [FORMAT]   現在の日時を標準出力に書いて終了。ディスプレイは不要
+  --type [FORMAT]    キーボードフォーカスのあるウィンドウに現在の日時を入力し、
+                     最後のキーの後で終了。クリップボードはそのまま
+  --date DAY         --copy、--print または --type と共に: 今日の代わりにその日
+  --show             実行中の Tesserin のカレンダーを表示または非表示にする
+  --quit             実行中の Tesserin を終了する (設定は保存されます)
+  --background       アイコンだけで起動する (通知領域がなくても)
+  -h, --help         このヘルプを表示して終了
+  --version          バージョンを表示して終了
+</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 done; 1 it could not be done (the message says why);
+2 a wrong option or argument; 3 --type could not type there, and put the date
+on the clipboard instead, to be pasted.
+</source>
+        <translation>終了ステータス: 0 完了、1 できなかった (理由はメッセージに表示)、
+2 誤ったオプションまたは引数。
+3 --type はそこに入力できず、代わりに日付をクリップボードに置きました
+(貼り付けてください)。
+</translation>
+    </message>
+    <message>
+        <source>only one of --copy, --print, --type, --show and --quit is taken</source>
+        <translation>--copy、--print、--type、--show、--quit は 1 つしか指定できません</translation>
+    </message>
+    <message>
+        <source>--date goes with --copy, --print or --type</source>
+        <translation>--date は --copy、--print か --type と一緒に使います</translation>
     </message>
 </context>
 <context>
@@ -106,6 +130,10 @@ FORMAT は次の形式コードです:
     <message>
         <source>the Tesserin started for the copy did not answer: %1</source>
         <translation>コピーのために起動した Tesserin が応答しませんでした: %1</translation>
+    </message>
+    <message>
+        <source>could not type here; the date is on the clipboard: paste it</source>
+        <translation>ここには入力できませんでした。日付はクリップボードにあります: 貼り付けてください</translation>
     </message>
 </context>
 <context>
@@ -264,6 +292,17 @@ FORMAT は次の形式コードです:
     <message>
         <source>Invalid argument to time encode</source>
         <translation>時刻の変換に渡された引数が正しくありません</translation>
+    </message>
+</context>
+<context>
+    <name>DayExpression</name>
+    <message>
+        <source>&apos;%1&apos; is not a day: write YYYY-MM-DD, today, tomorrow, yesterday, a weekday (fri, friday, last fri) or offsets (+3d, -2w, +1m, +1y, sums as +1m-1d)</source>
+        <translation>&apos;%1&apos; は日ではありません: YYYY-MM-DD、today、tomorrow、yesterday、曜日 (fri、friday、last fri)、またはオフセット (+3d、-2w、+1m、+1y、+1m-1d のような合計) を書いてください</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is a day outside the years 1 to 9999</source>
+        <translation>&apos;%1&apos; は 1 年から 9999 年の範囲外の日です</translation>
     </message>
 </context>
 <context>
@@ -762,6 +801,21 @@ FORMAT は次の形式コードです:
     <message>
         <source>Tesserin is still starting; try again in a moment</source>
         <translation>Tesserin はまだ起動中です。少し待ってからもう一度試してください</translation>
+    </message>
+</context>
+<context>
+    <name>Typing</name>
+    <message>
+        <source>the X server did not take every key</source>
+        <translation>X サーバーがすべてのキーを受け付けませんでした</translation>
+    </message>
+    <message>
+        <source>the Wayland compositor did not take every key</source>
+        <translation>Wayland コンポジターがすべてのキーを受け付けませんでした</translation>
+    </message>
+    <message>
+        <source>the desktop portal did not take every key</source>
+        <translation>デスクトップポータルがすべてのキーを受け付けませんでした</translation>
     </message>
 </context>
 <context>

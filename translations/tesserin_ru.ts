@@ -15,76 +15,12 @@
         <translation>особый формат</translation>
     </message>
     <message>
-        <source>Usage: tesserin [OPTION]...
-A tray calendar that shows today&apos;s day and copies dates to the clipboard.
-With no option, start Tesserin, or show or hide the calendar of the one running.
-
-  --copy [FORMAT]    put now on the clipboard (through the running Tesserin,
-                     which is started when none runs) and end when it is there
-  --print [FORMAT]   write now to standard output and end; needs no display
-  --date YYYY-MM-DD  with --copy or --print: that day instead of today
-  --show             show or hide the calendar of the running Tesserin
-  --quit             end the running Tesserin (its settings are saved)
-  --background       start with the icon only, also without a tray
-  -h, --help         show this help and end
-  --version          show the version and end
-
-FORMAT is a format code:
-%1
-or a format text such as yyyy-mm-dd (d, m, y, h, n, s codes as in the options&apos;
-help); without it, the format a double-click copies. Names follow the locale
-(LC_ALL, LC_TIME, LANG). Qt&apos;s own options (-platform, -style, ...) are taken too.
-
-Exit status: 0 done; 1 it could not be done (the message says why);
-2 a wrong option or argument.
-</source>
-        <translation>Использование: tesserin [ОПЦИЯ]...
-Календарь в области уведомлений: показывает сегодняшнее число и копирует даты
-в буфер обмена. Без опций запускает Tesserin или показывает либо скрывает
-календарь уже запущенного.
-
-  --copy [FORMAT]    поместить текущий момент в буфер обмена (через запущенный
-                     Tesserin, который запускается, если его нет) и завершиться,
-                     когда текст там
-  --print [FORMAT]   вывести текущий момент на стандартный вывод и завершиться;
-                     дисплей не нужен
-  --date YYYY-MM-DD  с --copy или --print: этот день вместо сегодняшнего
-  --show             показать или скрыть календарь запущенного Tesserin
-  --quit             завершить запущенный Tesserin (его настройки сохраняются)
-  --background       запуститься только со значком, даже без области уведомлений
-  -h, --help         показать эту справку и завершиться
-  --version          показать версию и завершиться
-
-FORMAT — код формата:
-%1
-или текст формата, например yyyy-mm-dd (коды d, m, y, h, n, s, как в справке
-параметров); без него — формат, который копирует двойной щелчок. Названия
-следуют локали (LC_ALL, LC_TIME, LANG). Собственные опции Qt (-platform, -style,
-...) тоже принимаются.
-
-Код возврата: 0 выполнено; 1 выполнить не удалось (сообщение объясняет почему);
-2 неверная опция или аргумент.
-</translation>
-    </message>
-    <message>
         <source>%1; see &apos;tesserin --help&apos;</source>
         <translation>%1; см. &apos;tesserin --help&apos;</translation>
     </message>
     <message>
-        <source>only one of --copy, --print, --show and --quit is taken</source>
-        <translation>допускается только одна из опций --copy, --print, --show и --quit</translation>
-    </message>
-    <message>
         <source>--background goes with no other command</source>
         <translation>--background нельзя сочетать с другими командами</translation>
-    </message>
-    <message>
-        <source>--date goes with --copy or --print</source>
-        <translation>--date используется только с --copy или --print</translation>
-    </message>
-    <message>
-        <source>&apos;%1&apos; is not a date of the form YYYY-MM-DD</source>
-        <translation>&apos;%1&apos; — не дата вида YYYY-MM-DD</translation>
     </message>
     <message>
         <source>unexpected argument &apos;%1&apos;</source>
@@ -93,6 +29,94 @@ FORMAT — код формата:
     <message>
         <source>unexpected argument &apos;%1&apos; (one FORMAT is taken)</source>
         <translation>неожиданный аргумент &apos;%1&apos; (допускается один FORMAT)</translation>
+    </message>
+    <message>
+        <source>Usage: tesserin [OPTION]...
+A tray calendar that shows today&apos;s day and copies dates to the clipboard.
+With no option, start Tesserin, or show or hide the calendar of the one running.
+</source>
+        <translation>Использование: tesserin [ОПЦИЯ]...
+Календарь в области уведомлений: показывает сегодняшнее число и копирует даты
+в буфер обмена. Без опций запускает Tesserin или показывает либо скрывает
+календарь уже запущенного.
+</translation>
+    </message>
+    <message>
+        <source>FORMAT is a format code:
+%1
+or a format text such as yyyy-mm-dd (d, m, y, h, n, s codes as in the options&apos;
+help); without it, the format a double-click copies. Names follow the locale
+(LC_ALL, LC_TIME, LANG). Qt&apos;s own options (-platform, -style, ...) are taken too.
+</source>
+        <translation>FORMAT — код формата:
+%1
+или текст формата, например yyyy-mm-dd (коды d, m, y, h, n, s, как в справке
+параметров); без него — формат, который копирует двойной щелчок. Названия
+следуют локали (LC_ALL, LC_TIME, LANG). Собственные опции Qt (-platform, -style,
+...) тоже принимаются.
+</translation>
+    </message>
+    <message>
+        <source>DAY is a date YYYY-MM-DD, or today, tomorrow, yesterday; a weekday (fri or
+friday: the next one after today; last fri: the one before); offsets +3d, -2w,
++1m, +1y and sums of them (+1m-1d, fri+1w), applied left to right. A month or
+a year on keeps the day, or takes the month&apos;s last day (Jan 31 +1m: Feb 28/29).
+The words are English, in any case.
+</source>
+        <translation>DAY — дата YYYY-MM-DD или today, tomorrow, yesterday; день недели (fri или
+friday: ближайший после сегодняшнего; last fri: последний до него); сдвиги +3d,
+-2w, +1m, +1y и их суммы (+1m-1d, fri+1w), применяемые слева направо. Сдвиг на
+месяц или год сохраняет число или берёт последний день месяца (31 янв +1m:
+28/29 фев). Слова английские, в любом регистре.
+</translation>
+    </message>
+    <message>
+        <source>  --copy [FORMAT]    put now on the clipboard (through the running Tesserin,
+                     which is started when none runs) and end when it is there
+  --print [FORMAT]   write now to standard output and end; needs no display
+  --type [FORMAT]    type now into the window that has the keyboard focus and
+                     end after the last key; the clipboard stays as it is
+  --date DAY         with --copy, --print or --type: that day instead of today
+  --show             show or hide the calendar of the running Tesserin
+  --quit             end the running Tesserin (its settings are saved)
+  --background       start with the icon only, also without a tray
+  -h, --help         show this help and end
+  --version          show the version and end
+</source>
+        <translation>  --copy [FORMAT]    поместить текущий момент в буфер обмена (через запущенный
+                     Tesserin, который запускается, если его нет) и завершиться,
+                     когда текст там
+  --print [FORMAT]   вывести текущий момент на стандартный вывод и завершиться;
+                     дисплей не нужен
+  --type [FORMAT]    напечатать текущий момент в окне с фокусом клавиатуры и
+                     завершиться после последней клавиши; буфер обмена
+                     не меняется
+  --date DAY         с --copy, --print или --type: этот день вместо сегодняшнего
+  --show             показать или скрыть календарь запущенного Tesserin
+  --quit             завершить запущенный Tesserin (его настройки сохраняются)
+  --background       запуститься только со значком, даже без области уведомлений
+  -h, --help         показать эту справку и завершиться
+  --version          показать версию и завершиться
+</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 done; 1 it could not be done (the message says why);
+2 a wrong option or argument; 3 --type could not type there, and put the date
+on the clipboard instead, to be pasted.
+</source>
+        <translation>Код возврата: 0 выполнено; 1 выполнить не удалось (сообщение объясняет почему);
+2 неверная опция или аргумент.
+3 --type не смог напечатать там и поместил дату в буфер обмена, чтобы её
+вставить.
+</translation>
+    </message>
+    <message>
+        <source>only one of --copy, --print, --type, --show and --quit is taken</source>
+        <translation>допускается только одна из опций --copy, --print, --type, --show и --quit</translation>
+    </message>
+    <message>
+        <source>--date goes with --copy, --print or --type</source>
+        <translation>--date используется только с --copy, --print или --type</translation>
     </message>
 </context>
 <context>
@@ -108,6 +132,10 @@ FORMAT — код формата:
     <message>
         <source>the Tesserin started for the copy did not answer: %1</source>
         <translation>Tesserin, запущенный для копирования, не ответил: %1</translation>
+    </message>
+    <message>
+        <source>could not type here; the date is on the clipboard: paste it</source>
+        <translation>здесь напечатать не удалось; дата в буфере обмена: вставьте её</translation>
     </message>
 </context>
 <context>
@@ -266,6 +294,17 @@ FORMAT — код формата:
     <message>
         <source>Invalid argument to time encode</source>
         <translation>Недопустимый аргумент для кодирования времени</translation>
+    </message>
+</context>
+<context>
+    <name>DayExpression</name>
+    <message>
+        <source>&apos;%1&apos; is not a day: write YYYY-MM-DD, today, tomorrow, yesterday, a weekday (fri, friday, last fri) or offsets (+3d, -2w, +1m, +1y, sums as +1m-1d)</source>
+        <translation>&apos;%1&apos; — не день: укажите YYYY-MM-DD, today, tomorrow, yesterday, день недели (fri, friday, last fri) или сдвиги (+3d, -2w, +1m, +1y, суммы вроде +1m-1d)</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is a day outside the years 1 to 9999</source>
+        <translation>&apos;%1&apos; — день вне лет с 1 по 9999</translation>
     </message>
 </context>
 <context>
@@ -764,6 +803,21 @@ FORMAT — код формата:
     <message>
         <source>Tesserin is still starting; try again in a moment</source>
         <translation>Tesserin ещё запускается; повторите попытку через мгновение</translation>
+    </message>
+</context>
+<context>
+    <name>Typing</name>
+    <message>
+        <source>the X server did not take every key</source>
+        <translation>X-сервер принял не все клавиши</translation>
+    </message>
+    <message>
+        <source>the Wayland compositor did not take every key</source>
+        <translation>композитор Wayland принял не все клавиши</translation>
+    </message>
+    <message>
+        <source>the desktop portal did not take every key</source>
+        <translation>портал рабочего стола принял не все клавиши</translation>
     </message>
 </context>
 <context>

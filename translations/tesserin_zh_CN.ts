@@ -15,72 +15,12 @@
         <translation>自定义格式</translation>
     </message>
     <message>
-        <source>Usage: tesserin [OPTION]...
-A tray calendar that shows today&apos;s day and copies dates to the clipboard.
-With no option, start Tesserin, or show or hide the calendar of the one running.
-
-  --copy [FORMAT]    put now on the clipboard (through the running Tesserin,
-                     which is started when none runs) and end when it is there
-  --print [FORMAT]   write now to standard output and end; needs no display
-  --date YYYY-MM-DD  with --copy or --print: that day instead of today
-  --show             show or hide the calendar of the running Tesserin
-  --quit             end the running Tesserin (its settings are saved)
-  --background       start with the icon only, also without a tray
-  -h, --help         show this help and end
-  --version          show the version and end
-
-FORMAT is a format code:
-%1
-or a format text such as yyyy-mm-dd (d, m, y, h, n, s codes as in the options&apos;
-help); without it, the format a double-click copies. Names follow the locale
-(LC_ALL, LC_TIME, LANG). Qt&apos;s own options (-platform, -style, ...) are taken too.
-
-Exit status: 0 done; 1 it could not be done (the message says why);
-2 a wrong option or argument.
-</source>
-        <translation>用法：tesserin [选项]...
-一个位于通知区域的日历，显示今天的日期，并把日期复制到剪贴板。
-不带选项时，启动 Tesserin，或者显示或隐藏正在运行的 Tesserin 的日历。
-
-  --copy [FORMAT]    把当前时刻放到剪贴板上（通过正在运行的 Tesserin，
-                     若没有则启动一个），完成后退出
-  --print [FORMAT]   把当前时刻写到标准输出后退出；不需要显示器
-  --date YYYY-MM-DD  与 --copy 或 --print 一起使用：用该日期代替今天
-  --show             显示或隐藏正在运行的 Tesserin 的日历
-  --quit             退出正在运行的 Tesserin（其设置会被保存）
-  --background       仅以图标启动，即使没有通知区域
-  -h, --help         显示此帮助并退出
-  --version          显示版本并退出
-
-FORMAT 是格式代码：
-%1
-或者是格式文本，例如 yyyy-mm-dd（代码 d、m、y、h、n、s 与选项中的帮助相同）；
-省略时使用双击所复制的格式。名称遵循区域设置（LC_ALL、LC_TIME、LANG）。
-也接受 Qt 自身的选项（-platform、-style 等）。
-
-退出状态：0 完成；1 无法完成（消息会说明原因）；
-2 选项或参数错误。
-</translation>
-    </message>
-    <message>
         <source>%1; see &apos;tesserin --help&apos;</source>
         <translation>%1；参见 &apos;tesserin --help&apos;</translation>
     </message>
     <message>
-        <source>only one of --copy, --print, --show and --quit is taken</source>
-        <translation>--copy、--print、--show 和 --quit 只能使用其中一个</translation>
-    </message>
-    <message>
         <source>--background goes with no other command</source>
         <translation>--background 不能与其他命令同时使用</translation>
-    </message>
-    <message>
-        <source>--date goes with --copy or --print</source>
-        <translation>--date 只能与 --copy 或 --print 一起使用</translation>
-    </message>
-    <message>
-        <source>&apos;%1&apos; is not a date of the form YYYY-MM-DD</source>
-        <translation>&apos;%1&apos; 不是 YYYY-MM-DD 形式的日期</translation>
     </message>
     <message>
         <source>unexpected argument &apos;%1&apos;</source>
@@ -89,6 +29,88 @@ FORMAT 是格式代码：
     <message>
         <source>unexpected argument &apos;%1&apos; (one FORMAT is taken)</source>
         <translation>意外的参数 &apos;%1&apos;（只接受一个 FORMAT）</translation>
+    </message>
+    <message>
+        <source>Usage: tesserin [OPTION]...
+A tray calendar that shows today&apos;s day and copies dates to the clipboard.
+With no option, start Tesserin, or show or hide the calendar of the one running.
+</source>
+        <translation>用法：tesserin [选项]...
+一个位于通知区域的日历，显示今天的日期，并把日期复制到剪贴板。
+不带选项时，启动 Tesserin，或者显示或隐藏正在运行的 Tesserin 的日历。
+</translation>
+    </message>
+    <message>
+        <source>FORMAT is a format code:
+%1
+or a format text such as yyyy-mm-dd (d, m, y, h, n, s codes as in the options&apos;
+help); without it, the format a double-click copies. Names follow the locale
+(LC_ALL, LC_TIME, LANG). Qt&apos;s own options (-platform, -style, ...) are taken too.
+</source>
+        <translation>FORMAT 是格式代码：
+%1
+或者是格式文本，例如 yyyy-mm-dd（代码 d、m、y、h、n、s 与选项中的帮助相同）；
+省略时使用双击所复制的格式。名称遵循区域设置（LC_ALL、LC_TIME、LANG）。
+也接受 Qt 自身的选项（-platform、-style 等）。
+</translation>
+    </message>
+    <message>
+        <source>DAY is a date YYYY-MM-DD, or today, tomorrow, yesterday; a weekday (fri or
+friday: the next one after today; last fri: the one before); offsets +3d, -2w,
++1m, +1y and sums of them (+1m-1d, fri+1w), applied left to right. A month or
+a year on keeps the day, or takes the month&apos;s last day (Jan 31 +1m: Feb 28/29).
+The words are English, in any case.
+</source>
+        <translation>DAY 是日期 YYYY-MM-DD，或 today、tomorrow、yesterday；星期几（fri 或
+friday：今天之后的下一个；last fri：今天之前的上一个）；偏移 +3d、-2w、+1m、
++1y 及其组合（+1m-1d、fri+1w），从左到右依次应用。按月或按年移动时保留日，
+该月没有这一日则取月末（1 月 31 日 +1m：2 月 28/29 日）。
+这些词用英文，不区分大小写。
+</translation>
+    </message>
+    <message>
+        <source>  --copy [FORMAT]    put now on the clipboard (through the running Tesserin,
+                     which is started when none runs) and end when it is there
+  --print [FORMAT]   write now to standard output and end; needs no display
+  --type [FORMAT]    type now into the window that has the keyboard focus and
+                     end after the last key; the clipboard stays as it is
+  --date DAY         with --copy, --print or --type: that day instead of today
+  --show             show or hide the calendar of the running Tesserin
+  --quit             end the running Tesserin (its settings are saved)
+  --background       start with the icon only, also without a tray
+  -h, --help         show this help and end
+  --version          show the version and end
+</source>
+        <translation>  --copy [FORMAT]    把当前时刻放到剪贴板上（通过正在运行的 Tesserin，
+                     若没有则启动一个），完成后退出
+  --print [FORMAT]   把当前时刻写到标准输出后退出；不需要显示器
+  --type [FORMAT]    把当前时刻输入到拥有键盘焦点的窗口，最后一个按键后退出；
+                     剪贴板保持不变
+  --date DAY         与 --copy、--print 或 --type 一起使用：用该日期代替今天
+  --show             显示或隐藏正在运行的 Tesserin 的日历
+  --quit             退出正在运行的 Tesserin（其设置会被保存）
+  --background       仅以图标启动，即使没有通知区域
+  -h, --help         显示此帮助并退出
+  --version          显示版本并退出
+</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 done; 1 it could not be done (the message says why);
+2 a wrong option or argument; 3 --type could not type there, and put the date
+on the clipboard instead, to be pasted.
+</source>
+        <translation>退出状态：0 完成；1 无法完成（消息会说明原因）；
+2 选项或参数错误。
+3 --type 无法在那里输入，已改为把日期放到剪贴板，请粘贴。
+</translation>
+    </message>
+    <message>
+        <source>only one of --copy, --print, --type, --show and --quit is taken</source>
+        <translation>--copy、--print、--type、--show 和 --quit 只能使用其中一个</translation>
+    </message>
+    <message>
+        <source>--date goes with --copy, --print or --type</source>
+        <translation>--date 只能与 --copy、--print 或 --type 一起使用</translation>
     </message>
 </context>
 <context>
@@ -104,6 +126,10 @@ FORMAT 是格式代码：
     <message>
         <source>the Tesserin started for the copy did not answer: %1</source>
         <translation>为复制而启动的 Tesserin 没有响应：%1</translation>
+    </message>
+    <message>
+        <source>could not type here; the date is on the clipboard: paste it</source>
+        <translation>无法在此输入；日期已在剪贴板上：请粘贴</translation>
     </message>
 </context>
 <context>
@@ -262,6 +288,17 @@ FORMAT 是格式代码：
     <message>
         <source>Invalid argument to time encode</source>
         <translation>时间编码的参数无效</translation>
+    </message>
+</context>
+<context>
+    <name>DayExpression</name>
+    <message>
+        <source>&apos;%1&apos; is not a day: write YYYY-MM-DD, today, tomorrow, yesterday, a weekday (fri, friday, last fri) or offsets (+3d, -2w, +1m, +1y, sums as +1m-1d)</source>
+        <translation>&apos;%1&apos; 不是日期：请写 YYYY-MM-DD、today、tomorrow、yesterday、星期几（fri、friday、last fri）或偏移（+3d、-2w、+1m、+1y，以及 +1m-1d 这样的组合）</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is a day outside the years 1 to 9999</source>
+        <translation>&apos;%1&apos; 是 1 至 9999 年范围之外的日期</translation>
     </message>
 </context>
 <context>
@@ -760,6 +797,21 @@ FORMAT 是格式代码：
     <message>
         <source>Tesserin is still starting; try again in a moment</source>
         <translation>Tesserin 仍在启动；请稍后再试</translation>
+    </message>
+</context>
+<context>
+    <name>Typing</name>
+    <message>
+        <source>the X server did not take every key</source>
+        <translation>X 服务器没有接受全部按键</translation>
+    </message>
+    <message>
+        <source>the Wayland compositor did not take every key</source>
+        <translation>Wayland 合成器没有接受全部按键</translation>
+    </message>
+    <message>
+        <source>the desktop portal did not take every key</source>
+        <translation>桌面门户没有接受全部按键</translation>
     </message>
 </context>
 <context>

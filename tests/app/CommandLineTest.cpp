@@ -5,8 +5,10 @@
 #include "app/CommandLine.h"
 #include "app/FormatChoice.h"
 #include "platform/session/InstanceRequest.h"
+#include "support/ScopedClock.h"
 
 #include <gtest/gtest.h>
+#include <tuple>
 
 namespace {
 
@@ -41,6 +43,14 @@ TEST(CommandLine, EachGoodLineMeansOneThing) {
         {{"--copy", "6"}, TAction::Copy, {6, {}}, {}, false, {}},
         {{"--copy", "7"}, TAction::Copy, {0, "7"}, {}, false, {}},
         {{"--copy", "yyyy-mm-dd"}, TAction::Copy, {0, "yyyy-mm-dd"}, {}, false, {}},
+        {{"--type"}, TAction::Type, {}, {}, false, {}},
+        {{"--type", "5"}, TAction::Type, {5, {}}, {}, false, {}},
+        {{"--type", "--date", "2024-02-29", "'Ω' dddd"},
+         TAction::Type,
+         {0, "'Ω' dddd"},
+         leap,
+         false,
+         {}},
         {{"--print", "--date", "2024-02-29", "1"}, TAction::Print, {1, {}}, leap, false, {}},
         {{"--date=2024-02-29", "--print"}, TAction::Print, {}, leap, false, {}},
         {{"--print", "--", "-dd-"}, TAction::Print, {0, "-dd-"}, {}, false, {}},
@@ -76,6 +86,26 @@ TEST(CommandLine, EachGoodLineMeansOneThing) {
     }
 }
 
+// --date reads a day relative to the clock's today, whatever its text starts
+// with (a dash too) and wherever it stands on the line.
+TEST(CommandLine, ADayIsReadRelativeToTheClocksToday) {
+    TScopedClock clock(2026, 12, 15, 23, 59); // a Tuesday
+    const std::tuple<QStringList, TAction, QDate> lines[] = {
+        {{"--print", "--date", "tomorrow"}, TAction::Print, {2026, 12, 16}},
+        {{"--copy", "--date", "-2w"}, TAction::Copy, {2026, 12, 1}},
+        {{"--date=+1m-1d", "--print"}, TAction::Print, {2027, 1, 14}},
+        {{"--print", "--date", "Last FRI", "3"}, TAction::Print, {2026, 12, 11}},
+        {{"--copy", "--date", "2024-01-31 +1m"}, TAction::Copy, {2024, 2, 29}},
+        {{"--type", "--date", "yesterday"}, TAction::Type, {2026, 12, 14}},
+    };
+    for (const auto& [words, action, day] : lines) {
+        SCOPED_TRACE(words.join(QLatin1Char(' ')).toStdString());
+        const TCommandLine line = Parse(words);
+        EXPECT_EQ(line.Action, action) << line.Error.toStdString();
+        EXPECT_EQ(line.Day, day);
+    }
+}
+
 TEST(CommandLine, AWrongLineIsOneMessageNamingTheFaultAndPointingToHelp) {
     const std::pair<QStringList, QString> lines[] = {
         {{"--bogus"}, "bogus"},
@@ -84,12 +114,18 @@ TEST(CommandLine, AWrongLineIsOneMessageNamingTheFaultAndPointingToHelp) {
         {{"--print", "--date", "2024-02-30"}, "2024-02-30"},
         {{"--print", "--date", "2024-2-3"}, "2024-2-3"},
         {{"--print", "--date", "03/05/2024"}, "03/05/2024"},
+        {{"--print", "--date", "someday"}, "'someday'"},
+        {{"--copy", "--date", "+3x"}, "'+3x'"},
+        {{"--print", "--date=last"}, "'last'"},
         {{"--date", "2024-03-05"}, "--date"},
         {{"--show", "--date", "2024-03-05"}, "--date"},
         {{"--show", "3"}, "'3'"},
         {{"stray"}, "'stray'"},
         {{"--print", "1", "2"}, "'2'"},
         {{"--copy", "--print"}, "--print"},
+        {{"--type", "--copy"}, "--type"},
+        {{"--type", "1", "2"}, "'2'"},
+        {{"--type", "--date", "someday"}, "'someday'"},
         {{"--background", "--copy"}, "--background"},
         {{"--print", QString(MaxFormatTextLength + 1, QLatin1Char('d'))}, "longer"},
     };

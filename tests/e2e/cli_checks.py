@@ -83,6 +83,13 @@ PRINT_CASES = [
     ("de_DE.UTF-8", "3", None, "Dienstag, März 5, 2024"),
     ("de_DE.UTF-8", "dddd d. mmmm yyyy", "2024-12-24", "Dienstag 24. Dezember 2024"),
     ("fr_FR.UTF-8", "mmmm", "2024-08-01", "août"),
+    # Days relative to the fake today, a Tuesday.
+    ("C", "yyyy-mm-dd", "tomorrow", "2024-03-06"),
+    ("C", "dddd yyyy-mm-dd hh:nn", "FRI", "Friday 2024-03-08 09:15"),
+    ("C", "dddd yyyy-mm-dd", "last tuesday", "Tuesday 2024-02-27"),
+    ("C", "yyyy-mm-dd", "-1y", "2023-03-05"),
+    ("C", "yyyy-mm-dd", "+1m-1d", "2024-04-04"),
+    ("de_DE.UTF-8", "dddd d. mmmm", "+2w", "Dienstag 19. März"),
 ]
 
 
@@ -112,6 +119,8 @@ def check_print(desk, args):
     wrong = [
         (["--print", "--date", "2024-02-30"], "2024-02-30"),
         (["--print", "--date", "5.3.2024"], "5.3.2024"),
+        (["--print", "--date", "someday"], "'someday'"),
+        (["--print", "--date", "+1q"], "'+1q'"),
         (["--copy", "--date", "2024-3-5"], "2024-3-5"),
         (["--date", "2024-03-05"], "--date"),
         (["--bogus"], "bogus"),

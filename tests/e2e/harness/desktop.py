@@ -301,8 +301,10 @@ class Program:
 
 
 class Desktop:
-    def __init__(self, name, artifacts=None, screen=SCREEN, tray_host=True):
+    def __init__(self, name, artifacts=None, screen=SCREEN, tray_host=True, server_args=()):
         self.name = name
+        # More arguments of the X server ("-extension", "XTEST").
+        self.server_args = list(server_args)
         # Where logs and screenshots go; made ready (see _ready_artifacts) at start.
         self.artifacts = artifacts
         self.screen = screen
@@ -373,7 +375,8 @@ class Desktop:
         width, height = self.screen
         server = self._spawn(["Xvfb"] + ([":%d" % number] if number is not None else [])
                              + ["-displayfd", str(write_fd), "-screen", "0",
-                                "%dx%dx24" % (width, height), "-nolisten", "tcp", "-noreset"],
+                                "%dx%dx24" % (width, height), "-nolisten", "tcp", "-noreset"]
+                             + self.server_args,
                              log="xvfb", pass_fds=(write_fd,))
         os.close(write_fd)
         answer = b""

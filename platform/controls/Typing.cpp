@@ -1,0 +1,12 @@
+#include "platform/controls/Typing.h"
+
+#include "platform/controls/PortalTyping.h"
+#include "platform/controls/WaylandTyping.h"
+#include "platform/controls/X11Typing.h"
+
+TTyped TypeText(const QString& text, QString* why) {
+    if (!WaylandSession()) return TypeOnX11(text, why, TX11Target::FocusedWindow);
+    for (const auto way : {&TypeOnWayland, &TypeThroughPortal})
+        if (const TTyped typed = way(text, why); typed != TTyped::NoWay) return typed;
+    return TypeOnX11(text, why, TX11Target::FocusedXProgram);
+}
