@@ -57,8 +57,9 @@ struct TScreenFacts {
 void Load(TRegAppConfig& config, TMainState& state, const TScreenFacts& screen);
 
 // Writes the state's values (with customText as the custom format) and the
-// chosen date format, the default where none is chosen; every value is
-// attempted, and the failures are reported once, in one message.
+// chosen date format, the default where none is chosen; the placement only
+// once it is chosen (or was stored). Every value is attempted, and the
+// failures are reported once, in one message.
 void Save(TRegAppConfig& config, const TMainState& state, const QString& customText);
 
 } // namespace Settings

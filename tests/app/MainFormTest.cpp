@@ -69,7 +69,8 @@ TEST_F(ProgramTest, ExitWithNothingChangedStoresTheDefaultsAndTheNextRunLoadsThe
     auto store = Store();
     EXPECT_EQ(store->ReadString(QStringLiteral("CUSTOM")), QString());
     EXPECT_EQ(store->ReadInteger(QStringLiteral("Date Format")), 2);
-    EXPECT_EQ(store->ReadInteger(QStringLiteral("Location")), 4);
+    // No place chosen: none stored, the next run works out its corner anew.
+    EXPECT_FALSE(store->ValueExists(QStringLiteral("Location")));
     EXPECT_EQ(store->ReadInteger(QStringLiteral("Reshuffle")), 1);
 
     Stop();

@@ -232,8 +232,10 @@ def check_show_and_quit(desk, args):
     require(status == 0, "the instance ended with %r" % status)
     with open(hive, encoding="utf-8") as f:
         text = f.read()
-    for name in ("CUSTOM", "Location", "Reshuffle", "Date Format"):
+    for name in ("CUSTOM", "Reshuffle", "Date Format"):
         require('"%s"=' % name in text, "%s was not saved: %r" % (name, text))
+    # No place was chosen: the corner stays the one nearest the panel.
+    require('"Location"=' not in text, "a placement was saved: %r" % text)
 
 
 def check_malformed_requests(desk, args):

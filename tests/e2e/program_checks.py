@@ -197,11 +197,11 @@ def read_hive(desk):
 
 
 def stored(desk):
-    """The four settings as the program stored them: CUSTOM as text, the
-    others as numbers."""
+    """The settings as the program stored them: CUSTOM as text, the others
+    as numbers (Location only once a place is chosen)."""
     values = read_hive(desk)
-    require(set(values) >= {"CUSTOM", "Location", "Reshuffle", "Date Format"},
-            "the hive holds %r, not the four values" % values)
+    require(set(values) >= {"CUSTOM", "Reshuffle", "Date Format"},
+            "the hive holds %r, not the values" % values)
     result = {}
     for name, value in values.items():
         match = re.match(r'^dword:([0-9a-fA-F]{8})$', value)
@@ -579,13 +579,14 @@ def check_options(desk, args):
 
 def check_exit_menu(desk, args):
     """Exit from the tray menu ends the program with status 0, takes the icon
-    away and stores the four values (the defaults on a first run); the next
-    run copies in the stored format "mmmm d, yyyy"."""
+    away and stores the values (the defaults on a first run, no placement
+    while none is chosen); the next run copies in the stored format
+    "mmmm d, yyyy"."""
     prog, icon = start_docked(desk, args)
     choose(desk, icon, "exit")
     exits_cleanly(desk, prog)
     values = stored(desk)
-    require(values == {"CUSTOM": "", "Location": 4, "Reshuffle": 1, "Date Format": 2,
+    require(values == {"CUSTOM": "", "Reshuffle": 1, "Date Format": 2,
                        "First Day Of Week": 0, "Week Numbers": 0},
             "a first run stored %r" % values)
 
