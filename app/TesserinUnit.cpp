@@ -300,6 +300,8 @@ void TMainForm::ApplyPlacement() {
 
 void TMainForm::BtnToIconClick(TComponent*) {
     SetVisible(false);
+    // Hidden, it is centred no more: the next show is at its placement.
+    centred_ = false;
 }
 
 void TMainForm::ItemExitClick(TComponent*) {

@@ -93,7 +93,7 @@ public:
     void BtnToIconClick(TComponent* Sender);
     void ItemExitClick(TComponent* Sender);
     // Shows the calendar in the middle of the screen: a start with no tray
-    // to put the icon in. Hiding it ends that.
+    // to put the icon in. Hiding it, by the icon, OK or Esc, ends that.
     void ShowCentred();
 
     // ---- settings
