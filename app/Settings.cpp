@@ -110,12 +110,12 @@ void Save(TRegAppConfig& config, const TMainState& state, const QString& customT
 
 } // namespace Settings
 
-std::int32_t DefaultLocation(QSize screen, const QRect& workArea) {
+std::int32_t DefaultLocation(const QRect& screen, const QRect& workArea) {
     if (!workArea.isValid()) return locBottomRight;
     // A panel along one edge only: the work area starts below (or beside) it
     // and still reaches the opposite edge.
-    const bool panelAtTop = workArea.top() > 0 && workArea.bottom() >= screen.height() - 1;
-    const bool panelAtLeft = workArea.left() > 0 && workArea.right() >= screen.width() - 1;
+    const bool panelAtTop = workArea.top() > screen.top() && workArea.bottom() >= screen.bottom();
+    const bool panelAtLeft = workArea.left() > screen.left() && workArea.right() >= screen.right();
     if (panelAtTop) return panelAtLeft ? locTopLeft : locTopRight;
     return panelAtLeft ? locBottomLeft : locBottomRight;
 }

@@ -44,7 +44,8 @@ void NameKey(TRegAppConfig& config);
 // chooses one follows the desktop's panel, and small fonts follow the
 // screen's pixel density.
 struct TScreenFacts {
-    QSize Screen;
+    // The primary screen where it is on the desktop, and its work area.
+    QRect Screen;
     QRect WorkArea;
     int PixelsPerInch = 96;
 };
@@ -66,5 +67,6 @@ void Save(TRegAppConfig& config, const TMainState& state, const QString& customT
 
 // The placement used until the user chooses one: the corner nearest the
 // desktop's panel (the side the work area leaves out), bottom right where
-// the screen reserves nothing.
-std::int32_t DefaultLocation(QSize screen, const QRect& workArea);
+// the screen reserves nothing. Both rectangles are where they are on the
+// desktop, which need not start at the screen's top left corner.
+std::int32_t DefaultLocation(const QRect& screen, const QRect& workArea);

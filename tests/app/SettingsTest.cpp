@@ -14,7 +14,7 @@
 
 namespace {
 
-const QSize Screen(1280, 800);
+const QRect Screen(0, 0, 1280, 800);
 const QRect PanelAtTop(0, 28, 1280, 772);
 const QRect PanelAtBottom(0, 0, 1280, 764);
 
