@@ -718,3 +718,23 @@ TEST_F(SingleInstance, MalformedRequestsGetAnErrorAndTheInstanceGoesOn) {
     EXPECT_EQ(say("quit\n"), QByteArray("ok\n"));
     EXPECT_EQ(handled, 1);
 }
+
+// A copy that takes the clipboard longer than one try's wait (a slow
+// clipboard manager) is asked for once and its answer waited for: one
+// request, one copy (before: the start gave up on the answer after 2 s and
+// said the request again, and the text was copied twice).
+TEST_F(SingleInstance, ASlowAnswerIsWaitedForAndTheRequestNeverSaidTwice) {
+    using TAsked = TSingleInstance::TAsked;
+    const TInstanceRequest copy{TInstanceRequest::TKind::Copy, QDate(2024, 3, 5), {2, {}}};
+    TSingleInstance first(Folder());
+    ASSERT_EQ(first.Claim(0), TClaim::Primary);
+    int seen = 0;
+    first.OnRequest = [&](const TInstanceRequest&, TSingleInstance::Answer answer) {
+        ++seen;
+        QTimer::singleShot(2500, [answer] { answer({}); });
+    };
+    ASSERT_TRUE(first.Listen());
+    const auto [asked, problem] = AskBeside(Folder(), copy);
+    EXPECT_EQ(asked, TAsked::Done) << problem.toStdString();
+    EXPECT_EQ(seen, 1);
+}
