@@ -121,6 +121,12 @@ TEST_F(ProgramTest, CustomCodeWithoutACustomValueCopiesTheShortDateAndLongTime) 
     EXPECT_EQ(main->CopyFormat, QString());
     main->ItemCopyClick(nullptr);
     EXPECT_EQ(Clipboard(), Format("c", clock.Now()));
+    // The menu's custom item copies the custom format, empty as it is, and
+    // not the copy format, whatever that is.
+    main->CopyFormat = QStringLiteral("yyyy");
+    SetClipboard(QStringLiteral("before"));
+    main->ItemDateCustomClick(nullptr);
+    EXPECT_EQ(Clipboard(), Format("c", clock.Now()));
 }
 
 TEST_F(ProgramTest, UnusualStoredValuesAreKeptAndWrittenBack) {
@@ -323,6 +329,27 @@ TEST_F(ProgramTest, StartupReshuffleRunsAtTheFirstTickThatFindsItOn) {
     shell.Clear();
     main->Timer->Tick();
     EXPECT_EQ(shell.Operations(), (std::vector<DWORD>{NIM_MODIFY, NIM_MODIFY}));
+}
+
+// The stored setting is on when greater than 0, as the options dialog
+// keeps a value other than 1 it did not touch: 2 re-shuffles too.
+TEST_F(ProgramTest, TheStartupReshuffleRunsForEveryPositiveSetting) {
+    const struct {
+        int stored;
+        bool reshuffles;
+    } cases[] = {{1, true}, {2, true}, {0, false}, {-1, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        Store()->WriteInteger(QStringLiteral("Reshuffle"), c.stored);
+        Start();
+        shell.Clear();
+        main->Timer->Tick();
+        const std::vector<DWORD> reshuffled{NIM_DELETE, NIM_ADD, NIM_MODIFY, NIM_MODIFY};
+        const std::vector<DWORD> refreshed{NIM_MODIFY, NIM_MODIFY};
+        EXPECT_EQ(shell.Operations(), c.reshuffles ? reshuffled : refreshed);
+        EXPECT_EQ(main->StartupReshufflePending, !c.reshuffles);
+        Stop();
+    }
 }
 
 // A tray host that draws the menu itself loses it when the icon goes: the

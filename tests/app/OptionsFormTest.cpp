@@ -193,6 +193,24 @@ TEST_F(ProgramTest, OnlyAPickedCornerIsAChosenPlace) {
     }
 }
 
+// Before the first show the window is parked off-screen: a confirm, even one
+// that widens it with the week numbers, leaves it parked and unplaced, and
+// the first show places it.
+TEST_F(ProgramTest, ConfirmWhileParkedLeavesTheWindowParked) {
+    Start();
+    RunOptions([](TOptionsForm& dialog) {
+        dialog.RadioTopLeft->click();
+        dialog.CheckWeekNumbers->SetChecked(true);
+        dialog.BtnOK->click();
+    });
+    EXPECT_TRUE(main->Parked);
+    EXPECT_FALSE(main->Visible());
+    EXPECT_EQ(QPoint(main->Left(), main->Top()), QPoint(-350, -350));
+    main->TrayIconClick(nullptr);
+    EXPECT_FALSE(main->Parked);
+    EXPECT_EQ(QPoint(main->Left(), main->Top()), QPoint(10, 10));
+}
+
 TEST_F(ProgramTest, ConfirmingTheCustomFormatTakesTheTypedText) {
     Start();
     RunOptions([](TOptionsForm& dialog) {
