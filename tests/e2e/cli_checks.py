@@ -226,6 +226,45 @@ def check_overlapping_copies(desk, args):
     require(prog.running(), "the instance ended")
 
 
+def check_copy_after_another_claim(desk, args):
+    """A copy asked for on the socket while another program's claim of the
+    clipboard is still unheard by the instance is made: each round the
+    instance is held still (SIGSTOP) while another program (xclip) copies
+    and a copy is asked for; let go, it may read the request before the
+    event that tells of the other claim, and its own claim must then carry a
+    fresh server time, not that of the last X event it handled, which the
+    server turns down as older than the other program's."""
+    import socket as sockets
+    prog, _ = start_docked(desk, args)
+    path = os.path.join(desk.env()["XDG_RUNTIME_DIR"], "tesserin", "instance.socket")
+    for round_ in range(8):
+        other = "another program's text %d" % round_
+        prog.signal(signal.SIGSTOP)
+        try:
+            time.sleep(0.05)  # the server's clock past the instance's last event
+            desk.set_clipboard(other)
+            s = sockets.socket(sockets.AF_UNIX, sockets.SOCK_STREAM)
+            s.settimeout(8)
+            s.connect(path)
+            s.sendall(b"copy today 1\n")
+        finally:
+            prog.signal(signal.SIGCONT)
+        answer = b""
+        try:
+            while not answer.endswith(b"\n"):
+                chunk = s.recv(4096)
+                if not chunk:
+                    break
+                answer += chunk
+        except sockets.timeout:
+            pass
+        s.close()
+        require(answer == b"ok\n", "round %d: answered %r" % (round_, answer))
+        got = desk.read_clipboard()
+        require(got == "3/5/24", "round %d: the clipboard holds %r" % (round_, got))
+    require(prog.running(), "the instance ended")
+
+
 def check_copy_starts_instance(desk, args):
     """With no instance, --copy starts one, which docks, copies, and stays."""
     # On the real clock: the instance this command starts stays, and the
