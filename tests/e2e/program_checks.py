@@ -577,6 +577,33 @@ def check_options(desk, args):
     require(text == "March 5, 2024", "m/d/yy then Down and Enter copied %r" % text)
 
 
+def check_right_click_after_double_click(desk, args):
+    """A right click just after a double-click opens the menu, and the menu
+    stays. The double-click's first click shows the calendar, which takes
+    the keyboard focus, and its second hides it; on X11 Qt tells of the
+    focus gone only some 100 ms later (waiting for a focus-in that may
+    follow), and a menu opened before then was closed by that report, the
+    program having no active window left (before: no menu in about one round
+    of five here, and now and then on a busy machine)."""
+    prog, icon = start_docked(desk, args)
+    for round_ in range(10):
+        desk.click(icon.center, "double")
+        desk.click(icon.center, "right")
+        try:
+            desk.wait_for_popup(WM_CLASS, timeout=3)
+            time.sleep(0.5)  # longer than the focus report's wait
+            menus = [w for w in desk.shown_windows(WM_CLASS) if desk.override_redirect(w)]
+        except CheckFailed:
+            menus = []
+        if not menus:
+            desk.screenshot("no-menu-%d" % round_)
+        require(menus, "round %d: no menu after the right click" % round_)
+        desk.key("Escape")
+        desk.wait_popup_closed(WM_CLASS)
+        time.sleep(0.6)  # past the double-click interval
+    require(prog.running(), "the program ended")
+
+
 def check_exit_menu(desk, args):
     """Exit from the tray menu ends the program with status 0, takes the icon
     away and stores the values (the defaults on a first run, no placement
