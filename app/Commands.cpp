@@ -147,7 +147,7 @@ int AskInstance(const TCommandLine& command) {
             Tell(QCoreApplication::translate("Commands", "Tesserin could not be started"));
             return 1;
         }
-        asked = instance.Ask(request, 10000, true);
+        asked = instance.Ask(request, TSingleInstance::WaitMs, true);
         if (asked == TSingleInstance::TAsked::NoAnswer) {
             Tell(QCoreApplication::translate("Commands",
                                              "the Tesserin started for the copy did not answer: %1")

@@ -26,6 +26,11 @@ struct TMainState {
     bool TitleDragging = false;
     std::int32_t TitleDragStartX = 0;
     std::int32_t Location = 0;
+    // Location was read from the settings (an earlier version's, or one
+    // chosen) or chosen in the options. Until then it is the corner nearest
+    // the panel, worked out anew at each start, and exit stores none: "not
+    // chosen yet" is a key without a "Location" value.
+    bool LocationChosen = false;
     QString CopyFormat;
     QString CustomFormat;
     bool UseShortDate = false;

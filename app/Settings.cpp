@@ -46,6 +46,7 @@ void Load(TRegAppConfig& config, TMainState& state, const TScreenFacts& screen) 
     TFailureList failures;
     state.Reshuffle = DefaultReshuffle;
     state.Location = DefaultLocation(screen.Screen, screen.WorkArea);
+    state.LocationChosen = false;
     // Until a format is chosen, the one that exit stores: a double-click then
     // copies the same form in the first run as in every later one.
     state.ChooseFormat(DefaultDateFormat);
@@ -61,8 +62,11 @@ void Load(TRegAppConfig& config, TMainState& state, const TScreenFacts& screen) 
                 state.Reshuffle = config.ReadInteger(ValueReshuffle);
         });
         failures.Attempt([&] {
-            if (config.ValueExists(ValueLocation))
-                state.Location = config.ReadInteger(ValueLocation);
+            if (!config.ValueExists(ValueLocation)) return;
+            // Stored, it was chosen (or an earlier version stored it); one
+            // that cannot be read is replaced by the default at exit.
+            state.LocationChosen = true;
+            state.Location = config.ReadInteger(ValueLocation);
         });
     }
     state.SmallFonts = screen.PixelsPerInch <= 96;
@@ -91,7 +95,10 @@ void Save(TRegAppConfig& config, const TMainState& state, const QString& customT
     // Every value is attempted, whatever failed before it.
     TFailureList failures;
     failures.Attempt([&] { config.WriteString(ValueCustom, customText); });
-    failures.Attempt([&] { config.WriteInteger(ValueLocation, state.Location); });
+    // The default corner is not stored: it follows the panel until a place
+    // is chosen.
+    if (state.LocationChosen)
+        failures.Attempt([&] { config.WriteInteger(ValueLocation, state.Location); });
     failures.Attempt([&] { config.WriteInteger(ValueReshuffle, state.Reshuffle); });
     const int code = state.ChosenFormatCode();
     failures.Attempt(
@@ -103,12 +110,12 @@ void Save(TRegAppConfig& config, const TMainState& state, const QString& customT
 
 } // namespace Settings
 
-std::int32_t DefaultLocation(QSize screen, const QRect& workArea) {
+std::int32_t DefaultLocation(const QRect& screen, const QRect& workArea) {
     if (!workArea.isValid()) return locBottomRight;
     // A panel along one edge only: the work area starts below (or beside) it
     // and still reaches the opposite edge.
-    const bool panelAtTop = workArea.top() > 0 && workArea.bottom() >= screen.height() - 1;
-    const bool panelAtLeft = workArea.left() > 0 && workArea.right() >= screen.width() - 1;
+    const bool panelAtTop = workArea.top() > screen.top() && workArea.bottom() >= screen.bottom();
+    const bool panelAtLeft = workArea.left() > screen.left() && workArea.right() >= screen.right();
     if (panelAtTop) return panelAtLeft ? locTopLeft : locTopRight;
     return panelAtLeft ? locBottomLeft : locBottomRight;
 }

@@ -44,7 +44,8 @@ void NameKey(TRegAppConfig& config);
 // chooses one follows the desktop's panel, and small fonts follow the
 // screen's pixel density.
 struct TScreenFacts {
-    QSize Screen;
+    // The primary screen where it is on the desktop, and its work area.
+    QRect Screen;
     QRect WorkArea;
     int PixelsPerInch = 96;
 };
@@ -57,13 +58,15 @@ struct TScreenFacts {
 void Load(TRegAppConfig& config, TMainState& state, const TScreenFacts& screen);
 
 // Writes the state's values (with customText as the custom format) and the
-// chosen date format, the default where none is chosen; every value is
-// attempted, and the failures are reported once, in one message.
+// chosen date format, the default where none is chosen; the placement only
+// once it is chosen (or was stored). Every value is attempted, and the
+// failures are reported once, in one message.
 void Save(TRegAppConfig& config, const TMainState& state, const QString& customText);
 
 } // namespace Settings
 
 // The placement used until the user chooses one: the corner nearest the
 // desktop's panel (the side the work area leaves out), bottom right where
-// the screen reserves nothing.
-std::int32_t DefaultLocation(QSize screen, const QRect& workArea);
+// the screen reserves nothing. Both rectangles are where they are on the
+// desktop, which need not start at the screen's top left corner.
+std::int32_t DefaultLocation(const QRect& screen, const QRect& workArea);

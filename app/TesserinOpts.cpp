@@ -150,6 +150,9 @@ void TOptionsForm::CreateControls() {
     RadioBottomLeft = MakeRadio(LocationGroup, 10, 89, 100, 21, tr("Bottom Left"));
     RadioBottomRight =
         MakeRadio(LocationGroup, 167, 89, 100, 21, tr("Bottom Right"), taLeftJustify);
+    for (TRadioButton* radio :
+         {RadioTopLeft, RadioTopRight, RadioCenter, RadioBottomLeft, RadioBottomRight})
+        connect(radio, &QAbstractButton::clicked, this, [this] { locationPicked_ = true; });
 
     GroupFormat = Make<TGroupBox>(this, 295, 10, 287, 287);
     GroupFormat->SetCaption(tr("Date Format"));
@@ -234,6 +237,12 @@ void TOptionsForm::CheckLocationButton(int code) {
     if (TRadioButton* button = LocationButton(code)) button->SetChecked(true);
 }
 
+int TOptionsForm::CheckedLocationCode() const {
+    for (int code = locTopLeft; code <= locCenter; ++code)
+        if (LocationButton(code)->Checked()) return code;
+    return 0;
+}
+
 TRadioButton* TOptionsForm::FormatButton(int code) const {
     TRadioButton* const buttons[] = {BtnShortDate, BtnStandardDate, BtnLongDate,
                                      BtnIntlShort, BtnIntlLong,     BtnCustomDate};
@@ -282,12 +291,19 @@ TModalResult TOptionsForm::Execute() {
     const int formatSnapshot = CheckedFormatCode();
     const QString customSnapshot = state_.CustomFormat;
     const std::int32_t reshuffleSnapshot = state_.Reshuffle;
+    const int locationShown = CheckedLocationCode();
+    locationPicked_ = false;
 
     const TModalResult result = ShowModal();
     if (result == mrOk) {
         state_.Reshuffle = CheckReshuffle->Checked() ? 1 : 0;
-        for (int code = locTopLeft; code <= locCenter; ++code)
-            if (LocationButton(code)->Checked()) state_.Location = code;
+        // The corner shown until a place is chosen is no choice: confirmed
+        // untouched, it goes on following the panel.
+        const int location = CheckedLocationCode();
+        if (location && (state_.LocationChosen || locationPicked_ || location != locationShown)) {
+            state_.Location = location;
+            state_.LocationChosen = true;
+        }
         const int code = CheckedFormatCode();
         if (code >= 1 && code <= FixedFormatCount) {
             state_.CopyFormat = FixedFormat(code);

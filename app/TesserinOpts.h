@@ -114,4 +114,9 @@ private:
     QString createdCustomFormat_;
     TDateTime createdDate_;
     bool made_ = false;
+    // A placement button clicked (or reached with the arrow keys) since the
+    // dialog last opened: a choice, even of the corner already shown.
+    bool locationPicked_ = false;
+    // The placement code checked (0 for none); what the dialog showed.
+    int CheckedLocationCode() const;
 };

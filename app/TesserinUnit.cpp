@@ -261,11 +261,11 @@ void TMainForm::moveEvent(QMoveEvent* event) {
     PlaceAgainForItsFrame();
 }
 
-std::optional<QPoint> PlacementOf(std::int32_t location, QSize screen, const QRect& workArea,
+std::optional<QPoint> PlacementOf(std::int32_t location, const QRect& screen, const QRect& workArea,
                                   QSize window, bool smallFonts) {
     // A bare screen (or no work area known): the taskbar's room below.
-    const bool bare = !workArea.isValid() || workArea == QRect(QPoint(0, 0), screen);
-    const QRect area = bare ? QRect(QPoint(0, 0), screen) : workArea;
+    const bool bare = !workArea.isValid() || workArea == screen;
+    const QRect area = bare ? screen : workArea;
     const int left = area.left() + EdgeMargin;
     const int right = area.left() + area.width() - window.width() - EdgeMargin;
     const int top = area.top() + EdgeMargin;
@@ -289,9 +289,9 @@ std::optional<QPoint> PlacementOf(std::int32_t location, QSize screen, const QRe
 }
 
 void TMainForm::ApplyPlacement() {
-    const QSize screen(GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN));
-    if (const auto at = PlacementOf(centred_ ? std::int32_t(locCenter) : Location, screen,
-                                    Screen.WorkAreaRect(), QSize(Width(), Height()), SmallFonts)) {
+    if (const auto at =
+            PlacementOf(centred_ ? std::int32_t(locCenter) : Location, Screen.BoundsRect(),
+                        Screen.WorkAreaRect(), QSize(Width(), Height()), SmallFonts)) {
         placedSize_ = QSize(Width(), Height());
         SetLeft(at->x());
         SetTop(at->y());
@@ -300,6 +300,8 @@ void TMainForm::ApplyPlacement() {
 
 void TMainForm::BtnToIconClick(TComponent*) {
     SetVisible(false);
+    // Hidden, it is centred no more: the next show is at its placement.
+    centred_ = false;
 }
 
 void TMainForm::ItemExitClick(TComponent*) {
@@ -310,8 +312,7 @@ void TMainForm::ItemExitClick(TComponent*) {
 
 void TMainForm::LoadSettings() {
     Settings::Load(*RegAppConfig, *this,
-                   {QSize(GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)),
-                    Screen.WorkAreaRect(), Screen.PixelsPerInch()});
+                   {Screen.BoundsRect(), Screen.WorkAreaRect(), Screen.PixelsPerInch()});
 }
 
 void TMainForm::ApplyCalendarSettings() {

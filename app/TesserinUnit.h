@@ -33,9 +33,10 @@ class TTrayIcon2;
 // a corner or in the middle; nothing for any other code. On a screen that
 // reserves nothing for panels (the work area is the whole screen) a bottom
 // corner leaves room for a taskbar below the window; where the desktop
-// reserves room, the window keeps within the work area. Sizes, rectangles and
-// the result are in screen pixels.
-std::optional<QPoint> PlacementOf(std::int32_t location, QSize screen, const QRect& workArea,
+// reserves room, the window keeps within the work area. The screen and its
+// work area are where they are on the desktop (a primary screen right of
+// another monitor starts at its width), and so is the result, in pixels.
+std::optional<QPoint> PlacementOf(std::int32_t location, const QRect& screen, const QRect& workArea,
                                   QSize window, bool smallFonts);
 
 class TMainForm : public TForm, public TMainState {
@@ -93,7 +94,7 @@ public:
     void BtnToIconClick(TComponent* Sender);
     void ItemExitClick(TComponent* Sender);
     // Shows the calendar in the middle of the screen: a start with no tray
-    // to put the icon in. Hiding it ends that.
+    // to put the icon in. Hiding it, by the icon, OK or Esc, ends that.
     void ShowCentred();
 
     // ---- settings

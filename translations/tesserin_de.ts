@@ -493,6 +493,10 @@ Zwischenablage gelegt, zum Einfügen.
         <source>The settings file &quot;%1&quot; is locked by another program, still after %2 seconds. The change was not saved, and the file was left as it was.</source>
         <translation>Die Einstellungsdatei „%1“ ist auch nach %2 Sekunden noch von einem anderen Programm gesperrt. Die Änderung wurde nicht gespeichert, und die Datei blieb, wie sie war.</translation>
     </message>
+    <message>
+        <source>Other users could write in the settings folder &quot;%1&quot; (mode %2). It is now yours alone (mode 0700).</source>
+        <translation>Andere Benutzer durften im Einstellungsordner &quot;%1&quot; schreiben (Modus %2). Er gehört jetzt Ihnen allein (Modus 0700).</translation>
+    </message>
 </context>
 <context>
     <name>TMainForm</name>

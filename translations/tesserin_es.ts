@@ -493,6 +493,10 @@ lugar, para pegarla.
         <source>The settings file &quot;%1&quot; is locked by another program, still after %2 seconds. The change was not saved, and the file was left as it was.</source>
         <translation>El archivo de configuración «%1» sigue bloqueado por otro programa después de %2 segundos. El cambio no se guardó y el archivo quedó como estaba.</translation>
     </message>
+    <message>
+        <source>Other users could write in the settings folder &quot;%1&quot; (mode %2). It is now yours alone (mode 0700).</source>
+        <translation>Otros usuarios podían escribir en la carpeta de configuración «%1» (modo %2). Ahora es solo suya (modo 0700).</translation>
+    </message>
 </context>
 <context>
     <name>TMainForm</name>

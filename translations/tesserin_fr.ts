@@ -494,6 +494,10 @@ place, à coller.
         <source>The settings file &quot;%1&quot; is locked by another program, still after %2 seconds. The change was not saved, and the file was left as it was.</source>
         <translation>Le fichier de réglages «&#xa0;%1&#xa0;» est toujours verrouillé par un autre programme après %2 secondes. La modification n&apos;a pas été enregistrée, et le fichier est resté tel quel.</translation>
     </message>
+    <message>
+        <source>Other users could write in the settings folder &quot;%1&quot; (mode %2). It is now yours alone (mode 0700).</source>
+        <translation>D&apos;autres utilisateurs pouvaient écrire dans le dossier des réglages «&#xa0;%1&#xa0;» (mode %2). Il est désormais à vous seul (mode 0700).</translation>
+    </message>
 </context>
 <context>
     <name>TMainForm</name>

@@ -490,6 +490,10 @@ on the clipboard instead, to be pasted.
         <source>The settings file &quot;%1&quot; is locked by another program, still after %2 seconds. The change was not saved, and the file was left as it was.</source>
         <translation>設定ファイル「%1」は %2 秒たっても別のプログラムにロックされています。変更は保存されず、ファイルは元のままです。</translation>
     </message>
+    <message>
+        <source>Other users could write in the settings folder &quot;%1&quot; (mode %2). It is now yours alone (mode 0700).</source>
+        <translation>他のユーザーが設定フォルダー「%1」に書き込める状態でした (モード %2)。現在はあなた専用です (モード 0700)。</translation>
+    </message>
 </context>
 <context>
     <name>TMainForm</name>

@@ -492,6 +492,10 @@ on the clipboard instead, to be pasted.
         <source>The settings file &quot;%1&quot; is locked by another program, still after %2 seconds. The change was not saved, and the file was left as it was.</source>
         <translation>Файл настроек «%1» всё ещё заблокирован другой программой спустя %2 с. Изменение не сохранено, файл оставлен как был.</translation>
     </message>
+    <message>
+        <source>Other users could write in the settings folder &quot;%1&quot; (mode %2). It is now yours alone (mode 0700).</source>
+        <translation>Другие пользователи могли писать в папку настроек «%1» (режим %2). Теперь она доступна только вам (режим 0700).</translation>
+    </message>
 </context>
 <context>
     <name>TMainForm</name>

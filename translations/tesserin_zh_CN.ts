@@ -486,6 +486,10 @@ on the clipboard instead, to be pasted.
         <source>The settings file &quot;%1&quot; is locked by another program, still after %2 seconds. The change was not saved, and the file was left as it was.</source>
         <translation>设置文件“%1”在 %2 秒后仍被其他程序锁定。更改未保存，文件保持原样。</translation>
     </message>
+    <message>
+        <source>Other users could write in the settings folder &quot;%1&quot; (mode %2). It is now yours alone (mode 0700).</source>
+        <translation>其他用户曾可以写入设置文件夹“%1”（模式 %2）。现在它只属于您（模式 0700）。</translation>
+    </message>
 </context>
 <context>
     <name>TMainForm</name>

@@ -66,16 +66,15 @@ public:
     }
 
     void Write(const QString& text, IClipboardWriter::Done done) {
-        text_ = text;
-        done_ = std::move(done);
-        if (waiting_) return; // the claim under way takes the newer text
+        // A copy asked for while the time is on its way waits for it too, and
+        // is claimed after the ones before it: each is answered, in turn.
+        pending_.push_back({text, std::move(done)});
+        if (waiting_) return;
         auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
         xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
         if (!connection || !Prepare(connection)) {
             // No way to refresh the time: claim with what Qt has, and check.
-            IClipboardWriter::Done now = std::move(done_);
-            done_ = {};
-            now(ClaimAndCheck(text));
+            ClaimPending();
             return;
         }
         xcb_change_property(connection, XCB_PROP_MODE_APPEND, window_, atom_, XCB_ATOM_INTEGER, 32,
@@ -126,10 +125,19 @@ private:
         waiting_ = false;
         timeout_.stop();
         QCoreApplication::instance()->removeNativeEventFilter(this);
-        IClipboardWriter::Done done = std::move(done_);
-        done_ = {};
-        const bool copied = ClaimAndCheck(text_);
-        if (done) done(copied);
+        ClaimPending();
+    }
+
+    // Claims each copy waiting, oldest first, and tells each whether its
+    // text was then on the clipboard. A copy asked for from a done starts
+    // anew.
+    void ClaimPending() {
+        std::vector<TPending> now;
+        now.swap(pending_);
+        for (TPending& copy : now) {
+            const bool copied = ClaimAndCheck(copy.text);
+            if (copy.done) copy.done(copied);
+        }
     }
 
     QTimer timeout_;
@@ -137,8 +145,11 @@ private:
     xcb_window_t window_ = 0;
     xcb_atom_t atom_ = 0;
     bool waiting_ = false;
-    QString text_;
-    IClipboardWriter::Done done_;
+    struct TPending {
+        QString text;
+        IClipboardWriter::Done done;
+    };
+    std::vector<TPending> pending_;
 };
 
 #endif

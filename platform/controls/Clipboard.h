@@ -20,9 +20,9 @@ public:
     virtual ~IClipboardWriter() = default;
 
     // Puts text on the clipboard (an empty text empties it) and calls done,
-    // before returning or later from the event loop. A copy still under way
-    // when the next one starts gives way to it: only the newer one's done is
-    // called.
+    // before returning or later from the event loop. Every copy's done is
+    // called, once: copies that overlap are made in the order asked, the
+    // last one's text staying on the clipboard.
     virtual void Write(const QString& text, Done done) = 0;
 };
 

@@ -60,12 +60,23 @@ int TScreen::Height() const {
     return screen ? ToPixels(screen->geometry().height()) : 0;
 }
 
-QRect TScreen::WorkAreaRect() const {
-    const QScreen* screen = PrimaryScreen();
-    if (!screen) return {};
-    const QRect area = screen->availableGeometry();
+namespace {
+
+QRect InPixels(const QRect& area) {
     return {QPoint(ToPixels(area.left()), ToPixels(area.top())),
             QSize(ToPixels(area.width()), ToPixels(area.height()))};
+}
+
+} // namespace
+
+QRect TScreen::WorkAreaRect() const {
+    const QScreen* screen = PrimaryScreen();
+    return screen ? InPixels(screen->availableGeometry()) : QRect();
+}
+
+QRect TScreen::BoundsRect() const {
+    const QScreen* screen = PrimaryScreen();
+    return screen ? InPixels(screen->geometry()) : QRect();
 }
 
 int ScaleFromDesign(int designPixels) {

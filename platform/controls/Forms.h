@@ -61,6 +61,10 @@ public:
     // the window manager reports), in pixels; the whole screen where nothing
     // is reserved, and empty where there is no screen.
     QRect WorkAreaRect() const;
+    // The whole primary screen where it is on the desktop, in pixels: with
+    // another monitor left of or above it, it does not start at 0, 0. Empty
+    // where there is no screen.
+    QRect BoundsRect() const;
 };
 extern TScreen Screen;
 

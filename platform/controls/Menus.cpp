@@ -3,10 +3,13 @@
 #include "platform/runtime/ErrorReport.h"
 
 #include <QAction>
+#include <QEventLoop>
 #include <QFont>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QScreen>
+#include <QTimer>
+#include <QWindow>
 
 #include <algorithm>
 #include <functional>
@@ -135,6 +138,24 @@ TMenuItem* ItemOf(const TMenuActions& actions, const QAction* action) {
     return nullptr;
 }
 
+// The longest wait for the report that a hidden window's focus is gone.
+constexpr int FocusReportWaitMs = 1000;
+
+// A window of the program hidden while it had the keyboard focus keeps it
+// until the platform reports it gone, which Qt on X11 does some 100 ms
+// later (it waits for a focus-in that may follow). A pop-up menu opened
+// before then is closed by that report, the program having no active window
+// left: so the menu waits for it (a right click just after the double-click
+// that showed and hid the calendar). Input waits meanwhile, in its order.
+void WaitForAHiddenWindowsFocusToGo() {
+    const QWindow* focus = QGuiApplication::focusWindow();
+    if (!focus || focus->isVisible()) return;
+    QEventLoop wait;
+    QTimer::singleShot(FocusReportWaitMs, &wait, &QEventLoop::quit);
+    QObject::connect(qGuiApp, &QGuiApplication::focusWindowChanged, &wait, &QEventLoop::quit);
+    wait.exec(QEventLoop::ExcludeUserInputEvents);
+}
+
 } // namespace
 
 TPopupMenu::TPopupMenu(TComponent* owner) : TComponent(owner), items_(new TMenuItem(nullptr)) {}
@@ -147,6 +168,7 @@ TPopupMenu::~TPopupMenu() {
 
 void TPopupMenu::Popup(int X, int Y) {
     if (popup_.Menu && popup_.Menu->isVisible()) return;
+    WaitForAHiddenWindowsFocusToGo();
     if (OnPopup) OnPopup(this);
     Sync(popup_);
     QMenu* const menu = popup_.Menu.get();

@@ -19,11 +19,14 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <grp.h>
+#include <pwd.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -190,6 +193,57 @@ bool MakeFolder(const QString& folder) {
     return true;
 }
 
+// Whether a member of the group other than the user may write where the
+// group may: the group has another member, or the user is not one of its
+// members. A user-private group (the user's own, whose only member is the
+// user) is the user, as the system sees it. Members are those named in the
+// group and the accounts whose primary group it is; a group unknown here
+// counts as shared.
+bool GroupHasOthers(gid_t group, uid_t user) {
+    static QMutex accountsMutex; // getpwent walks one list per process
+    QMutexLocker lock(&accountsMutex);
+    bool userIn = false;
+    std::vector<char> buffer(16384);
+    struct group entry {};
+    struct group* found = nullptr;
+    while (::getgrgid_r(group, &entry, buffer.data(), buffer.size(), &found) == ERANGE)
+        buffer.resize(buffer.size() * 2);
+    if (!found) return true;
+    for (char** name = found->gr_mem; name && *name; ++name) {
+        const struct passwd* member = ::getpwnam(*name);
+        if (!member || member->pw_uid != user) return true;
+        userIn = true;
+    }
+    bool others = false;
+    ::setpwent();
+    while (const struct passwd* account = ::getpwent()) {
+        if (account->pw_gid != group) continue;
+        if (account->pw_uid != user) {
+            others = true;
+            break;
+        }
+        userIn = true;
+    }
+    ::endpwent();
+    return others || !userIn;
+}
+
+// Whether a user other than the owner may add, remove or rename entries in
+// a folder of that status: others may write, or the group may and has a
+// member besides the user. The sticky bit keeps them to their own entries:
+// enough for a folder above, where only the folder's own name matters, when
+// stickyGuards is set.
+bool OthersMayWrite(const struct stat& st, uid_t user, bool stickyGuards) {
+    if (stickyGuards && (st.st_mode & S_ISVTX)) return false;
+    if (st.st_mode & S_IWOTH) return true;
+    return (st.st_mode & S_IWGRP) && GroupHasOthers(st.st_gid, user);
+}
+
+QString OthersMayWriteText(mode_t mode) {
+    return QCoreApplication::translate("THiveFile", "other users may write in it (mode %1)")
+        .arg(ModeText(mode));
+}
+
 // Why the settings may not be written into a folder; empty when they may.
 // The folder holding the files must be the user's and closed to others'
 // writes: anyone who may write there could put a link where a file will be
@@ -206,10 +260,26 @@ QString FolderProblem(const QString& folder, bool holdsFiles) {
     if (st.st_uid != user && (holdsFiles || st.st_uid != 0))
         return QCoreApplication::translate("THiveFile", "it belongs to another user (user id %1)")
             .arg(QString::number(st.st_uid));
-    if ((st.st_mode & (S_IWGRP | S_IWOTH)) && (holdsFiles || !(st.st_mode & S_ISVTX)))
-        return QCoreApplication::translate("THiveFile", "other users may write in it (mode %1)")
-            .arg(ModeText(st.st_mode));
+    if (OthersMayWrite(st, user, !holdsFiles)) return OthersMayWriteText(st.st_mode);
     return {};
+}
+
+// Closes a folder of the program's own to others (0700) when they may write
+// in it: an earlier version made it with the umask's mode. Not through a
+// link, and only a folder of the user's. The mode it had, when it was closed.
+std::optional<mode_t> CloseOwnFolder(const QString& folder) {
+    const int fd = Retry([&] {
+        return ::open(Native(folder).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    });
+    if (fd < 0) return std::nullopt;
+    struct stat st {};
+    const uid_t user = ::geteuid();
+    std::optional<mode_t> was;
+    if (::fstat(fd, &st) == 0 && st.st_uid == user && OthersMayWrite(st, user, false) &&
+        ::fchmod(fd, 0700) == 0)
+        was = st.st_mode;
+    ::close(fd);
+    return was;
 }
 
 } // namespace
@@ -233,6 +303,18 @@ bool THiveFile::SafeToWrite(const QString& folder, QStringList* reports) const {
         while (!QFileInfo::exists(above) && QFileInfo(above).path() != above)
             above = QFileInfo(above).path();
     checks.append({above, false});
+    // The program's own folders, the outer one first, are closed before they
+    // are judged.
+    for (auto it = checks.crbegin(); it != checks.crend(); ++it) {
+        const QString& checked = it->first;
+        if (!IsOwnFolder(checked)) continue;
+        if (const auto was = CloseOwnFolder(checked);
+            was && FirstTelling(QStringLiteral("closed:") + checked))
+            reports->append(QCoreApplication::translate(
+                                "THiveFile", "Other users could write in the settings folder "
+                                             "\"%1\" (mode %2). It is now yours alone (mode 0700).")
+                                .arg(QDir::toNativeSeparators(checked), ModeText(*was)));
+    }
     for (const auto& [checked, holdsFiles] : checks) {
         const QString why = FolderProblem(checked, holdsFiles);
         if (why.isEmpty()) continue;
@@ -289,8 +371,19 @@ bool THiveFile::Target(TTarget* target, QStringList* reports) const {
     return true;
 }
 
-THiveFile::THiveFile(QString folder, QString hiveName)
-    : folder_(std::move(folder)), hiveName_(std::move(hiveName)) {}
+THiveFile::THiveFile(QString folder, QString hiveName, QString ownTop)
+    : folder_(std::move(folder)), hiveName_(std::move(hiveName)), ownTop_(std::move(ownTop)) {}
+
+bool THiveFile::IsOwnFolder(const QString& folder) const {
+    if (ownTop_.isEmpty()) return false;
+    const QString top = QDir::cleanPath(ownTop_);
+    const QString own = QDir::cleanPath(folder_);
+    const QString checked = QDir::cleanPath(folder);
+    // The levels from the hive's folder up to the top one, no further.
+    if (own != top && !own.startsWith(top + QLatin1Char('/'))) return false;
+    return checked == top || (checked.startsWith(top + QLatin1Char('/')) &&
+                              (own == checked || own.startsWith(checked + QLatin1Char('/'))));
+}
 
 QString THiveFile::Path() const {
     return folder_ + QLatin1Char('/') + hiveName_ + QStringLiteral(".reg");

@@ -13,14 +13,19 @@
 // here is private to the user whatever the umask, and a folder that another
 // user owns or may write in (or the folder above it, unless the sticky bit
 // holds) is refused; the user is told once, naming it, and nothing is
-// changed. The temporary file has a new name each time and is made only if
-// nothing is there, without following a link; its permissions are the old
-// file's only when that file is the user's, less others' writes and any
-// set-id bit, else private. A hive file that is the user's own link to a
-// file of the user's is followed: the file it names is replaced, in its own
-// folder; any other link is refused and told. The lock is waited for at
-// most LockWaitMs; then the change fails, the user is told and the file is
-// left whole (a later try does not wait again while the lock stays taken).
+// changed. Another user may write where others may, or where the group may
+// and has a member besides the user: a user-private group's write right
+// (umask 002) is the user's own. The program's own folders (from ownTop
+// down to the hive's folder), found open to others, are closed to 0700
+// instead, and the user is told once. The temporary file has a new name
+// each time and is made only if nothing is there, without following a link;
+// its permissions are the old file's only when that file is the user's,
+// less others' writes and any set-id bit, else private. A hive file that is
+// the user's own link to a file of the user's is followed: the file it
+// names is replaced, in its own folder; any other link is refused and
+// told. The lock is waited for at most LockWaitMs; then the change fails,
+// the user is told and the file is left whole (a later try does not wait
+// again while the lock stays taken).
 //
 // A file that is not a hive (damaged, binary, wrong header, unreadable) is
 // never overwritten or deleted: it is moved aside as
@@ -39,7 +44,9 @@
 
 class THiveFile {
 public:
-    THiveFile(QString folder, QString hiveName);
+    // ownTop: the highest folder of the program's own, made by it, that
+    // holds the hive's folder (or is it); empty when none is.
+    THiveFile(QString folder, QString hiveName, QString ownTop = {});
 
     // The hive's file: <folder>/<hive name>.reg
     QString Path() const;
@@ -82,6 +89,9 @@ private:
     bool Target(TTarget* target, QStringList* reports) const;
     // Whether the folder may be written into (told once when not).
     bool SafeToWrite(const QString& folder, QStringList* reports) const;
+    // Whether the folder is one of the program's own levels (ownTop_ down
+    // to the hive's folder).
+    bool IsOwnFolder(const QString& folder) const;
     static QString UnsafeFolderText(const QString& folder, const QString& why);
     bool Store(const THive& hive, const TTarget& target);
     void RemoveLeftovers(const TTarget& target) const;
@@ -89,4 +99,5 @@ private:
 
     QString folder_;
     QString hiveName_;
+    QString ownTop_;
 };

@@ -62,18 +62,24 @@ QString HiveName(HKEY root) {
     }
 }
 
-TRegistry::TRegistry() : TRegistry(DefaultFolder()) {}
+TRegistry::TRegistry()
+    : TRegistry(DefaultFolder(), folderOverride.isEmpty() ? ProgramFolder() : QString()) {}
 
-TRegistry::TRegistry(QString folder) : folder_(std::move(folder)) {}
+TRegistry::TRegistry(QString folder, QString ownTop)
+    : folder_(std::move(folder)), ownTop_(std::move(ownTop)) {}
 
 TRegistry::~TRegistry() = default;
 
-QString TRegistry::DefaultFolder() {
-    if (!folderOverride.isEmpty()) return folderOverride;
+QString TRegistry::ProgramFolder() {
     QString config = qEnvironmentVariable("XDG_CONFIG_HOME");
     if (config.isEmpty() || !QDir::isAbsolutePath(config))
         config = QDir::homePath() + QStringLiteral("/.config");
-    return config + QStringLiteral("/Tesserin/registry");
+    return config + QStringLiteral("/Tesserin");
+}
+
+QString TRegistry::DefaultFolder() {
+    if (!folderOverride.isEmpty()) return folderOverride;
+    return ProgramFolder() + QStringLiteral("/registry");
 }
 
 void TRegistry::SetRootKey(HKEY root) {
@@ -88,7 +94,7 @@ THiveFile* TRegistry::Hive() {
     if (!hive_) {
         const QString name = HiveName(rootKey_);
         if (name.isEmpty()) return nullptr;
-        hive_ = std::make_unique<THiveFile>(folder_, name);
+        hive_ = std::make_unique<THiveFile>(folder_, name, ownTop_);
     }
     return hive_.get();
 }

@@ -42,8 +42,11 @@ class TRegistry {
 public:
     // Works in the default folder (DefaultFolder()).
     TRegistry();
-    // Works in the given folder, created when the first key is.
-    explicit TRegistry(QString folder);
+    // Works in the given folder, created when the first key is. ownTop: the
+    // highest of the program's own folders holding it (made by it, named
+    // for it), which are closed to others should an earlier version have
+    // left them open; empty for a folder of someone else's choosing.
+    explicit TRegistry(QString folder, QString ownTop = {});
     virtual ~TRegistry();
     TRegistry(const TRegistry&) = delete;
     TRegistry& operator=(const TRegistry&) = delete;
@@ -51,6 +54,9 @@ public:
     // Tesserin/registry under $XDG_CONFIG_HOME (when set to an absolute path),
     // else under ~/.config; or the folder SetDefaultFolder installed.
     static QString DefaultFolder();
+    // Tesserin under $XDG_CONFIG_HOME or ~/.config: the program's own
+    // folder, above its registry folder.
+    static QString ProgramFolder();
     // Makes registry objects created from now on work in another folder
     // (tests give each run a temporary one); empty restores the default.
     // Returns the folder installed before.
@@ -128,4 +134,5 @@ private:
     bool keyOpen_ = false;
     QString currentPath_;
     std::unique_ptr<THiveFile> hive_;
+    QString ownTop_;
 };

@@ -172,9 +172,10 @@ public:
             if (Read() == TOutcome::Waiting) return;
             notifier_->setEnabled(false);
         });
-        // A peer that says nothing, or whose answer does not come, is
-        // dropped after a while.
+        // A peer that says nothing is dropped after a while; one whose
+        // request is under way, once the start has stopped waiting for it.
         QTimer::singleShot(AnswerMs, this, [this] {
+            if (handed_) return;
             notifier_->setEnabled(false);
             deleteLater();
         });
@@ -221,6 +222,8 @@ private:
             return TOutcome::Done;
         }
         QPointer<TPeer> self(this);
+        handed_ = true;
+        QTimer::singleShot(TSingleInstance::WaitMs, this, [this] { deleteLater(); });
         handle_(*request, [self](const QString& error) {
             return self && self->Send(error.isEmpty() ? OkAnswer() : ErrorAnswer(error));
         });
@@ -238,6 +241,8 @@ private:
 
     int fd_;
     QByteArray said_;
+    // The request is handed to the program, which answers when it is done.
+    bool handed_ = false;
     QSocketNotifier* notifier_ = nullptr;
     Handle handle_;
     std::function<void()> gone_;
@@ -333,8 +338,9 @@ TSingleInstance::TClaim TSingleInstance::Claim(int waitMs) {
         case TLock::Busy:
             break;
         }
-        if (AskRunningInstance(EncodeRequest({}),
-                               std::min(AnswerMs, std::max(RemainingMs(deadline), 100)),
+        const int tryMs = std::min(AnswerMs, std::max(RemainingMs(deadline), 100));
+        if (AskRunningInstance(EncodeRequest({}), tryMs,
+                               Clock::now() + std::chrono::milliseconds(tryMs),
                                nullptr) == TAsked::Done)
             return TClaim::Handed;
         // The holder is starting and does not listen yet, or it is ending
@@ -391,8 +397,11 @@ TSingleInstance::TLock TSingleInstance::TryLock() {
 }
 
 TSingleInstance::TAsked TSingleInstance::AskRunningInstance(const QByteArray& request,
-                                                            int timeoutMs, QString* error) const {
+                                                            int timeoutMs,
+                                                            Clock::time_point answerDeadline,
+                                                            QString* error, bool* said) const {
     const auto deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
+    if (said) *said = false;
     sockaddr_un address;
     if (!SocketAddress(QFile::encodeName(SocketPath()), address)) return TAsked::NoAnswer;
     // Not blocking: a stopped instance's full listen queue makes connect
@@ -410,7 +419,12 @@ TSingleInstance::TAsked TSingleInstance::AskRunningInstance(const QByteArray& re
                     socketError == 0;
     }
     QByteArray line;
-    if (connected && WriteAll(fd, request, deadline)) line = ReadLine(fd, deadline);
+    if (connected && WriteAll(fd, request, deadline)) {
+        // Said: the instance does it however long it takes, and answers
+        // once; asking again would do it twice.
+        if (said) *said = true;
+        line = ReadLine(fd, std::max(deadline, answerDeadline));
+    }
     ::close(fd);
     if (!line.endsWith('\n')) return TAsked::NoAnswer;
     line.chop(1);
@@ -434,6 +448,7 @@ TSingleInstance::TAsked TSingleInstance::Ask(const TInstanceRequest& request, in
     }
     const QByteArray line = EncodeRequest(request);
     const auto deadline = Clock::now() + std::chrono::milliseconds(waitMs);
+    bool timedOut = false;
     for (;;) {
         switch (TryLock()) {
         case TLock::Taken:
@@ -447,14 +462,19 @@ TSingleInstance::TAsked TSingleInstance::Ask(const TInstanceRequest& request, in
             return TAsked::NoAnswer;
         case TLock::Busy: {
             QString error;
-            const TAsked asked = AskRunningInstance(
-                line, std::min(AnswerMs, std::max(RemainingMs(deadline), 100)), &error);
+            bool said = false;
+            const TAsked asked =
+                AskRunningInstance(line, std::min(AnswerMs, std::max(RemainingMs(deadline), 100)),
+                                   deadline, &error, &said);
             if (asked == TAsked::Refused) problem_ = error;
             if (asked != TAsked::NoAnswer) return asked;
+            // Said, and not answered in all the time there is: never said
+            // again (only a peer that went away unanswering is asked anew).
+            if (said && RemainingMs(deadline) < 100) timedOut = true;
             break;
         }
         }
-        if (Clock::now() >= deadline) {
+        if (timedOut || Clock::now() >= deadline) {
             problem_ = QCoreApplication::translate("TSingleInstance",
                                                    "Tesserin did not answer within %1 seconds")
                            .arg(waitMs / 1000.0);

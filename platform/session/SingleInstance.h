@@ -25,6 +25,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTimer>
+#include <chrono>
 #include <functional>
 
 class QSocketNotifier;
@@ -44,10 +45,15 @@ public:
     explicit TSingleInstance(QString folder, QObject* parent = nullptr);
     ~TSingleInstance() override;
 
+    // How long a later start waits for the running instance in all: to
+    // connect, to be heard and for the answer. The running instance keeps a
+    // request's connection as long, for an answer that takes its time.
+    static constexpr int WaitMs = 10000;
+
     // Becomes the one instance, or hands the start to the running one. While
     // the holder of the lock is still starting (not yet listening), asks
     // again until waitMs have passed. Needs no QCoreApplication.
-    TClaim Claim(int waitMs = 10000);
+    TClaim Claim(int waitMs = WaitMs);
 
     // Takes activation requests from later starts and runs OnActivate for
     // each; as early as the application object exists, so that no later
@@ -71,7 +77,7 @@ public:
     // NoAnswer (Problem says why). Starting: an instance is on its way, so
     // a free lock or a silent socket is waited on until waitMs have passed.
     enum class TAsked { Done, Refused, NotRunning, NoAnswer };
-    TAsked Ask(const TInstanceRequest& request, int waitMs = 10000, bool starting = false);
+    TAsked Ask(const TInstanceRequest& request, int waitMs = WaitMs, bool starting = false);
 
     // $XDG_RUNTIME_DIR/tesserin when the runtime folder is an absolute path
     // to a folder of the user's that others cannot write; else tesserin-<uid>
@@ -89,7 +95,12 @@ public:
 private:
     enum class TLock { Taken, Busy, Unusable };
     TLock TryLock();
-    TAsked AskRunningInstance(const QByteArray& request, int timeoutMs, QString* error) const;
+    // Connects and says the request within timeoutMs; once it is said, the
+    // answer is waited for until answerDeadline (a copy may take the
+    // clipboard seconds), and *said tells that the instance has it.
+    TAsked AskRunningInstance(const QByteArray& request, int timeoutMs,
+                              std::chrono::steady_clock::time_point answerDeadline, QString* error,
+                              bool* said = nullptr) const;
     void Serve();
     void Handle(const TInstanceRequest& request, Answer answer);
     void PeerGone();

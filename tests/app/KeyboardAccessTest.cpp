@@ -6,6 +6,7 @@
 
 #include "app/KeyboardAccess.h"
 #include "platform/controls/Controls.h"
+#include "platform/controls/Desktop.h"
 #include "platform/runtime/FormatDateTime.h"
 #include "support/EventLoop.h"
 
@@ -211,4 +212,36 @@ TEST_F(ProgramTest, OptionsDialogOpensOnTheChosenFormatAndTakesArrowsEnterAndEsc
     EXPECT_EQ(result, mrOk);
     EXPECT_EQ(main->FirstDayOfWeek, 1);
     EXPECT_TRUE(main->WeekNumbers);
+}
+
+// The calendar shown in the middle (a start with no tray host) is centred
+// until it is hidden, whichever way: the next show is at its placement
+// (before: hidden with OK or Esc, it came back centred every time, and only
+// a click of the icon ended that).
+TEST_F(ProgramTest, HidingTheCentredCalendarEndsItsCentring) {
+    const struct {
+        const char* way;
+        void (*hide)(TMainForm&);
+    } cases[] = {
+        {"OK", [](TMainForm& m) { m.BtnToIcon->click(); }},
+        {"Esc", [](TMainForm& m) { QTest::keyClick(m.Calendar, Qt::Key_Escape); }},
+        {"the icon", [](TMainForm& m) { m.TrayIconClick(nullptr); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.way);
+        Start();
+        main->Location = locTopLeft;
+        main->ShowCentred();
+        ASSERT_TRUE(main->Visible());
+        const QSize size(main->Width(), main->Height());
+        const QRect screen(0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN));
+        EXPECT_EQ(main->Left(), (screen.width() - size.width()) / 2);
+        Activate(main);
+        c.hide(*main);
+        ASSERT_FALSE(main->Visible());
+        main->TrayIconClick(nullptr);
+        ASSERT_TRUE(main->Visible());
+        EXPECT_EQ(QPoint(main->Left(), main->Top()), QPoint(10, 10));
+        Stop();
+    }
 }

@@ -69,7 +69,8 @@ TEST_F(ProgramTest, ExitWithNothingChangedStoresTheDefaultsAndTheNextRunLoadsThe
     auto store = Store();
     EXPECT_EQ(store->ReadString(QStringLiteral("CUSTOM")), QString());
     EXPECT_EQ(store->ReadInteger(QStringLiteral("Date Format")), 2);
-    EXPECT_EQ(store->ReadInteger(QStringLiteral("Location")), 4);
+    // No place chosen: none stored, the next run works out its corner anew.
+    EXPECT_FALSE(store->ValueExists(QStringLiteral("Location")));
     EXPECT_EQ(store->ReadInteger(QStringLiteral("Reshuffle")), 1);
 
     Stop();
@@ -119,6 +120,12 @@ TEST_F(ProgramTest, CustomCodeWithoutACustomValueCopiesTheShortDateAndLongTime) 
     EXPECT_TRUE(main->UseCustomDate);
     EXPECT_EQ(main->CopyFormat, QString());
     main->ItemCopyClick(nullptr);
+    EXPECT_EQ(Clipboard(), Format("c", clock.Now()));
+    // The menu's custom item copies the custom format, empty as it is, and
+    // not the copy format, whatever that is.
+    main->CopyFormat = QStringLiteral("yyyy");
+    SetClipboard(QStringLiteral("before"));
+    main->ItemDateCustomClick(nullptr);
     EXPECT_EQ(Clipboard(), Format("c", clock.Now()));
 }
 
@@ -322,6 +329,27 @@ TEST_F(ProgramTest, StartupReshuffleRunsAtTheFirstTickThatFindsItOn) {
     shell.Clear();
     main->Timer->Tick();
     EXPECT_EQ(shell.Operations(), (std::vector<DWORD>{NIM_MODIFY, NIM_MODIFY}));
+}
+
+// The stored setting is on when greater than 0, as the options dialog
+// keeps a value other than 1 it did not touch: 2 re-shuffles too.
+TEST_F(ProgramTest, TheStartupReshuffleRunsForEveryPositiveSetting) {
+    const struct {
+        int stored;
+        bool reshuffles;
+    } cases[] = {{1, true}, {2, true}, {0, false}, {-1, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        Store()->WriteInteger(QStringLiteral("Reshuffle"), c.stored);
+        Start();
+        shell.Clear();
+        main->Timer->Tick();
+        const std::vector<DWORD> reshuffled{NIM_DELETE, NIM_ADD, NIM_MODIFY, NIM_MODIFY};
+        const std::vector<DWORD> refreshed{NIM_MODIFY, NIM_MODIFY};
+        EXPECT_EQ(shell.Operations(), c.reshuffles ? reshuffled : refreshed);
+        EXPECT_EQ(main->StartupReshufflePending, !c.reshuffles);
+        Stop();
+    }
 }
 
 // A tray host that draws the menu itself loses it when the icon goes: the
@@ -564,7 +592,7 @@ TEST_F(ProgramTest, DoubleClickOnTheIconCopiesNow) {
 // The placement table on a 1280 x 800 screen for a 204 x 181 window; the
 // centre truncates an odd half toward zero.
 TEST(PlacementTest, EachCodePlacesTheWindowItsWayAndOtherCodesPlaceNothing) {
-    const QSize screen(1280, 800);
+    const QRect screen(0, 0, 1280, 800);
     const QSize window(204, 181);
     const struct {
         int location;
@@ -576,7 +604,7 @@ TEST(PlacementTest, EachCodePlacesTheWindowItsWayAndOtherCodesPlaceNothing) {
         {5, true, QPoint(538, 309)}, {0, true, std::nullopt},      {6, true, std::nullopt},
         {-1, true, std::nullopt},    {9, false, std::nullopt},
     };
-    const QRect whole(QPoint(0, 0), screen);
+    const QRect whole = screen;
     for (const auto& c : cases) {
         EXPECT_EQ(PlacementOf(c.location, screen, whole, window, c.smallFonts), c.at)
             << c.location << " " << c.smallFonts;
@@ -585,7 +613,7 @@ TEST(PlacementTest, EachCodePlacesTheWindowItsWayAndOtherCodesPlaceNothing) {
             << c.location << " " << c.smallFonts;
     }
     // A window larger than the screen: the halves go negative, still toward zero.
-    EXPECT_EQ(PlacementOf(5, QSize(100, 100), QRect(0, 0, 100, 100), QSize(203, 181), true),
+    EXPECT_EQ(PlacementOf(5, QRect(0, 0, 100, 100), QRect(0, 0, 100, 100), QSize(203, 181), true),
               QPoint(-51, -40));
 }
 
@@ -593,7 +621,7 @@ TEST(PlacementTest, EachCodePlacesTheWindowItsWayAndOtherCodesPlaceNothing) {
 // area with the same margin on each side: a panel at the top no longer hides
 // a top corner, and one at the bottom (or a dock at a side) covers no corner.
 TEST(PlacementTest, PanelsKeepEveryPlacementInsideTheWorkArea) {
-    const QSize screen(1280, 800);
+    const QRect screen(0, 0, 1280, 800);
     const QSize window(204, 181);
     const struct {
         const char* desktop;
@@ -624,7 +652,7 @@ TEST(PlacementTest, PanelsKeepEveryPlacementInsideTheWorkArea) {
 // Until the user chooses a placement, the window opens in the corner nearest
 // the panel that holds the tray.
 TEST(PlacementTest, TheDefaultCornerIsTheOneNearestThePanel) {
-    const QSize screen(1280, 800);
+    const QRect screen(0, 0, 1280, 800);
     const struct {
         const char* desktop;
         QRect workArea;
@@ -641,4 +669,56 @@ TEST(PlacementTest, TheDefaultCornerIsTheOneNearestThePanel) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(DefaultLocation(screen, c.workArea), c.location) << c.desktop;
+}
+
+// With a second monitor left of or above the primary screen, the primary
+// one does not start at 0, 0: the placements, the bare screen's room for a
+// taskbar and the corner nearest the panel are worked out where it is on
+// the desktop (before: from its size alone, a bare primary screen at
+// x = 1920 was taken for one with panels, its bottom corners 10 pixels from
+// the edge instead of 48, and the corner nearest a panel came out wrong).
+TEST(PlacementTest, APrimaryScreenAnywhereOnTheDesktopIsPlacedWhereItIs) {
+    const QSize window(204, 181);
+    const struct {
+        const char* desktop;
+        QRect screen;
+        QRect workArea; // the primary screen's
+        int defaultCorner;
+        QPoint topLeft, bottomRight, centre;
+    } cases[] = {
+        {"a monitor at the left, bare", QRect(1920, 0, 1280, 800), QRect(1920, 0, 1280, 800), 4,
+         QPoint(1930, 10), QPoint(2986, 571), QPoint(2458, 309)},
+        {"a monitor at the left, the panel on it", QRect(1920, 0, 1280, 800),
+         QRect(1920, 0, 1280, 800), 4, QPoint(1930, 10), QPoint(2986, 571), QPoint(2458, 309)},
+        {"a monitor at the left, a panel at the top", QRect(1920, 0, 1280, 800),
+         QRect(1920, 28, 1280, 772), 2, QPoint(1930, 38), QPoint(2986, 609), QPoint(2458, 323)},
+        {"a monitor at the left, a taskbar", QRect(1920, 0, 1280, 800), QRect(1920, 0, 1280, 764),
+         4, QPoint(1930, 10), QPoint(2986, 573), QPoint(2458, 291)},
+        {"a monitor at the left, a dock at the left", QRect(1920, 0, 1280, 800),
+         QRect(1984, 0, 1216, 800), 3, QPoint(1994, 10), QPoint(2986, 609), QPoint(2490, 309)},
+        {"a monitor above, bare", QRect(0, 1080, 1280, 800), QRect(0, 1080, 1280, 800), 4,
+         QPoint(10, 1090), QPoint(1066, 1651), QPoint(538, 1389)},
+        {"a monitor above, a panel at the top", QRect(0, 1080, 1280, 800),
+         QRect(0, 1108, 1280, 772), 2, QPoint(10, 1118), QPoint(1066, 1689), QPoint(538, 1403)},
+        {"a taller monitor at the left, lower", QRect(2560, 360, 1920, 1080),
+         QRect(2560, 360, 1920, 1040), 4, QPoint(2570, 370), QPoint(4266, 1209), QPoint(3418, 789)},
+        {"a monitor at the right, bare", QRect(0, 0, 1280, 800), QRect(0, 0, 1280, 800), 4,
+         QPoint(10, 10), QPoint(1066, 571), QPoint(538, 309)},
+        {"a monitor below, a panel at the top", QRect(0, 0, 1920, 1080), QRect(0, 32, 1920, 1048),
+         2, QPoint(10, 42), QPoint(1706, 889), QPoint(858, 465)},
+        {"a monitor right and above, left of the origin", QRect(-1280, 200, 1280, 800),
+         QRect(-1280, 200, 1280, 764), 4, QPoint(-1270, 210), QPoint(-214, 773), QPoint(-742, 491)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.desktop);
+        EXPECT_EQ(DefaultLocation(c.screen, c.workArea), c.defaultCorner);
+        EXPECT_EQ(PlacementOf(locTopLeft, c.screen, c.workArea, window, false), c.topLeft);
+        EXPECT_EQ(PlacementOf(locBottomRight, c.screen, c.workArea, window, false), c.bottomRight);
+        EXPECT_EQ(PlacementOf(locCenter, c.screen, c.workArea, window, false), c.centre);
+        for (int location = locTopLeft; location <= locCenter; ++location) {
+            const auto at = PlacementOf(location, c.screen, c.workArea, window, false);
+            ASSERT_TRUE(at.has_value());
+            EXPECT_TRUE(c.screen.contains(QRect(*at, window))) << location;
+        }
+    }
 }

@@ -9,6 +9,7 @@
 #include "platform/runtime/FormatDateTime.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QFile>
 #include <QKeyEvent>
 #include <QLocale>
 #include <QTextBlock>
@@ -154,6 +155,60 @@ TEST_F(ProgramTest, ConfirmAppliesPlacementFormatAndReshuffle) {
     main->TrayIconClick(nullptr);
     EXPECT_EQ(main->Left(), 10);
     EXPECT_EQ(main->Top(), 10);
+}
+
+// The corner the dialog shows before a place is chosen is the one nearest
+// the panel: OK with it untouched chooses nothing, and exit stores no
+// placement; a click on a corner, even the one shown, or another corner
+// checked, is a choice, stored and kept.
+TEST_F(ProgramTest, OnlyAPickedCornerIsAChosenPlace) {
+    const struct {
+        const char* name;
+        void (*pick)(TOptionsForm&);
+        std::optional<int> stored;
+    } cases[] = {
+        {"untouched", [](TOptionsForm&) {}, std::nullopt},
+        {"the shown corner clicked", [](TOptionsForm& d) { d.RadioBottomRight->click(); }, 4},
+        {"another corner clicked", [](TOptionsForm& d) { d.RadioTopLeft->click(); }, 1},
+        {"another corner checked", [](TOptionsForm& d) { d.RadioCenter->SetChecked(true); }, 5},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Start();
+        ASSERT_FALSE(main->LocationChosen);
+        RunOptions([&](TOptionsForm& dialog) {
+            c.pick(dialog);
+            dialog.BtnOK->click();
+        });
+        EXPECT_EQ(main->LocationChosen, c.stored.has_value());
+        EXPECT_EQ(main->Location, c.stored.value_or(4));
+        main->ItemExitClick(nullptr);
+        Stop();
+        auto store = Store();
+        EXPECT_EQ(store->ValueExists(QStringLiteral("Location")), c.stored.has_value());
+        if (c.stored) {
+            EXPECT_EQ(store->ReadInteger(QStringLiteral("Location")), *c.stored);
+        }
+        QFile::remove(store->Registry().Folder() + "/" + HiveName(HKEY_LOCAL_MACHINE) + ".reg");
+    }
+}
+
+// Before the first show the window is parked off-screen: a confirm, even one
+// that widens it with the week numbers, leaves it parked and unplaced, and
+// the first show places it.
+TEST_F(ProgramTest, ConfirmWhileParkedLeavesTheWindowParked) {
+    Start();
+    RunOptions([](TOptionsForm& dialog) {
+        dialog.RadioTopLeft->click();
+        dialog.CheckWeekNumbers->SetChecked(true);
+        dialog.BtnOK->click();
+    });
+    EXPECT_TRUE(main->Parked);
+    EXPECT_FALSE(main->Visible());
+    EXPECT_EQ(QPoint(main->Left(), main->Top()), QPoint(-350, -350));
+    main->TrayIconClick(nullptr);
+    EXPECT_FALSE(main->Parked);
+    EXPECT_EQ(QPoint(main->Left(), main->Top()), QPoint(10, 10));
 }
 
 TEST_F(ProgramTest, ConfirmingTheCustomFormatTakesTheTypedText) {

@@ -195,6 +195,85 @@ def check_copy(desk, args):
     require(median < 5000, "a copy took %.0f ms" % median)
 
 
+def check_overlapping_copies(desk, args):
+    """Copies asked for together, each on a connection of its own said before
+    the instance has made the first (on X11 a copy waits for a fresh server
+    time), are each answered "ok" and the last one's text is left on the
+    clipboard (before: a copy asked for while another waited dropped the
+    other's answer, and its command timed out reporting failure)."""
+    import socket as sockets
+    prog, _ = start_docked(desk, args)
+    path = os.path.join(desk.env()["XDG_RUNTIME_DIR"], "tesserin", "instance.socket")
+    asked = [(b"copy today 1\n", "3/5/24"), (b"copy today 3\n", "Tuesday, March 5, 2024"),
+             (b"copy today 4\n", "03/05/24"), (b"copy today 2\n", "March 5, 2024")]
+    for round_ in range(5):
+        desk.set_clipboard("before %d" % round_)
+        lines = []
+        for request, _ in asked:
+            s = sockets.socket(sockets.AF_UNIX, sockets.SOCK_STREAM)
+            s.settimeout(8)
+            s.connect(path)
+            lines.append(s)
+        for s, (request, _) in zip(lines, asked):
+            s.sendall(request)
+        answers = []
+        for s in lines:
+            answer = b""
+            try:
+                while not answer.endswith(b"\n"):
+                    chunk = s.recv(4096)
+                    if not chunk:
+                        break
+                    answer += chunk
+            except sockets.timeout:
+                pass
+            s.close()
+            answers.append(answer)
+        require(answers == [b"ok\n"] * len(asked), "round %d: answered %r" % (round_, answers))
+        got = desk.read_clipboard()
+        require(got == asked[-1][1], "round %d: the clipboard holds %r" % (round_, got))
+    require(prog.running(), "the instance ended")
+
+
+def check_copy_after_another_claim(desk, args):
+    """A copy asked for on the socket while another program's claim of the
+    clipboard is still unheard by the instance is made: each round the
+    instance is held still (SIGSTOP) while another program (xclip) copies
+    and a copy is asked for; let go, it may read the request before the
+    event that tells of the other claim, and its own claim must then carry a
+    fresh server time, not that of the last X event it handled, which the
+    server turns down as older than the other program's."""
+    import socket as sockets
+    prog, _ = start_docked(desk, args)
+    path = os.path.join(desk.env()["XDG_RUNTIME_DIR"], "tesserin", "instance.socket")
+    for round_ in range(8):
+        other = "another program's text %d" % round_
+        prog.signal(signal.SIGSTOP)
+        try:
+            time.sleep(0.05)  # the server's clock past the instance's last event
+            desk.set_clipboard(other)
+            s = sockets.socket(sockets.AF_UNIX, sockets.SOCK_STREAM)
+            s.settimeout(8)
+            s.connect(path)
+            s.sendall(b"copy today 1\n")
+        finally:
+            prog.signal(signal.SIGCONT)
+        answer = b""
+        try:
+            while not answer.endswith(b"\n"):
+                chunk = s.recv(4096)
+                if not chunk:
+                    break
+                answer += chunk
+        except sockets.timeout:
+            pass
+        s.close()
+        require(answer == b"ok\n", "round %d: answered %r" % (round_, answer))
+        got = desk.read_clipboard()
+        require(got == "3/5/24", "round %d: the clipboard holds %r" % (round_, got))
+    require(prog.running(), "the instance ended")
+
+
 def check_copy_starts_instance(desk, args):
     """With no instance, --copy starts one, which docks, copies, and stays."""
     # On the real clock: the instance this command starts stays, and the
@@ -241,8 +320,10 @@ def check_show_and_quit(desk, args):
     require(status == 0, "the instance ended with %r" % status)
     with open(hive, encoding="utf-8") as f:
         text = f.read()
-    for name in ("CUSTOM", "Location", "Reshuffle", "Date Format"):
+    for name in ("CUSTOM", "Reshuffle", "Date Format"):
         require('"%s"=' % name in text, "%s was not saved: %r" % (name, text))
+    # No place was chosen: the corner stays the one nearest the panel.
+    require('"Location"=' not in text, "a placement was saved: %r" % text)
 
 
 def check_malformed_requests(desk, args):

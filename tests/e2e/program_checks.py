@@ -197,11 +197,11 @@ def read_hive(desk):
 
 
 def stored(desk):
-    """The four settings as the program stored them: CUSTOM as text, the
-    others as numbers."""
+    """The settings as the program stored them: CUSTOM as text, the others
+    as numbers (Location only once a place is chosen)."""
     values = read_hive(desk)
-    require(set(values) >= {"CUSTOM", "Location", "Reshuffle", "Date Format"},
-            "the hive holds %r, not the four values" % values)
+    require(set(values) >= {"CUSTOM", "Reshuffle", "Date Format"},
+            "the hive holds %r, not the values" % values)
     result = {}
     for name, value in values.items():
         match = re.match(r'^dword:([0-9a-fA-F]{8})$', value)
@@ -577,15 +577,43 @@ def check_options(desk, args):
     require(text == "March 5, 2024", "m/d/yy then Down and Enter copied %r" % text)
 
 
+def check_right_click_after_double_click(desk, args):
+    """A right click just after a double-click opens the menu, and the menu
+    stays. The double-click's first click shows the calendar, which takes
+    the keyboard focus, and its second hides it; on X11 Qt tells of the
+    focus gone only some 100 ms later (waiting for a focus-in that may
+    follow), and a menu opened before then was closed by that report, the
+    program having no active window left (before: no menu in about one round
+    of five here, and now and then on a busy machine)."""
+    prog, icon = start_docked(desk, args)
+    for round_ in range(10):
+        desk.click(icon.center, "double")
+        desk.click(icon.center, "right")
+        try:
+            desk.wait_for_popup(WM_CLASS, timeout=3)
+            time.sleep(0.5)  # longer than the focus report's wait
+            menus = [w for w in desk.shown_windows(WM_CLASS) if desk.override_redirect(w)]
+        except CheckFailed:
+            menus = []
+        if not menus:
+            desk.screenshot("no-menu-%d" % round_)
+        require(menus, "round %d: no menu after the right click" % round_)
+        desk.key("Escape")
+        desk.wait_popup_closed(WM_CLASS)
+        time.sleep(0.6)  # past the double-click interval
+    require(prog.running(), "the program ended")
+
+
 def check_exit_menu(desk, args):
     """Exit from the tray menu ends the program with status 0, takes the icon
-    away and stores the four values (the defaults on a first run); the next
-    run copies in the stored format "mmmm d, yyyy"."""
+    away and stores the values (the defaults on a first run, no placement
+    while none is chosen); the next run copies in the stored format
+    "mmmm d, yyyy"."""
     prog, icon = start_docked(desk, args)
     choose(desk, icon, "exit")
     exits_cleanly(desk, prog)
     values = stored(desk)
-    require(values == {"CUSTOM": "", "Location": 4, "Reshuffle": 1, "Date Format": 2,
+    require(values == {"CUSTOM": "", "Reshuffle": 1, "Date Format": 2,
                        "First Day Of Week": 0, "Week Numbers": 0},
             "a first run stored %r" % values)
 

@@ -25,7 +25,7 @@ import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "harness"))
 from desktop import CheckFailed, run_checks, without_tray_host  # noqa: E402
-from tesserin import (DEFAULTS, ENV, HEADER, HIVE, KEY, WM_CLASS, copied, icon_picture,  # noqa: E402
+from tesserin import (DEFAULTS, ENV, FIRST_EXIT, HEADER, HIVE, KEY, WM_CLASS, copied, icon_picture,  # noqa: E402
                       read_settings, registry_folder, require, write_settings)
 from xfast import XConnection  # noqa: E402
 
@@ -91,7 +91,7 @@ def check_damaged_file(desk, args):
             with open(kept, "rb") as f:
                 require(f.read() == content, "%s: the file kept aside was changed" % name)
         end(desk, program)
-        require(read_settings(path) == DEFAULTS,
+        require(read_settings(path) == FIRST_EXIT,
                 "%s: saved at exit: %r" % (name, read_settings(path)))
         if content is None and os.geteuid() != 0:
             os.chmod(kept, 0o600)

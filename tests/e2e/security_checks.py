@@ -15,6 +15,7 @@ runs as that user, and the cases that need a second account are left out
 (without the prefix), or "all". Logs land in DIR/security_CHECK/.
 """
 
+import grp
 import os
 import pwd
 import re
@@ -35,6 +36,9 @@ SOURCE = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file_
 NOT_USED = '"%s" is not used for the instance lock: %s'
 # A later start's whole wait for an answer, and some room beside a busy suite.
 START_BOUND = 10 + 8
+# A folder of Tesserin's own closed: its path and the mode it had.
+CLOSED = ('Other users could write in the settings folder "%s" (mode %04o). It is now yours '
+          'alone (mode 0700).')
 
 
 class Users:
@@ -67,6 +71,9 @@ class Users:
     def __exit__(self, *exc):
         for name in self.made:
             subprocess.run(["userdel", "--force", name], capture_output=True)
+        # A group that had another member is kept by userdel.
+        for name in self.made:
+            subprocess.run(["groupdel", name], capture_output=True)
         return False
 
     def prefix(self, user):
@@ -246,12 +253,14 @@ def mode(path):
 
 def check_settings_folder(desk, args):
     """Under umask 000 the settings folders and file the program makes are
-    the user's alone (before: drwxrwxrwx). In such an open folder another
-    user plants the old temporary name as a link to a file of the victim's
-    and the settings file as a link to a 0666 file of their own: at the
-    victim's exit nothing is written through either (before: the victim's
-    file became -rw-rw-rw- and began with the settings' header); the exit
-    says, once, that the folder is not used and why."""
+    the user's alone (before: drwxrwxrwx). The program's folders left open
+    to all (as an older Tesserin made them) hold what another user planted:
+    the old temporary name as a link to a file of the victim's and the
+    settings file as a link to a 0666 file of their own. At the victim's
+    exit both folders are closed (0700), which it says once each, and
+    nothing is written through either link (before: the victim's file
+    became -rw-rw-rw- and began with the settings' header); the link to the
+    other user's file is refused, and said so once."""
     with Users(desk) as users:
         config = os.path.join(desk.root, "home", ".config")
         folder = registry_folder(desk)
@@ -293,9 +302,70 @@ def check_settings_folder(desk, args):
             require(f.read() == their_text and mode(theirs) == 0o666,
                     "the other user's file was written")
         said = log_text(program)
-        refusal = ('The settings are not stored in "%s": other users may write in it '
-                   '(mode 0777). Nothing in it was changed.' % folder)
-        require(said.count(refusal) == 1, "the exit said:\n%s" % said)
+        for made in (os.path.dirname(folder), folder):
+            require(mode(made) == 0o700, "%s was left with mode %04o" % (made, mode(made)))
+            closed = CLOSED % (made, 0o777)
+            require(said.count(closed) == 1, "the exit did not say once %r:\n%s" % (closed, said))
+        if users.attacker:
+            refusal = ('The settings file "%s" is not written: it is a link that belongs to '
+                       'another user. Nothing was changed.' % os.path.join(folder, HIVE))
+            require(said.count(refusal) == 1, "the exit said:\n%s" % said)
+
+
+def check_settings_group_umask(desk, args):
+    """Under umask 002 with the user-private group useradd makes, a 0775
+    ~/.config and ~/.config/Tesserin are the user's alone: the settings are
+    saved and both folders left as they are (before: "other users may write
+    in it (mode 0775)" and nothing saved, on every run). Once the group has
+    a second member, Tesserin's own folder is closed (0700) and said so,
+    and a shared ~/.config with no folder of Tesserin's in it is refused,
+    nothing made in it."""
+    if os.geteuid() != 0:
+        print("settings_group_umask: left out: needs root for the accounts and their group")
+        return
+    with Users(desk) as users:
+        config = os.path.join(desk.root, "home", ".config")
+        own = os.path.join(config, "Tesserin")
+        folder = registry_folder(desk)
+        users.folder(config, 0o775)
+        users.folder(own, 0o775)
+        program = users.start(args, log="umask-002", umask=0o002)
+        desk.find_docked_icon(WM_CLASS, timeout=15)
+        end_quietly(desk, program)
+        said = log_text(program)
+        require("not stored" not in said, "a private group's folder was refused:\n%s" % said)
+        require(os.path.exists(os.path.join(folder, HIVE)), "no settings were saved:\n%s" % said)
+        require(mode(config) == 0o775 and mode(own) == 0o775,
+                "the folders became %04o and %04o" % (mode(config), mode(own)))
+
+        group = grp.getgrgid(users.victim.pw_gid).gr_name
+        subprocess.run(["gpasswd", "--add", users.attacker.pw_name, group], check=True,
+                       capture_output=True)
+        program = users.start(args, log="shared-group", umask=0o002)
+        desk.find_docked_icon(WM_CLASS, timeout=15)
+        end_quietly(desk, program)
+        said = log_text(program)
+        require(said.count(CLOSED % (own, 0o775)) == 1, "the exit said:\n%s" % said)
+        require(mode(own) == 0o700, "%s has mode %04o" % (own, mode(own)))
+
+        shutil.rmtree(own)
+        program = users.start(args, log="shared-config", umask=0o002)
+        # With no settings file, the start's first write (the program's key)
+        # is refused: its messages come in boxes at start-up (the reason's
+        # text is checked by the unit tests), and the exit's failures are
+        # written to standard error.
+        desk.wait_until(lambda: dialogs(desk), 15, "the message about the shared folder")
+        for _ in range(3):  # the folder refused, then the key not made
+            if not dialogs(desk):
+                break
+            desk.key("Return")
+            time.sleep(0.5)
+        desk.wait_until(lambda: not dialogs(desk), 5, "the messages to close")
+        desk.find_docked_icon(WM_CLASS, timeout=15)
+        end_quietly(desk, program)
+        said = log_text(program)
+        require("Failed to create key" in said, "the exit said:\n%s" % said)
+        require(not os.path.exists(own), "%s was made in a shared folder" % own)
 
 
 def end_quietly(desk, program):

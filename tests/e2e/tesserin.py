@@ -21,6 +21,10 @@ KEY = r"HKEY_LOCAL_MACHINE\SOFTWARE\Quorvel\Tesserin\v1.0a"
 DEFAULTS = {"CUSTOM": '""', "Location": "dword:00000004", "Reshuffle": "dword:00000001",
             "Date Format": "dword:00000002", "First Day Of Week": "dword:00000000",
             "Week Numbers": "dword:00000000"}
+# What a first run stores at exit: the defaults, with no "Location", which
+# is stored only once a place is chosen (until then the window opens in the
+# corner nearest the panel, worked out at each start).
+FIRST_EXIT = {name: value for name, value in DEFAULTS.items() if name != "Location"}
 MORNING = "2024-03-05 09:15:00"          # a Tuesday
 # The C locale: every copied text is known in advance.
 ENV = {"LANG": "C", "LC_ALL": "C", "LANGUAGE": ""}

@@ -167,6 +167,25 @@ TEST(SchemePaletteTest, DarkDarkensALightDesktopAndKeepsADarkOne) {
     QPalette ownDark = DarkPalette();
     ownDark.setColor(QPalette::Window, Hex("#102030"));
     EXPECT_EQ(SchemePalette(TColorScheme::Dark, ownDark).color(QPalette::Window), Hex("#102030"));
+
+    // A dark desktop whose selection is faint behind white text, in either
+    // group alone, is mended where it is faint and left where it is not.
+    for (QPalette::ColorGroup faint : {QPalette::Active, QPalette::Inactive}) {
+        SCOPED_TRACE(faint);
+        QPalette desktop = DarkPalette();
+        desktop.setColor(faint, QPalette::Highlight, Hex("#7aa6f0"));
+        ASSERT_LT(ContrastRatio(Qt::white, Hex("#7aa6f0")), MinimumTextContrast);
+        const QPalette palette = SchemePalette(TColorScheme::Dark, desktop);
+        for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+            EXPECT_GE(ContrastRatio(palette.color(group, QPalette::HighlightedText),
+                                    palette.color(group, QPalette::Highlight)),
+                      MinimumTextContrast)
+                << group;
+        const QPalette::ColorGroup other =
+            faint == QPalette::Active ? QPalette::Inactive : QPalette::Active;
+        EXPECT_EQ(palette.color(other, QPalette::Highlight),
+                  DarkPalette().color(QPalette::Highlight));
+    }
 }
 
 TEST(SchemePaletteTest, LightOrNoPreferenceKeepsTheDesktopsMendingOnlyAFaintSelection) {
@@ -178,10 +197,13 @@ TEST(SchemePaletteTest, LightOrNoPreferenceKeepsTheDesktopsMendingOnlyAFaintSele
                  {QPalette::Window, QPalette::WindowText, QPalette::Base, QPalette::Text,
                   QPalette::Button, QPalette::ButtonText, QPalette::HighlightedText})
                 EXPECT_EQ(palette.color(role), desktop.color(role)) << style << " " << role;
-            EXPECT_GE(ContrastRatio(palette.color(QPalette::HighlightedText),
-                                    palette.color(QPalette::Highlight)),
-                      MinimumTextContrast)
-                << style;
+            // Measured in an inactive window too: a dialog over the calendar
+            // leaves the calendar's selection inactive.
+            for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+                EXPECT_GE(ContrastRatio(palette.color(group, QPalette::HighlightedText),
+                                        palette.color(group, QPalette::Highlight)),
+                          MinimumTextContrast)
+                    << style << " " << group;
         }
     }
     // The classic navy selection is left alone; Fusion's light blue is not.

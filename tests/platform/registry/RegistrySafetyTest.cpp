@@ -111,31 +111,50 @@ TEST_F(RegistrySafety, FoldersAndFilesArePrivateWhateverTheUmask) {
 TEST_F(RegistrySafety, FoldersOthersMayWriteOrOwnAreRefusedAndToldOnce) {
     struct Case {
         const char* name;
-        bool top;        // the folder above the registry folder, else that folder
-        mode_t mode;     // its mode
-        bool foreign;    // given to another user (as root only)
-        const char* why; // in the report; null when the folder is fine
+        bool top;         // the folder above the registry folder, else that folder
+        mode_t mode;      // its mode
+        bool foreign;     // given to another user (as root only)
+        bool sharedGroup; // given a group with another member (as root only)
+        const char* why;  // in the report; null when the folder is fine
     };
+    // As root the folders' group is root's, whose only member is root: a
+    // user-private group, as useradd makes for every account.
     const Case cases[] = {
-        {"writable by all", false, 0777, false, "other users may write in it (mode 0777)"},
-        {"writable by the group", false, 0770, false, "other users may write in it (mode 0770)"},
-        {"another user's", false, 0700, true, "it belongs to another user (user id 65534)"},
-        {"the folder above writable by all", true, 0777, false,
+        {"writable by all", false, 0777, false, false, "other users may write in it (mode 0777)"},
+        {"writable by others only", false, 0703, false, false,
+         "other users may write in it (mode 0703)"},
+        {"writable by others, not the group", false, 0757, false, false,
+         "other users may write in it (mode 0757)"},
+        {"writable by a shared group", false, 0770, false, true,
+         "other users may write in it (mode 0770)"},
+        {"writable by the user's private group", false, 0775, false, false, nullptr},
+        {"another user's", false, 0700, true, false, "it belongs to another user (user id 65534)"},
+        {"the folder above writable by all", true, 0777, false, false,
          "other users may write in it (mode 0777)"},
-        {"the folder above another user's", true, 0755, true,
+        {"the folder above writable by others only", true, 0703, false, false,
+         "other users may write in it (mode 0703)"},
+        {"the folder above writable by a shared group", true, 0775, false, true,
+         "other users may write in it (mode 0775)"},
+        {"the folder above writable by the user's private group", true, 0775, false, false,
+         nullptr},
+        {"the folder above another user's", true, 0755, true, false,
          "it belongs to another user (user id 65534)"},
-        {"the folder above shared like /tmp", true, 01777, false, nullptr},
-        {"readable by all", false, 0755, false, nullptr},
+        {"the folder above shared like /tmp", true, 01777, false, false, nullptr},
+        {"readable by all", false, 0755, false, false, nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        if (c.foreign && !Root()) continue; // only root gives folders away
+        // Only root gives folders away, and knows the group of root alone.
+        if ((c.foreign || c.sharedGroup || (c.mode & S_IWGRP)) && !Root()) continue;
         const QString base = temp.path() + "/" + c.name;
         const QString at = base + "/Tesserin/registry";
         Write(at, 1);
         const QString changed = c.top ? base + "/Tesserin" : at;
         if (c.foreign) {
             ASSERT_EQ(::chown(Native(changed).constData(), Nobody, Nobody), 0);
+        }
+        if (c.sharedGroup) { // nogroup: the primary group of nobody
+            ASSERT_EQ(::chown(Native(changed).constData(), -1, Nobody), 0);
         }
         ASSERT_EQ(::chmod(Native(changed).constData(), c.mode), 0);
         const auto before = Contents(at);
@@ -145,6 +164,7 @@ TEST_F(RegistrySafety, FoldersOthersMayWriteOrOwnAreRefusedAndToldOnce) {
             Write(at, 2);
             EXPECT_EQ(Read(at), 2);
             EXPECT_EQ(capture.Texts(), QStringList());
+            EXPECT_EQ(ModeOf(changed), c.mode);
             continue;
         }
         TRegistry r(at);
@@ -159,6 +179,7 @@ TEST_F(RegistrySafety, FoldersOthersMayWriteOrOwnAreRefusedAndToldOnce) {
                       .arg(changed, c.why));
         EXPECT_EQ(Contents(at), before);
         EXPECT_EQ(Read(at), 1);
+        EXPECT_EQ(ModeOf(changed), c.mode);
     }
 
     // Nor is a folder made inside one that others may write.
@@ -172,6 +193,85 @@ TEST_F(RegistrySafety, FoldersOthersMayWriteOrOwnAreRefusedAndToldOnce) {
                                   "in it (mode 0777). Nothing in it was changed.")
                               .arg(open)));
     EXPECT_EQ(Contents(open), (QMap<QString, QByteArray>()));
+}
+
+// The program's own folders (its folder and the registry folder in it), as
+// an earlier version made them with the umask's mode, are closed to others
+// and the user is told once; a folder above them, or one of another user's,
+// is refused as any other.
+TEST_F(RegistrySafety, TheProgramsOwnFoldersOpenToOthersAreClosed) {
+    const struct {
+        const char* name;
+        mode_t top;      // the program's folder
+        mode_t registry; // the registry folder in it
+        bool sharedGroup;
+    } cases[] = {
+        {"both open to all", 0777, 0777, false},
+        {"the program's folder open to others only", 0703, 0700, false},
+        {"the registry folder shared with a group", 0755, 0770, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.sharedGroup && !Root()) continue;
+        const QString base = temp.path() + "/" + c.name;
+        const QString own = base + "/Tesserin";
+        const QString at = own + "/registry";
+        Write(at, 1);
+        for (const auto& [path, mode] : {std::pair(own, c.top), std::pair(at, c.registry)}) {
+            if (c.sharedGroup) {
+                ASSERT_EQ(::chown(Native(path).constData(), -1, Nobody), 0);
+            }
+            ASSERT_EQ(::chmod(Native(path).constData(), mode), 0);
+        }
+        QStringList told;
+        for (const auto& [path, mode] : {std::pair(own, c.top), std::pair(at, c.registry)})
+            if (mode != 0700 && mode != 0755)
+                told << QString("Other users could write in the settings folder \"%1\" (mode "
+                                "%2). It is now yours alone (mode 0700).")
+                            .arg(path)
+                            .arg(mode, 4, 8, QChar('0'));
+        TErrorCapture capture;
+        for (int value = 2; value <= 3; ++value) {
+            TRegistry r(at, own);
+            ASSERT_TRUE(r.OpenKey("Software\\Quorvel", true));
+            r.WriteInteger("Location", value);
+        }
+        EXPECT_EQ(capture.Texts(), told);
+        EXPECT_EQ(Read(at), 3);
+        EXPECT_EQ(ModeOf(own), c.top == 0755 ? 0755u : 0700u);
+        EXPECT_EQ(ModeOf(at), 0700u);
+    }
+
+    // Above the program's folder: not the program's to close.
+    const QString open = temp.path() + "/open";
+    ASSERT_TRUE(QDir().mkpath(open));
+    ASSERT_EQ(::chmod(Native(open).constData(), 0777), 0);
+    {
+        TErrorCapture capture;
+        TRegistry r(open + "/Tesserin/registry", open + "/Tesserin");
+        EXPECT_FALSE(r.OpenKey("Software\\Quorvel", true));
+        EXPECT_EQ(capture.Texts(),
+                  QStringList(QString("The settings are not stored in \"%1\": other users may "
+                                      "write in it (mode 0777). Nothing in it was changed.")
+                                  .arg(open)));
+        EXPECT_EQ(ModeOf(open), 0777u);
+    }
+    if (!Root()) return;
+    // The program's folder given to another user: refused, left as it is.
+    const QString theirs = temp.path() + "/theirs/Tesserin";
+    Write(theirs + "/registry", 1);
+    ASSERT_EQ(::chown(Native(theirs).constData(), Nobody, Nobody), 0);
+    ASSERT_EQ(::chmod(Native(theirs).constData(), 0777), 0);
+    TErrorCapture capture;
+    TRegistry r(theirs + "/registry", theirs);
+    ASSERT_TRUE(r.OpenKey("Software\\Quorvel", false));
+    EXPECT_EQ(RegistryErrorOf([&] { r.WriteInteger("Location", 2); }),
+              "Failed to set data for 'Location'");
+    EXPECT_EQ(capture.Texts(),
+              QStringList(QString("The settings are not stored in \"%1\": it belongs to another "
+                                  "user (user id 65534). Nothing in it was changed.")
+                              .arg(theirs)));
+    EXPECT_EQ(ModeOf(theirs), 0777u);
 }
 
 // The attack as another user could make it in a folder open to all: the

@@ -19,6 +19,7 @@
 #include <QSysInfo>
 
 #include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <optional>
@@ -679,7 +680,9 @@ TEST_F(SingleInstance, MalformedRequestsGetAnErrorAndTheInstanceGoesOn) {
     };
     ASSERT_TRUE(first.Listen());
     const QByteArray path = QFile::encodeName(first.SocketPath());
-    auto say = [&](const QByteArray& data) {
+    // Says data, the part after `pause` bytes a moment later (so that the
+    // instance has read the first part alone), and returns the answer.
+    auto say = [&](const QByteArray& data, qsizetype pause = -1) {
         QByteArray answer;
         std::thread stranger([&] {
             const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
@@ -687,7 +690,12 @@ TEST_F(SingleInstance, MalformedRequestsGetAnErrorAndTheInstanceGoesOn) {
             address.sun_family = AF_UNIX;
             std::memcpy(address.sun_path, path.constData(), path.size());
             if (::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0) {
-                (void)!::send(fd, data.constData(), data.size(), MSG_NOSIGNAL);
+                const qsizetype first = pause < 0 ? data.size() : pause;
+                (void)!::send(fd, data.constData(), first, MSG_NOSIGNAL);
+                if (first < data.size()) {
+                    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+                    (void)!::send(fd, data.constData() + first, data.size() - first, MSG_NOSIGNAL);
+                }
                 char buffer[512];
                 ssize_t n;
                 while ((n = ::read(fd, buffer, sizeof buffer)) > 0)
@@ -714,7 +722,37 @@ TEST_F(SingleInstance, MalformedRequestsGetAnErrorAndTheInstanceGoesOn) {
         EXPECT_TRUE(answer.startsWith("error "))
             << data.left(40).toStdString() << " -> " << answer.toStdString();
     }
+    // The limit counts the whole line with its newline: a line of just that
+    // length is read and judged by what it says; a byte more is too long.
+    const QByteArray head = "copy today text:";
+    const QByteArray atLimit = head + QByteArray(MaxRequestBytes - head.size() - 1, 'A') + '\n';
+    ASSERT_EQ(atLimit.size(), MaxRequestBytes);
+    const QByteArray judged("error the format is longer than 1000 characters\n");
+    EXPECT_EQ(say(atLimit), judged);
+    EXPECT_EQ(say(atLimit, atLimit.size() - 1), judged) << "the newline coming last, alone";
+    EXPECT_EQ(say(head + QByteArray(MaxRequestBytes - head.size(), 'A') + '\n'),
+              QByteArray("error the request is too long\n"));
     EXPECT_EQ(handled, 0);
     EXPECT_EQ(say("quit\n"), QByteArray("ok\n"));
     EXPECT_EQ(handled, 1);
+}
+
+// A copy that takes the clipboard longer than one try's wait (a slow
+// clipboard manager) is asked for once and its answer waited for: one
+// request, one copy (before: the start gave up on the answer after 2 s and
+// said the request again, and the text was copied twice).
+TEST_F(SingleInstance, ASlowAnswerIsWaitedForAndTheRequestNeverSaidTwice) {
+    using TAsked = TSingleInstance::TAsked;
+    const TInstanceRequest copy{TInstanceRequest::TKind::Copy, QDate(2024, 3, 5), {2, {}}};
+    TSingleInstance first(Folder());
+    ASSERT_EQ(first.Claim(0), TClaim::Primary);
+    int seen = 0;
+    first.OnRequest = [&](const TInstanceRequest&, TSingleInstance::Answer answer) {
+        ++seen;
+        QTimer::singleShot(2500, [answer] { answer({}); });
+    };
+    ASSERT_TRUE(first.Listen());
+    const auto [asked, problem] = AskBeside(Folder(), copy);
+    EXPECT_EQ(asked, TAsked::Done) << problem.toStdString();
+    EXPECT_EQ(seen, 1);
 }
