@@ -129,14 +129,14 @@ private:
     }
 
     // Claims each copy waiting, oldest first, and tells each whether its
-    // text was then on the clipboard. A copy asked for from a done starts
-    // anew.
+    // text was then on the clipboard; one whose done fails keeps no later
+    // one from its answer. A copy asked for from a done starts anew.
     void ClaimPending() {
         std::vector<TPending> now;
         now.swap(pending_);
         for (TPending& copy : now) {
             const bool copied = ClaimAndCheck(copy.text);
-            if (copy.done) copy.done(copied);
+            if (copy.done) ErrorReport::Guard([&] { copy.done(copied); });
         }
     }
 
