@@ -44,10 +44,10 @@ constexpr uint32_t FirstKeyCode = 9;
 // xkb key codes are evdev codes plus 8, and the protocol sends the latter.
 constexpr uint32_t EvdevOffset = 8;
 constexpr uint32_t Pressed = WL_KEYBOARD_KEY_STATE_PRESSED;
+constexpr uint32_t Released = WL_KEYBOARD_KEY_STATE_RELEASED;
 // How long programs are given to take up a keyboard that the seat did not
 // have before ours.
 constexpr auto KeyboardAnnounced = std::chrono::milliseconds(100);
-constexpr uint32_t Released = WL_KEYBOARD_KEY_STATE_RELEASED;
 
 struct TContextFree {
     void operator()(xkb_context* context) const { xkb_context_unref(context); }
