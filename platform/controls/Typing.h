@@ -20,7 +20,7 @@ enum class TTyped {
 };
 
 // Types text into the focused window. Modifier keys still held (those of the
-// key binding that ran the command) are waited for, a bounded time, and
-// otherwise lifted while the text is typed and pressed again afterwards, so
-// that they never combine with it.
+// key binding that ran the command) never combine with it: on X11 they are
+// waited for, a bounded time, and otherwise lifted while the text is typed
+// and pressed again afterwards; a virtual keyboard has modifiers of its own.
 TTyped TypeText(const QString& text, QString* why);

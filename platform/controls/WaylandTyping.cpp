@@ -44,10 +44,10 @@ constexpr uint32_t FirstKeyCode = 9;
 // xkb key codes are evdev codes plus 8, and the protocol sends the latter.
 constexpr uint32_t EvdevOffset = 8;
 constexpr uint32_t Pressed = WL_KEYBOARD_KEY_STATE_PRESSED;
+constexpr uint32_t Released = WL_KEYBOARD_KEY_STATE_RELEASED;
 // How long programs are given to take up a keyboard that the seat did not
 // have before ours.
 constexpr auto KeyboardAnnounced = std::chrono::milliseconds(100);
-constexpr uint32_t Released = WL_KEYBOARD_KEY_STATE_RELEASED;
 
 struct TContextFree {
     void operator()(xkb_context* context) const { xkb_context_unref(context); }
@@ -64,44 +64,6 @@ std::string KeysymName(char32_t c) {
     char name[64] = {};
     if (sym == XKB_KEY_NoSymbol || xkb_keysym_get_name(sym, name, sizeof name) <= 0) return {};
     return name;
-}
-
-// A keymap with one key per character, codes from FirstKeyCode in the
-// characters' order, each of one level; compiled by xkbcommon and written
-// out in full, as a compositor reads it. Its key types and modifiers are the
-// system's complete set (xkb-data, which xkbcommon depends on): programs read
-// a modifier the keymap lacks as held (Qt 6.4), and drop the keys as
-// shortcuts. Empty when it cannot be made.
-std::string KeymapOf(const std::vector<char32_t>& characters) {
-    std::string codes, symbols;
-    for (std::size_t i = 0; i < characters.size(); ++i) {
-        const std::string sym = KeysymName(characters[i]);
-        if (sym.empty()) return {};
-        const std::string key = "<K" + std::to_string(i) + ">";
-        codes += "    " + key + " = " + std::to_string(FirstKeyCode + i) + ";\n";
-        symbols += "    key " + key + " { [ " + sym + " ] };\n";
-    }
-    const std::string text =
-        "xkb_keymap {\n"
-        "  xkb_keycodes \"tesserin\" {\n    minimum = 8;\n    maximum = " +
-        std::to_string(std::max<std::size_t>(FirstKeyCode + characters.size(), 255)) + ";\n" +
-        codes +
-        "  };\n"
-        "  xkb_types \"tesserin\" { include \"complete\" };\n"
-        "  xkb_compatibility \"tesserin\" { include \"complete\" };\n"
-        "  xkb_symbols \"tesserin\" {\n" +
-        symbols + "  };\n};\n";
-    std::unique_ptr<xkb_context, TContextFree> context(
-        xkb_context_new(XKB_CONTEXT_NO_ENVIRONMENT_NAMES));
-    if (!context) return {};
-    std::unique_ptr<xkb_keymap, TKeymapFree> keymap(xkb_keymap_new_from_string(
-        context.get(), text.c_str(), XKB_KEYMAP_FORMAT_TEXT_V1, XKB_KEYMAP_COMPILE_NO_FLAGS));
-    if (!keymap) return {};
-    char* full = xkb_keymap_get_as_string(keymap.get(), XKB_KEYMAP_FORMAT_TEXT_V1);
-    if (!full) return {};
-    std::string result(full);
-    std::free(full);
-    return result;
 }
 
 // The keymap in a file the compositor maps: the text and its final NUL.
@@ -167,7 +129,7 @@ public:
                 keys.emplace(text[to], FirstKeyCode + characters.size() - EvdevOffset);
                 characters.push_back(text[to]);
             }
-            const std::string keymap = KeymapOf(characters);
+            const std::string keymap = VirtualKeyboardKeymap(characters);
             const int fd = keymap.empty() ? -1 : KeymapFile(keymap);
             if (fd < 0) return false;
             Request(keyboard_, ZWP_VIRTUAL_KEYBOARD_V1_KEYMAP, nullptr,
@@ -177,8 +139,8 @@ public:
             // None of the modifiers held on another keyboard applies here.
             Request(keyboard_, ZWP_VIRTUAL_KEYBOARD_V1_MODIFIERS, nullptr,
                     {Uint(0), Uint(0), Uint(0), Uint(0)});
-            // The compositor takes the keymap before the first key: keys sent
-            // with it in one go are lost to the focused program (sway 1.7).
+            // The compositor has taken the keymap (and compiled it) before
+            // the first key of this part is sent.
             if (lib_->display_roundtrip(display_) < 0) return false;
             for (std::size_t i = from; i < to; ++i) {
                 const uint32_t key = keys.at(text[i]);
@@ -258,6 +220,38 @@ private:
 };
 
 } // namespace
+
+std::string VirtualKeyboardKeymap(const std::vector<char32_t>& characters) {
+    std::string codes, symbols;
+    for (std::size_t i = 0; i < characters.size(); ++i) {
+        const std::string sym = KeysymName(characters[i]);
+        if (sym.empty()) return {};
+        const std::string key = "<K" + std::to_string(i) + ">";
+        codes += "    " + key + " = " + std::to_string(FirstKeyCode + i) + ";\n";
+        symbols += "    key " + key + " { [ " + sym + " ] };\n";
+    }
+    const std::string text =
+        "xkb_keymap {\n"
+        "  xkb_keycodes \"tesserin\" {\n    minimum = 8;\n    maximum = " +
+        std::to_string(std::max<std::size_t>(FirstKeyCode + characters.size(), 255)) + ";\n" +
+        codes +
+        "  };\n"
+        "  xkb_types \"tesserin\" { include \"complete\" };\n"
+        "  xkb_compatibility \"tesserin\" { include \"complete\" };\n"
+        "  xkb_symbols \"tesserin\" {\n" +
+        symbols + "  };\n};\n";
+    std::unique_ptr<xkb_context, TContextFree> context(
+        xkb_context_new(XKB_CONTEXT_NO_ENVIRONMENT_NAMES));
+    if (!context) return {};
+    std::unique_ptr<xkb_keymap, TKeymapFree> keymap(xkb_keymap_new_from_string(
+        context.get(), text.c_str(), XKB_KEYMAP_FORMAT_TEXT_V1, XKB_KEYMAP_COMPILE_NO_FLAGS));
+    if (!keymap) return {};
+    char* full = xkb_keymap_get_as_string(keymap.get(), XKB_KEYMAP_FORMAT_TEXT_V1);
+    if (!full) return {};
+    std::string result(full);
+    std::free(full);
+    return result;
+}
 
 bool WaylandSession() {
     return !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||

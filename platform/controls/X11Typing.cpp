@@ -35,6 +35,10 @@ constexpr auto HeldModifierPoll = 5ms;
 // sent.
 constexpr auto MappingSettle = 20ms;
 constexpr auto MappingRestoreDelay = 150ms;
+// When the spare codes take other characters for a further turn, a client
+// that reads the mapping late would read the next turn's for this one's
+// keys: the turns are further apart.
+constexpr auto MappingTurnDelay = 500ms;
 
 struct TXTestLibrary {
     decltype(&XTestQueryExtension) QueryExtension = nullptr;
@@ -117,7 +121,7 @@ public:
                 borrowed.emplace(c, spares[borrowed.size()]);
             }
             // A character the layout lacks, and no spare code for it.
-            typed = to > from && TypeRun(text, from, to, borrowed);
+            typed = to > from && TypeRun(text, from, to, borrowed, to == text.size());
             from = to;
         }
         PressLiftedModifiers();
@@ -164,7 +168,7 @@ private:
     }
 
     bool TypeRun(const std::u32string& text, std::size_t from, std::size_t to,
-                 const std::map<char32_t, KeyCode>& borrowed) {
+                 const std::map<char32_t, KeyCode>& borrowed, bool last) {
         for (const auto& [c, code] : borrowed)
             Map(code, xkb_utf32_to_keysym(static_cast<uint32_t>(c)));
         if (!borrowed.empty()) {
@@ -194,7 +198,7 @@ private:
         if (shifted) sent = xtest_.FakeKeyEvent(display_, shiftCode_, False, CurrentTime) && sent;
         XSync(display_, False);
         if (!borrowed.empty()) {
-            std::this_thread::sleep_for(MappingRestoreDelay);
+            std::this_thread::sleep_for(last ? MappingRestoreDelay : MappingTurnDelay);
             for (const auto& [c, code] : borrowed)
                 Map(code, NoSymbol);
             XSync(display_, False);

@@ -258,7 +258,7 @@ def check_fallback_no_xtest(desk, args):
         require(not any(re.match(r"^\d+ ", line) for line in receiver.program.lines),
                 "the field got text: %r" % receiver.program.lines)
     finally:
-        end_detached(desk, instance_pid(desk))
+        end_instance(desk)
 
 
 check_fallback_no_xtest.desktop_options = lambda args: {"server_args": ["-extension", "XTEST"]}
@@ -283,6 +283,16 @@ PORTAL_FORMAT, PORTAL_TEXT = "yyyy-mm-dd 'Ωé ß Я 年 €'", "2024-02-29 Ωé
 # Unicode's keysym (0x1000000 and the code point).
 PORTAL_KEYSYMS = [{"Ω": 0x7d9, "Я": 0x6f1, "€": 0x20ac}.get(
     c, ord(c) if ord(c) < 0x100 else 0x1000000 + ord(c)) for c in PORTAL_TEXT]
+
+
+def end_instance(desk):
+    """Ends the instance a fallback started, if one did."""
+    try:
+        pid = instance_pid(desk)
+    except OSError:
+        return
+    if pid:
+        end_detached(desk, pid)
 
 
 def start_portal(desk, args, mode):
@@ -344,7 +354,7 @@ def check_portal_refused(desk, args):
         require(not any(re.match(r"^\d+ ", line) for line in receiver.program.lines),
                 "the field got text: %r" % receiver.program.lines)
     finally:
-        end_detached(desk, instance_pid(desk))
+        end_instance(desk)
 
 
 def check_wayland_session_without_ways(desk, args):
@@ -366,7 +376,7 @@ def check_wayland_session_without_ways(desk, args):
             result.returncode, result.stderr))
         receiver.arrival("February 29, 2024")
     finally:
-        end_detached(desk, instance_pid(desk))
+        end_instance(desk)
 
 
 CHECKS = {name[len("check_"):]: f for name, f in globals().items() if name.startswith("check_")}
