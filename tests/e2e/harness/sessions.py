@@ -68,11 +68,14 @@ def inside(rect, area):
     return x >= ax and y >= ay and x + w <= ax + aw and y + h <= ay + ah
 
 
-def changed_box(desk, before, after, fuzz="12%"):
+def changed_box(desk, before, after, fuzz="12%", thin=0):
     """The bounding box (x, y, w, h) of what differs between two pictures
-    of the same size, None when nothing does."""
+    of the same size, None when nothing does. Changes no more than 2 * thin
+    pixels across (the edges of icons that moved by a pixel) do not count."""
+    shape = ["-morphology", "Erode", "Square:%d" % thin, "-morphology", "Dilate",
+             "Square:%d" % thin] if thin else []
     out = desk._run(["convert", before, after, "-compose", "difference", "-composite",
-                     "-threshold", fuzz, "-trim", "info:"], check=False,
+                     "-threshold", fuzz] + shape + ["-trim", "info:"], check=False,
                     timeout=20).stdout.decode(errors="replace")
     match = re.search(r" (\d+)x(\d+) (\d+)x(\d+)\+(-?\d+)\+(-?\d+) ", out)
     if not match:
@@ -230,6 +233,9 @@ class XHost:
         time.sleep(0.3)
         return self.focused()
 
+    # The width of changes beside the icon that do not count (see changed_box).
+    icon_thin = 0
+
     def icon_strip(self):
         """The part of the panel where icons arrive (without a clock)."""
         return self.panel_rect()
@@ -246,9 +252,11 @@ class XHost:
         found = {}
 
         def arrived():
-            box = changed_box(self.desk, baseline, self.panel_picture("panel-now"))
+            box = changed_box(self.desk, baseline, self.panel_picture("panel-now"),
+                              thin=self.icon_thin)
             now = time.monotonic()
-            if box is None:
+            if box is None or min(box[2], box[3]) < 2 * self.icon_thin + 4:
+                # Nothing, or only what is left of an icon fading in.
                 found.clear()
                 return False
             if found.get("box") != box:
@@ -262,7 +270,8 @@ class XHost:
 
     def icon_gone(self, baseline, timeout=5.0):
         self.desk.wait_until(
-            lambda: changed_box(self.desk, baseline, self.panel_picture("panel-now")) is None,
+            lambda: changed_box(self.desk, baseline, self.panel_picture("panel-now"),
+                                thin=self.icon_thin) is None,
             timeout, "the icon to leave the panel", interval=0.2)
 
 
@@ -861,6 +870,7 @@ class SwayHost:
         return self.screenshot(name, crop=self.panel_rect())
 
     icon_strip = XHost.icon_strip
+    icon_thin = XHost.icon_thin
     icon = XHost.icon
     icon_gone = XHost.icon_gone
 
@@ -966,6 +976,8 @@ class ShellHost(XHost):
 
     wayland = False
     xembed = False
+    # Plasma moves the icons beside a new one by a pixel.
+    icon_thin = 2
     # What a left click on the icon does on this host: shows the program's
     # window ("shows") or opens the item's menu ("menu").
     left_click = "shows"
@@ -1094,6 +1106,24 @@ class ShellHost(XHost):
             return True
         return self.drawn(within=box, least=(40, 30)) is None
 
+    def dismiss_menu(self):
+        # Escape closes the innermost menu: a sub-menu first.
+        for _ in range(3):
+            self.desk.key("Escape")
+            time.sleep(0.4)
+            if self.drawn_menu() is None:
+                return
+
+    def click(self, point, kind="left"):
+        self.desk.click(point, kind)
+        px, py, pw, ph = self.panel_rect()
+        if kind != "right" and py <= point[1] < py + ph:
+            # Off the panel again: Plasma shows the icon's tooltip while the
+            # pointer rests on it, where the next menu would open.
+            time.sleep(0.3)
+            ax, ay, aw, ah = self.work_area()
+            self.desk.move((ax + aw // 3, ay + ah // 3))
+
     def key(self, *keys):
         # Keys go where the pointer is on the Xvfb (no window manager
         # there): into the session, which hands them to its focused window.
@@ -1202,8 +1232,6 @@ class GnomeHost(ShellHost):
         x, y, w, h = self.panel_rect()
         return (x + w * 2 // 3, y, w - w * 2 // 3, h)
 
-    def dismiss_menu(self):
-        self.desk.key("Escape")
 
 
 class PlasmaHost(ShellHost):
@@ -1213,7 +1241,7 @@ class PlasmaHost(ShellHost):
     (on X11 as windows of plasmashell's)."""
 
     shows_tooltip = True
-    TOOLS = ("kwin_x11", "kwin_wayland", "plasmashell", "kded5", "setpriv", "dbus-daemon",
+    TOOLS = ("kwin_x11", "kwin_wayland", "plasmashell", "kded5", "wl-copy", "setpriv", "dbus-daemon",
              "dbus-monitor", "gdbus", "xmessage", "xprop")
 
     def __init__(self, desk, wayland=False):
@@ -1243,10 +1271,15 @@ class PlasmaHost(ShellHost):
             os.chmod(os.path.dirname(kwin), 0o755)
             shutil.copyfile(shutil.which("kwin_wayland"), kwin)
             os.chmod(kwin, 0o755)
+            # What kwin_wayland starts once XWayland is up tells its display.
             shown = os.path.join(desk.root, "runtime", "xwayland-display")
+            tell = os.path.join(desk.root, "for-the-user", "tell-display")
+            with open(tell, "w") as f:
+                f.write('#!/bin/sh\necho "$DISPLAY $XAUTHORITY" > "%s"\nexec sleep 100000\n' % shown)
+            os.chmod(tell, 0o755)
             desk._spawn([kwin, "--x11-display", desk.outer, "--width", str(width), "--height",
                          str(height), "--xwayland", "--socket", "wayland-0", "--no-lockscreen",
-                         "sh", "-c", 'echo "$DISPLAY $XAUTHORITY" > "%s"; sleep 100000' % shown],
+                         tell],
                         log="kwin", env=desk.env({"KWIN_COMPOSE": "Q", "DISPLAY": desk.outer,
                                                   "QT_QPA_PLATFORM": "wayland"}))
             desk.wait_until(lambda: os.path.exists(shown) and open(shown).read().strip(), 40,
@@ -1287,6 +1320,12 @@ class PlasmaHost(ShellHost):
     def start_clipboard(self):
         # The clipboard's own icon joins the tray with the first text
         # copied, and the icons beside it slide: it comes before the
-        # picture the program's icon is found against.
-        self.set_clipboard("a text copied before the program starts")
+        # picture the program's icon is found against. On Wayland KWin
+        # passes an X program's copy on only while it has the focus: a
+        # Wayland one copies there.
+        text = "a text copied before the program starts"
+        if self.wayland:
+            self.desk._spawn(["wl-copy", "--", text], log="wl-copy")
+        else:
+            self.set_clipboard(text)
         time.sleep(2.0)
