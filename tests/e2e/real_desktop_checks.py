@@ -207,6 +207,7 @@ class Flow:
                 raise
             print("note: %s; the host sent no click, the item is chosen again"
                   % str(error).splitlines()[0], flush=True)
+            self.host.screenshot("menu-choice-lost-%d" % before)
             self.recover()
             return self.copied(lambda: self.choose(item, number))
 
@@ -257,11 +258,17 @@ class Flow:
                 self.host.click_menu_item(box, MENU_ROWS[item], number)
         else:
             self.host.key(*MENU_KEYS[item])
+            keys = ["Down"] * ((number or 1) - 1) + ["Return"]
             if number is not None:
                 # Plasma fetches a sub-menu's items only as it opens it the
-                # first time; keys pressed before they came are lost.
+                # first time: keys pressed before they came are lost, and
+                # once they are there none of them is selected (Return then
+                # closes the menus, choosing nothing). Home selects the
+                # first, whether or not the sub-menu had its items at once.
                 time.sleep(SUBMENU_FILLS)
-            self.host.key(*(["Down"] * ((number or 1) - 1) + ["Return"]))
+                if getattr(self.host, "submenu_fills_late", False):
+                    keys = ["Home"] + keys
+            self.host.key(*keys)
         return box
 
     def wait_menu_closed(self, box):

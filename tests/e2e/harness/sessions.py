@@ -233,7 +233,9 @@ class XHost:
         time.sleep(0.3)
         return self.focused()
 
-    # The width of changes beside the icon that do not count (see changed_box).
+    # How much a pixel must change, and the width of changes beside the
+    # icon that do not count (see changed_box), for the icon to be found.
+    icon_fuzz = "12%"
     icon_thin = 0
 
     def icon_strip(self):
@@ -253,9 +255,9 @@ class XHost:
 
         def arrived():
             box = changed_box(self.desk, baseline, self.panel_picture("panel-now"),
-                              thin=self.icon_thin)
+                              fuzz=self.icon_fuzz, thin=self.icon_thin)
             now = time.monotonic()
-            if box is None or min(box[2], box[3]) < 2 * self.icon_thin + 4:
+            if box is None or min(box[2], box[3]) < 4:
                 # Nothing, or only what is left of an icon fading in.
                 found.clear()
                 return False
@@ -263,15 +265,22 @@ class XHost:
                 found.update(box=box, since=now)
             return now - found["since"] >= settle
 
-        self.desk.wait_until(arrived, timeout + settle, "an icon to appear in the panel",
-                             interval=0.2)
+        try:
+            self.desk.wait_until(arrived, timeout + settle, "an icon to appear in the panel",
+                                 interval=0.2)
+        except CheckFailed:
+            # The last picture, for the failure's reader.
+            shutil.copyfile(os.path.join(self.desk.artifacts, "panel-now.png"),
+                            os.path.join(self.desk.artifacts, "panel-without-icon.png"))
+            raise CheckFailed("no icon arrived in the panel; the last change seen: %r (%s)"
+                              % (found.get("box"), "panel-without-icon.png"))
         x, y, w, h = found["box"]
         return (px + x, py + y, w, h)
 
     def icon_gone(self, baseline, timeout=5.0):
         self.desk.wait_until(
             lambda: changed_box(self.desk, baseline, self.panel_picture("panel-now"),
-                                thin=self.icon_thin) is None,
+                                fuzz=self.icon_fuzz, thin=self.icon_thin) is None,
             timeout, "the icon to leave the panel", interval=0.2)
 
 
@@ -870,6 +879,7 @@ class SwayHost:
         return self.screenshot(name, crop=self.panel_rect())
 
     icon_strip = XHost.icon_strip
+    icon_fuzz = XHost.icon_fuzz
     icon_thin = XHost.icon_thin
     icon = XHost.icon
     icon_gone = XHost.icon_gone
@@ -976,8 +986,10 @@ class ShellHost(XHost):
 
     wayland = False
     xembed = False
-    # Plasma moves the icons beside a new one by a pixel.
-    icon_thin = 2
+    # Plasma moves the icons beside a new one by a pixel, and the shadow of
+    # a tooltip or menu above the panel reaches into its top edge.
+    icon_fuzz = "20%"
+    icon_thin = 1
     # What a left click on the icon does on this host: shows the program's
     # window ("shows") or opens the item's menu ("menu").
     left_click = "shows"
@@ -1241,6 +1253,8 @@ class PlasmaHost(ShellHost):
     (on X11 as windows of plasmashell's)."""
 
     shows_tooltip = True
+    # Its sub-menus get their items only as they first open (see the flow).
+    submenu_fills_late = True
     TOOLS = ("kwin_x11", "kwin_wayland", "plasmashell", "kded5", "wl-copy", "setpriv", "dbus-daemon",
              "dbus-monitor", "gdbus", "xmessage", "xprop")
 
