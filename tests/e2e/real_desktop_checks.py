@@ -617,6 +617,7 @@ class Flow:
         try:
             self.desk.wait_until(lambda: self.registered_items(), 20,
                                  "the program to register with the extension's watcher")
+            time.sleep(1.5)   # the extension adds the icon to the bar
             self.host.screenshot("after-extension")
             return "registered as %s" % self.registered_items()
         finally:

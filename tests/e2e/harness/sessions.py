@@ -890,7 +890,8 @@ class SwayHost:
 # A system bus of the session's own, with nobody on it: gnome-shell gives up
 # without one (it asks logind for the session), and the machine's is no
 # business of a check.
-SYSTEM_BUS_CONFIG = """<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
+SYSTEM_BUS_CONFIG = """<!DOCTYPE busconfig PUBLIC
+ "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
  "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
 <busconfig>
   <type>system</type>
@@ -1255,8 +1256,8 @@ class PlasmaHost(ShellHost):
     shows_tooltip = True
     # Its sub-menus get their items only as they first open (see the flow).
     submenu_fills_late = True
-    TOOLS = ("kwin_x11", "kwin_wayland", "plasmashell", "kded5", "wl-copy", "setpriv", "dbus-daemon",
-             "dbus-monitor", "gdbus", "xmessage", "xprop")
+    TOOLS = ("kwin_x11", "kwin_wayland", "plasmashell", "kded5", "wl-copy", "setpriv",
+             "dbus-daemon", "dbus-monitor", "gdbus", "xmessage", "xprop")
 
     def __init__(self, desk, wayland=False):
         super().__init__(desk)
@@ -1285,11 +1286,13 @@ class PlasmaHost(ShellHost):
             os.chmod(os.path.dirname(kwin), 0o755)
             shutil.copyfile(shutil.which("kwin_wayland"), kwin)
             os.chmod(kwin, 0o755)
-            # What kwin_wayland starts once XWayland is up tells its display.
+            # What kwin_wayland starts once XWayland is up tells its display
+            # and ends: kwin starts it out of its own process group, where
+            # the end of kwin's group would not reach a process left waiting.
             shown = os.path.join(desk.root, "runtime", "xwayland-display")
             tell = os.path.join(desk.root, "for-the-user", "tell-display")
             with open(tell, "w") as f:
-                f.write('#!/bin/sh\necho "$DISPLAY $XAUTHORITY" > "%s"\nexec sleep 100000\n' % shown)
+                f.write('#!/bin/sh\necho "$DISPLAY $XAUTHORITY" > "%s"\n' % shown)
             os.chmod(tell, 0o755)
             desk._spawn([kwin, "--x11-display", desk.outer, "--width", str(width), "--height",
                          str(height), "--xwayland", "--socket", "wayland-0", "--no-lockscreen",
