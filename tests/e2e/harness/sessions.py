@@ -1039,8 +1039,21 @@ class ShellHost(XHost):
         # icon's corner, where the menus open.
         self.desk._spawn(["xmessage", "-geometry", "+200+420", "-bg", "#202020", "-fg", "#c0c0c0",
                           title], log="xmessage")
-        self.desk.wait_until(lambda: self.windows("Xmessage") and self.focused() is not None, 15,
-                             "the other program's window to have the focus")
+
+        def focused():
+            shown = [w for w in self.windows("Xmessage") if w.visible]
+            return shown and any(w.focused for w in shown)
+
+        self.desk.wait_until(lambda: [w for w in self.windows("Xmessage") if w.visible], 15,
+                             "the other program's window")
+        try:
+            self.desk.wait_until(focused, 4, "the other program's window to have the focus")
+        except CheckFailed:
+            # mutter now and then leaves a new window unfocused: a click on
+            # its text (above its button) gives it the focus, as a user does.
+            x, y, w, h = [w for w in self.windows("Xmessage") if w.visible][0].rect
+            self.desk.click((x + w // 2, y + h // 3))
+            self.desk.wait_until(focused, 5, "the other program's window to have the focus")
         time.sleep(1.0)
         return self.focused()
 
