@@ -44,6 +44,13 @@ packages=(
   # grim
   xfwm4 xfce4-panel x11-utils libglib2.0-bin
   sway xwayland waybar wtype wl-clipboard grim
+  # GNOME and Plasma for the checks on those desktops: gnome-shell and its
+  # AppIndicator extension (the StatusNotifierItem and XEmbed host GNOME
+  # users add), and Plasma's shell, panel and both KWins; qdbus-qt5 is what
+  # Plasma's session scripts call, qtwayland5 lets plasmashell (Qt 5) run on
+  # Wayland
+  gnome-shell gnome-shell-extension-appindicator
+  plasma-desktop plasma-workspace kwin-x11 kwin-wayland qdbus-qt5 qtwayland5
   # the sanitizer build and the fuzz targets: clang with its sanitizer and
   # libFuzzer run-times
   clang-14 libclang-rt-14-dev

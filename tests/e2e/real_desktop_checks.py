@@ -31,6 +31,7 @@ Screenshots and logs land in DIR/real_CHECK/.
 import os
 import re
 import shutil
+import subprocess
 import sys
 import time
 import traceback
@@ -38,8 +39,8 @@ import traceback
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "harness"))
 from desktop import CheckFailed, run_checks  # noqa: E402
-from sessions import (SwayDesktop, SwayHost, TrayerHost, XfceHost,  # noqa: E402
-                      inside)
+from sessions import (GnomeHost, PlasmaHost, SessionDesktop, SwayDesktop,  # noqa: E402
+                      SwayHost, TrayerHost, UserDesktop, XfceHost, inside)
 from tesserin import ENV, MORNING, WM_CLASS, require  # noqa: E402
 
 SNI = "org.kde.StatusNotifierItem"
@@ -53,13 +54,15 @@ MENU_LABELS = (["Show Calendar", "Copy Current Date", "Copy With Other Format"] 
                + ["Custom", "Options...", "Re-Shuffle Icon", "Exit"])
 # Keys from a freshly opened menu (separators are skipped by every toolkit),
 # and the items' places among the menu's lines of text.
-MENU_KEYS = {"copy": ["Down"] * 2, "other": ["Down"] * 3 + ["Right"],
+MENU_KEYS = {"calendar": ["Down"], "copy": ["Down"] * 2, "other": ["Down"] * 3 + ["Right"],
              "options": ["Down"] * 4, "reshuffle": ["Down"] * 5, "exit": ["Down"] * 6}
-MENU_ROWS = {"copy": 1, "other": 2, "options": 3, "reshuffle": 4, "exit": 5}
+MENU_ROWS = {"calendar": 0, "copy": 1, "other": 2, "options": 3, "reshuffle": 4, "exit": 5}
 # The start-up re-shuffle (the icon taken away and added again) comes with
 # the first tick, 30 s after start-up: seconds from the program's start by
 # which it has surely come.
 RESHUFFLE_PAST = 34
+# Seconds for a host to fill a sub-menu it has just opened.
+SUBMENU_FILLS = 0.8
 # How far the window's edge may be from the panel's: the placements'
 # margins (up to 48 pixels) and a window manager's frame.
 NEAR_PANEL = 80
@@ -102,21 +105,45 @@ class Flow:
             shown = self.main_window()
             if shown and shown.visible and self.icon:
                 time.sleep(0.6)
-                self.host.click(self.icon_center())
+                self.hide_window()
                 time.sleep(0.8)
         except Exception:  # best effort only
             pass
 
+    def hide_window(self):
+        """Hides the shown window as a user of this host does: a click on
+        the icon, or where a click opens the menu, its first item (then
+        "Hide Calendar")."""
+        if getattr(self.host, "left_click", "shows") == "menu":
+            self.choose("calendar")
+        else:
+            self.host.click(self.icon_center())
+
     # --- the program ---------------------------------------------------------------
 
-    def start(self):
-        program = self.args.program
-        if isinstance(self.desk, SwayDesktop):
-            program = self.desk.reachable(program)
+    def program(self):
+        if isinstance(self.desk, UserDesktop):
+            return self.desk.reachable(self.args.program)
+        return self.args.program
+
+    def start(self, arguments=(), env_extra=None, log="tesserin"):
         env = dict(ENV, **self.host.program_env())
-        self.prog = self.desk.start_program([program], env=env, faketime=MORNING,
-                                            log="tesserin")
+        env.update(env_extra or {})
+        self.prog = self.desk.start_program([self.program()] + list(arguments), env=env,
+                                            faketime=MORNING, log=log)
         self.started = time.monotonic()
+        return self.prog
+
+    def command(self, *arguments, timeout=15):
+        """Runs the program's command line beside the running instance:
+        its exit status and what it said."""
+        env = dict(ENV, **self.host.program_env())
+        env = self.desk.env(env)
+        run_as = getattr(self.desk, "run_as", [])
+        result = subprocess.run(run_as + ["faketime", MORNING, self.program()] + list(arguments),
+                                env=env, capture_output=True, timeout=timeout)
+        said = (result.stdout + result.stderr).decode("utf-8", "replace").strip()
+        return result.returncode, said
 
     def main_window(self):
         for window in self.host.windows(WM_CLASS):
@@ -180,6 +207,7 @@ class Flow:
                 raise
             print("note: %s; the host sent no click, the item is chosen again"
                   % str(error).splitlines()[0], flush=True)
+            self.host.screenshot("menu-choice-lost-%d" % before)
             self.recover()
             return self.copied(lambda: self.choose(item, number))
 
@@ -229,7 +257,18 @@ class Flow:
                 box = self.open_menu()
                 self.host.click_menu_item(box, MENU_ROWS[item], number)
         else:
-            self.host.key(*(MENU_KEYS[item] + ["Down"] * ((number or 1) - 1) + ["Return"]))
+            self.host.key(*MENU_KEYS[item])
+            keys = ["Down"] * ((number or 1) - 1) + ["Return"]
+            if number is not None:
+                # Plasma fetches a sub-menu's items only as it opens it the
+                # first time: keys pressed before they came are lost, and
+                # once they are there none of them is selected (Return then
+                # closes the menus, choosing nothing). Home selects the
+                # first, whether or not the sub-menu had its items at once.
+                time.sleep(SUBMENU_FILLS)
+                if getattr(self.host, "submenu_fills_late", False):
+                    keys = ["Home"] + keys
+            self.host.key(*keys)
         return box
 
     def wait_menu_closed(self, box):
@@ -245,7 +284,8 @@ class Flow:
                               "org.freedesktop.DBus.Properties.Get",
                               "org.kde.StatusNotifierWatcher",
                               "RegisteredStatusNotifierItems").stdout.decode()
-        items = re.findall(r"'([^'/]+)(/[^']*)?'", out)
+        # "SERVICE/PATH", or as GNOME's extension lists them "SERVICE@/PATH".
+        items = re.findall(r"'([^'/@]+)@?(/[^']*)?'", out)
         require(items, "no StatusNotifierItem registered with the host: %r" % out)
         service, path = items[-1][0], items[-1][1] or "/StatusNotifierItem"
         out = self.host.gdbus("--dest", service, "--object-path", path, "--method",
@@ -269,17 +309,29 @@ class Flow:
 
     # --- the steps --------------------------------------------------------------------
 
-    def run(self):
+    def run(self, first=(), last=()):
+        """The flow; `first` are steps (name, action) run before it, on the
+        session just started, and `last` after it."""
         host = self.host
         host.start()
+        for name, action in first:
+            self.step(name, lambda: action(self))
         self.baseline = host.panel_picture("panel-before")
         other = host.start_other_window("the window the user works in")
+        self.other = other
         self.start()
         self.step("start", lambda: self.check_start(other))
         if self.icon is None:
             return
-        self.step("click-shows", self.check_click_shows)
-        self.step("second-click-hides", self.check_second_click_hides)
+        if getattr(host, "left_click", "shows") == "menu":
+            self.step("click-opens-menu", self.check_click_opens_menu)
+            self.step("menu-shows-calendar", self.check_menu_shows)
+            self.step("menu-hides-calendar", self.check_menu_hides)
+        else:
+            self.step("click-shows", self.check_click_shows)
+            self.step("second-click-hides", self.check_second_click_hides)
+        if getattr(host, "shows_tooltip", False):
+            self.step("tooltip", self.check_tooltip)
         self.step("double-click-copies", self.check_double_click)
         self.step("menu-drawn-by-host", self.check_menu)
         if self.host_draws_menu():
@@ -292,6 +344,8 @@ class Flow:
         self.step("menu-reshuffle", self.check_reshuffle)
         self.step("menu-exit", self.check_exit)
         self.step("no-qt-complaints", self.check_log)
+        for name, action in last:
+            self.step(name, lambda: action(self))
 
     def check_start(self, other):
         self.icon = self.host.icon(self.baseline)
@@ -307,6 +361,11 @@ class Flow:
 
     def check_click_shows(self):
         self.host.click(self.icon_center())
+        return self.check_placed()
+
+    def check_placed(self):
+        """The window just shown: inside the work area, next to the panel,
+        with the focus."""
         window = self.wait_shown()
         time.sleep(0.5)   # a window manager may place it after mapping
         window = self.wait_shown()
@@ -328,6 +387,66 @@ class Flow:
         self.desk.wait_until(lambda: self.main_window().focused, 3, "the shown window's focus")
         return detail + ", %d pixels from the panel" % gap
 
+    def check_click_opens_menu(self):
+        """Where a left click opens the item's menu (GNOME's extension):
+        the menu, and no window of the program."""
+        self.host.click(self.icon_center())
+        found = []
+
+        def shown():
+            found[:] = [self.host.menu(WM_CLASS)]
+            return found[0] is not None
+
+        self.desk.wait_until(shown, 5, "the menu to open on a left click", interval=0.2)
+        time.sleep(0.5)
+        x, y, w, h = found[0]
+        self.host.screenshot("menu-left-click", crop=(x - 30, y - 30, w + 60, h + 60))
+        require(not self.visible_windows(), "a left click showed %r" % self.visible_windows())
+        self.host.dismiss_menu()
+        self.wait_menu_closed(found[0])
+        return "menu at %r" % (found[0],)
+
+    def check_menu_shows(self):
+        self.choose("calendar")
+        return self.check_placed()
+
+    def check_menu_hides(self):
+        time.sleep(0.6)
+        shown = self.main_window()
+        if not (shown and shown.visible):   # the step before failed
+            self.choose("calendar")
+            self.wait_shown()
+            time.sleep(0.6)
+        self.choose("calendar")
+        self.wait_hidden()
+        time.sleep(0.6)
+
+    def check_tooltip(self):
+        """Resting the pointer on the icon brings the host's tooltip."""
+        x, y = self.icon_center()
+        # From off the icon: after a click on it, Plasma shows no tooltip
+        # until the pointer has left it.
+        area = self.host.work_area()
+        self.host.move((area[0] + area[2] // 3, area[1] + area[3] // 3))
+        time.sleep(0.8)
+        self.host.move((x - 3, y - 2))
+        time.sleep(0.1)
+        self.host.move((x, y))
+        found = []
+
+        def shown():
+            found[:] = [self.host.drawn(least=(40, 20))]
+            return found[0] is not None
+
+        self.desk.wait_until(shown, 8, "a tooltip beside the icon", interval=0.3)
+        bx, by, bw, bh = found[0]
+        self.host.screenshot("tooltip", crop=(bx - 20, by - 20, bw + 40, bh + 60))
+        area = self.host.work_area()
+        self.host.move((area[0] + area[2] // 3, area[1] + area[3] // 3))
+        self.desk.wait_until(lambda: self.host.drawn(least=(40, 20)) is None, 5,
+                             "the tooltip to go", interval=0.3)
+        return "tooltip at %r" % (found[0],)
+
     def check_second_click_hides(self):
         time.sleep(0.6)   # past the double-click interval
         shown = self.main_window()
@@ -340,19 +459,30 @@ class Flow:
         time.sleep(0.6)
 
     def check_double_click(self):
-        text = self.copied(lambda: self.host.click(self.icon_center(), "double"))
+        try:
+            text = self.copied(lambda: self.host.click(self.icon_center(), "double"))
+        except CheckFailed:
+            self.hide_after_double_click()
+            raise
         require(text == STANDARD_DATE, "a double-click copied %r, not %r" % (text, STANDARD_DATE))
         read_x = getattr(self.host, "read_x_clipboard", None)
         if read_x:
             pasted = read_x()
             require(pasted == text, "X programs paste %r, not %r" % (pasted, text))
+        self.hide_after_double_click()
+        return "copied %r" % text
+
+    def hide_after_double_click(self):
         time.sleep(0.8)
+        if self.host.menu(WM_CLASS) is not None:   # a click of the two may open the menu
+            self.host.dismiss_menu()
+            time.sleep(0.5)
         shown = self.main_window()
         if shown and shown.visible:   # the first click of the two may show it
-            self.host.click(self.icon_center())
+            time.sleep(0.6)
+            self.hide_window()
             self.wait_hidden()
             time.sleep(0.6)
-        return "copied %r" % text
 
     def check_menu(self):
         rect = self.open_menu()
@@ -454,6 +584,83 @@ class Flow:
         return "ended with %r" % status
 
 
+    def registered_items(self):
+        out = self.host.gdbus("--dest", "org.kde.StatusNotifierWatcher", "--object-path",
+                              "/StatusNotifierWatcher", "--method",
+                              "org.freedesktop.DBus.Properties.Get",
+                              "org.kde.StatusNotifierWatcher",
+                              "RegisteredStatusNotifierItems").stdout.decode()
+        return re.findall(r"'([^']+)'", out)
+
+    def end_started(self, prog):
+        """Ends a program started by a step: --quit, else a signal."""
+        self.command("--quit")
+        try:
+            prog.wait(10)
+        except subprocess.TimeoutExpired:
+            self.desk.end_program(prog)
+        self.desk.wait_until(lambda: not self.registered_items(), 10,
+                             "the item to leave the watcher")
+        time.sleep(1.0)
+
+    def check_late_extension(self):
+        """Started with --background while the session has no tray (GNOME
+        before the AppIndicator extension is enabled), the program is
+        registered with the extension's StatusNotifierWatcher once the
+        user enables it."""
+        prog = self.start(["--background"], log="tesserin-before-extension")
+        try:
+            time.sleep(3.0)
+            require(prog.running(), "the program ended: %s" % prog.stderr_tail(8))
+        finally:
+            self.host.enable_extension()
+        try:
+            self.desk.wait_until(lambda: self.registered_items(), 20,
+                                 "the program to register with the extension's watcher")
+            time.sleep(1.5)   # the extension adds the icon to the bar
+            self.host.screenshot("after-extension")
+            return "registered as %s" % self.registered_items()
+        finally:
+            self.end_started(prog)
+
+    def check_native_copy(self):
+        """Tesserin forced onto Wayland (-platform wayland): --copy from the
+        command line, once with its calendar focused and once with another
+        window focused, either puts the date on the clipboard and ends with
+        0, or ends with another status and says why; never 0 with the
+        clipboard unchanged."""
+        prog = self.start(["-platform", "wayland"], env_extra={"QT_QPA_PLATFORM": None},
+                          log="tesserin-native")
+        wrong, seen = [], []
+        try:
+            self.desk.wait_until(lambda: self.registered_items(), 15, "the native item")
+            code, said = self.command("--show")
+            require(code == 0, "--show ended with %d: %s" % (code, said))
+            time.sleep(2.0)
+            self.host.screenshot("native-shown")
+            for where in ("calendar focused", "other window focused"):
+                if where.startswith("other"):
+                    other = self.host.windows("Xmessage")
+                    require(other, "the other program's window is gone")
+                    self.host.click(other[0].center)
+                    time.sleep(1.0)
+                self._sentinel += 1
+                sentinel = "another program's text %d" % self._sentinel
+                self.host.set_clipboard(sentinel)
+                code, said = self.command("--copy")
+                time.sleep(0.5)
+                text = self.host.read_clipboard()
+                seen.append("%s: status %d, clipboard %r%s" % (
+                    where, code, text, ", said %r" % said if said else ""))
+                if code == 0 and text != STANDARD_DATE:
+                    wrong.append("%s: ended with 0, the clipboard holds %r" % (where, text))
+                elif code != 0 and not said:
+                    wrong.append("%s: ended with %d without a word" % (where, code))
+        finally:
+            self.end_started(prog)
+        require(not wrong, "; ".join(wrong + seen))
+        return "; ".join(seen)
+
     # What Qt says on standard error when the program asks it for what
     # cannot be done: a window state set the wrong way round, a selection
     # claimed with a stale time.
@@ -465,9 +672,9 @@ class Flow:
         require(not said, "on standard error: %s" % "".join(said[:3]))
 
 
-def run_flow(desk, host, args):
+def run_flow(desk, host, args, first=(), last=()):
     flow = Flow(desk, host, args)
-    flow.run()
+    flow.run(first, last)
     failed = [name for name, result in flow.results if result != "ok"]
     require(flow.results and not failed, "%s: failed steps: %s" % (host.name, ", ".join(
         failed) or "start"))
@@ -518,6 +725,38 @@ for _check in (check_sway_xwayland, check_sway_native):
     _check.attempts = 2
 
 
+def check_gnome_x11(desk, args):
+    """gnome-shell 43 on the Xvfb, its AppIndicator extension enabled once
+    a program started in the background runs."""
+    run_flow(desk, GnomeHost(desk, extension=False), args,
+             first=[("start-before-extension", Flow.check_late_extension)])
+
+
+def check_gnome_wayland(desk, args):
+    """gnome-shell 43 nested on the Xvfb (Wayland, with XWayland), its
+    AppIndicator extension enabled once a program started in the background
+    runs; Tesserin on XWayland, then forced onto Wayland for --copy."""
+    run_flow(desk, GnomeHost(desk, wayland=True, extension=False), args,
+             first=[("start-before-extension", Flow.check_late_extension)],
+             last=[("native-copy", Flow.check_native_copy)])
+
+
+def check_plasma_x11(desk, args):
+    """kwin_x11 and plasmashell (Plasma 5.27) with its panel at the bottom."""
+    run_flow(desk, PlasmaHost(desk), args)
+
+
+def check_plasma_wayland(desk, args):
+    """kwin_wayland windowed on the Xvfb (with XWayland) and plasmashell on
+    Wayland; Tesserin on XWayland."""
+    run_flow(desk, PlasmaHost(desk, wayland=True), args)
+
+
+for _check in (check_gnome_x11, check_gnome_wayland, check_plasma_x11, check_plasma_wayland):
+    _check.desktop = SessionDesktop
+    _check.tray_host = False
+
+
 CHECKS = {name[len("check_"):]: f for name, f in globals().items() if name.startswith("check_")}
 
 # What each desktop needs on the machine; without it the check is skipped
@@ -526,7 +765,9 @@ SKIPPED = 77
 COMMON_TOOLS = ("Xvfb", "xdpyinfo", "xwininfo", "xdotool", "xclip", "xprop", "xmessage",
                 "import", "convert", "faketime")
 TOOLS = {"trayer": ("trayer",), "xfce_sni": XfceHost.TOOLS, "xfce_xembed": XfceHost.TOOLS,
-         "sway_xwayland": SwayDesktop.TOOLS, "sway_native": SwayDesktop.TOOLS}
+         "sway_xwayland": SwayDesktop.TOOLS, "sway_native": SwayDesktop.TOOLS,
+         "gnome_x11": GnomeHost.TOOLS, "gnome_wayland": GnomeHost.TOOLS + ("Xwayland",),
+         "plasma_x11": PlasmaHost.TOOLS, "plasma_wayland": PlasmaHost.TOOLS + ("Xwayland",)}
 
 
 def missing_for(check, pointer):

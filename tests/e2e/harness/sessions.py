@@ -31,7 +31,8 @@ import time
 
 from desktop import CheckFailed, Desktop
 
-__all__ = ["TrayerHost", "XfceHost", "SwayDesktop", "SwayHost", "ShownWindow", "missing_tools"]
+__all__ = ["TrayerHost", "XfceHost", "UserDesktop", "SwayDesktop", "SwayHost", "SessionDesktop",
+           "GnomeHost", "PlasmaHost", "ShownWindow", "missing_tools"]
 
 
 def missing_tools(tools):
@@ -67,11 +68,14 @@ def inside(rect, area):
     return x >= ax and y >= ay and x + w <= ax + aw and y + h <= ay + ah
 
 
-def changed_box(desk, before, after, fuzz="12%"):
+def changed_box(desk, before, after, fuzz="12%", thin=0):
     """The bounding box (x, y, w, h) of what differs between two pictures
-    of the same size, None when nothing does."""
+    of the same size, None when nothing does. Changes no more than 2 * thin
+    pixels across (the edges of icons that moved by a pixel) do not count."""
+    shape = ["-morphology", "Erode", "Square:%d" % thin, "-morphology", "Dilate",
+             "Square:%d" % thin] if thin else []
     out = desk._run(["convert", before, after, "-compose", "difference", "-composite",
-                     "-threshold", fuzz, "-trim", "info:"], check=False,
+                     "-threshold", fuzz] + shape + ["-trim", "info:"], check=False,
                     timeout=20).stdout.decode(errors="replace")
     match = re.search(r" (\d+)x(\d+) (\d+)x(\d+)\+(-?\d+)\+(-?\d+) ", out)
     if not match:
@@ -229,35 +233,54 @@ class XHost:
         time.sleep(0.3)
         return self.focused()
 
+    # How much a pixel must change, and the width of changes beside the
+    # icon that do not count (see changed_box), for the icon to be found.
+    icon_fuzz = "12%"
+    icon_thin = 0
+
+    def icon_strip(self):
+        """The part of the panel where icons arrive (without a clock)."""
+        return self.panel_rect()
+
     def panel_picture(self, name):
         """A picture of the panel (for finding the icon by what it changes)."""
-        return self.screenshot(name, crop=self.panel_rect())
+        return self.screenshot(name, crop=self.icon_strip())
 
     def icon(self, baseline, timeout=15.0, settle=0.5):
         """The icon a program added to the panel since the baseline picture
         was taken: (x, y, w, h) on the screen, once it has stayed put for
         `settle` seconds (hosts may slide icons as they arrive)."""
-        px, py, _, _ = self.panel_rect()
+        px, py, _, _ = self.icon_strip()
         found = {}
 
         def arrived():
-            box = changed_box(self.desk, baseline, self.panel_picture("panel-now"))
+            box = changed_box(self.desk, baseline, self.panel_picture("panel-now"),
+                              fuzz=self.icon_fuzz, thin=self.icon_thin)
             now = time.monotonic()
-            if box is None:
+            if box is None or min(box[2], box[3]) < 4:
+                # Nothing, or only what is left of an icon fading in.
                 found.clear()
                 return False
             if found.get("box") != box:
                 found.update(box=box, since=now)
             return now - found["since"] >= settle
 
-        self.desk.wait_until(arrived, timeout + settle, "an icon to appear in the panel",
-                             interval=0.2)
+        try:
+            self.desk.wait_until(arrived, timeout + settle, "an icon to appear in the panel",
+                                 interval=0.2)
+        except CheckFailed:
+            # The last picture, for the failure's reader.
+            shutil.copyfile(os.path.join(self.desk.artifacts, "panel-now.png"),
+                            os.path.join(self.desk.artifacts, "panel-without-icon.png"))
+            raise CheckFailed("no icon arrived in the panel; the last change seen: %r (%s)"
+                              % (found.get("box"), "panel-without-icon.png"))
         x, y, w, h = found["box"]
         return (px + x, py + y, w, h)
 
     def icon_gone(self, baseline, timeout=5.0):
         self.desk.wait_until(
-            lambda: changed_box(self.desk, baseline, self.panel_picture("panel-now")) is None,
+            lambda: changed_box(self.desk, baseline, self.panel_picture("panel-now"),
+                                fuzz=self.icon_fuzz, thin=self.icon_thin) is None,
             timeout, "the icon to leave the panel", interval=0.2)
 
 
@@ -392,31 +415,42 @@ WAYBAR_STYLE = "* { font-family: DejaVu Sans; font-size: 12px; }\n" \
                "window#waybar { background: #303030; }\n"
 
 
-class SwayDesktop(Desktop):
-    """A headless sway (with XWayland) in place of Xvfb, run with its
-    session bus and everything on it as an unprivileged user: sway will not
-    run as root. Each started process runs as that user, with the desktop's
-    own HOME and 0700 runtime folder, which that user owns."""
+class UserDesktop(Desktop):
+    """A desktop whose session (its bus, compositor, panel and the program)
+    runs as an unprivileged user when the harness is root: sway, GNOME and
+    Plasma refuse root or misbehave under it. Each started process runs as
+    that user, with the desktop's own HOME and 0700 runtime folder, which
+    that user owns."""
 
-    TOOLS = ("sway", "swaymsg", "Xwayland", "waybar", "wtype", "grim", "wl-copy", "wl-paste",
-             "setpriv", "dbus-daemon", "dbus-monitor", "gdbus", "xmessage")
-
-    def __init__(self, name, artifacts=None, tray_host=True, pointer=None):
+    def __init__(self, name, artifacts=None, tray_host=True):
         super().__init__(name, artifacts=artifacts, tray_host=False)
-        self.pointer_program = pointer
-        self.wayland = None
         self.run_as = []
         self.user = None
-        self.pointer = None
         self._reached = {}
+
+    def become_user(self):
+        """From now on, started processes run as nobody (when root)."""
+        if os.geteuid() != 0:
+            return
+        self.user = pwd.getpwnam("nobody")
+        self.run_as = ["setpriv", "--reuid=%d" % self.user.pw_uid,
+                       "--regid=%d" % self.user.pw_gid, "--clear-groups", "--"]
+        os.chmod(self.root, 0o711)
+        for sub in ("home", "home/.config", "runtime"):
+            os.chown(os.path.join(self.root, sub), self.user.pw_uid, self.user.pw_gid)
+
+    def give_home(self):
+        """Hands what the harness wrote under HOME to the user."""
+        if not self.user:
+            return
+        for base, _, files in os.walk(os.path.join(self.root, "home")):
+            for path in [base] + [os.path.join(base, name) for name in files]:
+                os.chown(path, self.user.pw_uid, self.user.pw_gid)
 
     def env(self, extra=None):
         env = super().env()
         env.pop("XDG_CONFIG_HOME", None)
         env["XDG_CONFIG_HOME"] = os.path.join(self.root, "home", ".config")
-        if self.wayland:
-            env.update({"WAYLAND_DISPLAY": self.wayland, "XDG_SESSION_TYPE": "wayland",
-                        "SWAYSOCK": self.sway_socket()})
         if not self.display:
             env.pop("DISPLAY", None)
         # The sanitizers' suppression files, where the user can read them.
@@ -437,17 +471,63 @@ class SwayDesktop(Desktop):
     def _run(self, argv, check=True, timeout=10, input=None):
         return super()._run(self.run_as + list(argv), check=check, timeout=timeout, input=input)
 
+    def start_session_bus(self):
+        # The bus as the user: a bus lets in only its own user.
+        address = "unix:path=%s" % os.path.join(self.root, "runtime", "bus")
+        bus = self._spawn(["dbus-daemon", "--session", "--nofork", "--nopidfile",
+                           "--address=" + address], log="dbus")
+        self.wait_until(lambda: os.path.exists(address[len("unix:path="):]), 10,
+                        "the session bus")
+        self.session_bus = address
+        return bus
+
+    def reachable(self, path):
+        """The path, or a copy of it the unprivileged user can read and run
+        (a checkout private to root is out of its reach)."""
+        if not self.run_as:
+            return path
+        if path in self._reached:
+            return self._reached[path]
+        self._reached[path] = path
+        if subprocess.run(self.run_as + ["test", "-r", path]).returncode == 0:
+            return path
+        folder = os.path.join(self.root, "for-the-user")
+        os.makedirs(folder, mode=0o755, exist_ok=True)
+        os.chmod(folder, 0o755)
+        target = os.path.join(folder, os.path.basename(path))
+        shutil.copy2(path, target)
+        os.chmod(target, 0o755)
+        self._reached[path] = target
+        return target
+
+
+class SwayDesktop(UserDesktop):
+    """A headless sway (with XWayland) in place of Xvfb, run with its
+    session bus and everything on it as an unprivileged user: sway will not
+    run as root."""
+
+    TOOLS = ("sway", "swaymsg", "Xwayland", "waybar", "wtype", "grim", "wl-copy", "wl-paste",
+             "setpriv", "dbus-daemon", "dbus-monitor", "gdbus", "xmessage")
+
+    def __init__(self, name, artifacts=None, tray_host=True, pointer=None):
+        super().__init__(name, artifacts=artifacts, tray_host=False)
+        self.pointer_program = pointer
+        self.wayland = None
+        self.pointer = None
+
+    def env(self, extra=None):
+        env = super().env()
+        if self.wayland:
+            env.update({"WAYLAND_DISPLAY": self.wayland, "XDG_SESSION_TYPE": "wayland",
+                        "SWAYSOCK": self.sway_socket()})
+        env.update(extra or {})
+        return env
+
     def _start_server(self):
         missing = missing_tools(self.TOOLS)
         if missing:
             raise CheckFailed("%s missing: run scripts/install-deps.sh" % ", ".join(missing))
-        if os.geteuid() == 0:
-            self.user = pwd.getpwnam("nobody")
-            self.run_as = ["setpriv", "--reuid=%d" % self.user.pw_uid,
-                           "--regid=%d" % self.user.pw_gid, "--clear-groups", "--"]
-            os.chmod(self.root, 0o711)
-            for sub in ("home", "home/.config", "runtime"):
-                os.chown(os.path.join(self.root, sub), self.user.pw_uid, self.user.pw_gid)
+        self.become_user()
         config = os.path.join(self.root, "sway.conf")
         with open(config, "w") as f:
             f.write(SWAY_CONFIG % {"width": self.screen[0], "height": self.screen[1]})
@@ -475,41 +555,12 @@ class SwayDesktop(Desktop):
         self.wait_until(lambda: self._run(["xdpyinfo"], check=False).returncode == 0, 15,
                         "XWayland to answer")
 
-    def start_session_bus(self):
-        # The bus as the user: a bus lets in only its own user.
-        address = "unix:path=%s" % os.path.join(self.root, "runtime", "bus")
-        bus = self._spawn(["dbus-daemon", "--session", "--nofork", "--nopidfile",
-                           "--address=" + address], log="dbus")
-        self.wait_until(lambda: os.path.exists(address[len("unix:path="):]), 10,
-                        "the session bus")
-        self.session_bus = address
-        return bus
-
     def sway_socket(self):
         runtime = os.path.join(self.root, "runtime")
         for name in os.listdir(runtime):
             if name.startswith("sway-ipc."):
                 return os.path.join(runtime, name)
         return ""
-
-    def reachable(self, path):
-        """The path, or a copy of it the unprivileged user can read and run
-        (a checkout private to root is out of its reach)."""
-        if not self.run_as:
-            return path
-        if path in self._reached:
-            return self._reached[path]
-        self._reached[path] = path
-        if subprocess.run(self.run_as + ["test", "-r", path]).returncode == 0:
-            return path
-        folder = os.path.join(self.root, "for-the-user")
-        os.makedirs(folder, mode=0o755, exist_ok=True)
-        os.chmod(folder, 0o755)
-        target = os.path.join(folder, os.path.basename(path))
-        shutil.copy2(path, target)
-        os.chmod(target, 0o755)
-        self._reached[path] = target
-        return target
 
     def screenshot(self, name, crop=None, scale=None):
         full = os.path.join(self.artifacts, name + ".png")
@@ -542,10 +593,7 @@ class SwayHost:
             json.dump(WAYBAR_CONFIG, f)
         with open(os.path.join(folder, "style.css"), "w") as f:
             f.write(WAYBAR_STYLE)
-        if desk.user:
-            for base, _, files in os.walk(os.path.join(desk.root, "home")):
-                for path in [base] + [os.path.join(base, name) for name in files]:
-                    os.chown(path, desk.user.pw_uid, desk.user.pw_gid)
+        desk.give_home()
         desk._spawn(["waybar"], log="waybar")
         # The clicks waybar sends to the program's menu, to tell input the
         # bar lost from a choice the program did not act on.
@@ -830,5 +878,484 @@ class SwayHost:
     def panel_picture(self, name):
         return self.screenshot(name, crop=self.panel_rect())
 
+    icon_strip = XHost.icon_strip
+    icon_fuzz = XHost.icon_fuzz
+    icon_thin = XHost.icon_thin
     icon = XHost.icon
     icon_gone = XHost.icon_gone
+
+
+# --- GNOME and Plasma -----------------------------------------------------------------------
+
+# A system bus of the session's own, with nobody on it: gnome-shell gives up
+# without one (it asks logind for the session), and the machine's is no
+# business of a check.
+SYSTEM_BUS_CONFIG = """<!DOCTYPE busconfig PUBLIC
+ "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
+ "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
+<busconfig>
+  <type>system</type>
+  <listen>unix:path=%(socket)s</listen>
+  <auth>EXTERNAL</auth>
+  <policy context="default">
+    <allow user="*"/>
+    <allow own="*"/>
+    <allow send_destination="*"/>
+    <allow receive_sender="*"/>
+  </policy>
+</busconfig>
+"""
+
+
+class SessionDesktop(UserDesktop):
+    """An Xvfb display (the harness's, run as root) on which a desktop
+    session runs as the unprivileged user: gnome-shell or kwin_x11 on it
+    directly, or gnome-shell or kwin_wayland windowed on it, with XWayland
+    for X programs. Real input (xdotool) and pictures (import) go to the
+    Xvfb, which shows the whole screen of the session, also a nested one;
+    what the session's X programs see (their windows, the clipboard, the
+    focus) is on `display`, which a nested session sets to its XWayland."""
+
+    def __init__(self, name, artifacts=None, tray_host=True):
+        super().__init__(name, artifacts=artifacts, tray_host=False)
+        self.outer = None
+        self.session_env = {}      # what the session adds to every program's environment
+
+    def _start_server(self):
+        super()._start_server()    # the Xvfb, still as root
+        self.outer = self.display
+        self.become_user()
+
+    def env(self, extra=None):
+        env = super().env()
+        env.update(self.session_env)
+        env.update(extra or {})
+        # None takes a variable away (QT_QPA_PLATFORM, for the program's own
+        # choice of platform).
+        return {key: value for key, value in env.items() if value is not None}
+
+    def outer_env(self):
+        env = Desktop.env(self)
+        env["DISPLAY"] = self.outer
+        env.pop("XAUTHORITY", None)
+        return env
+
+    # On the Xvfb, as root: the pointer, the keys and pictures of the screen
+    # (which go to files of the harness's).
+    OUTER_INPUT = ("mousemove", "click", "key", "mousedown", "mouseup", "getmouselocation",
+                   "type")
+
+    def _on_outer(self, argv):
+        return argv[0] in ("import", "convert") or (
+            argv[0] == "xdotool" and len(argv) > 1 and argv[1] in self.OUTER_INPUT)
+
+    def _run(self, argv, check=True, timeout=10, input=None):
+        if not self._on_outer(argv):
+            return super()._run(argv, check=check, timeout=timeout, input=input)
+        result = subprocess.run(list(argv), env=self.outer_env(), capture_output=True,
+                                timeout=timeout, input=input)
+        if check and result.returncode != 0:
+            raise CheckFailed("%s failed (%d): %s" % (" ".join(argv), result.returncode,
+                                                      result.stderr.decode(errors="replace")))
+        return result
+
+    def start_system_bus(self):
+        socket = os.path.join(self.root, "runtime", "system_bus")
+        config = os.path.join(self.root, "system-bus.conf")
+        with open(config, "w") as f:
+            f.write(SYSTEM_BUS_CONFIG % {"socket": socket})
+        os.chmod(config, 0o644)
+        self._spawn(["dbus-daemon", "--config-file=" + config, "--nofork", "--nopidfile"],
+                    log="system-bus")
+        self.wait_until(lambda: os.path.exists(socket), 10, "the private system bus")
+        self.session_env["DBUS_SYSTEM_BUS_ADDRESS"] = "unix:path=" + socket
+
+    def runtime_file(self, pattern):
+        """The first file in the runtime folder whose name matches."""
+        runtime = os.path.join(self.root, "runtime")
+        for name in sorted(os.listdir(runtime)):
+            if re.match(pattern, name):
+                return os.path.join(runtime, name)
+        return None
+
+
+class ShellHost(XHost):
+    """What GNOME's and Plasma's sessions share: the session as the user on
+    a SessionDesktop, the program's items read over the session bus, and
+    menus that the shell draws in its own scene (GNOME, and Plasma on
+    Wayland), found as what changed on the screen beside the icon."""
+
+    wayland = False
+    xembed = False
+    # Plasma moves the icons beside a new one by a pixel, and the shadow of
+    # a tooltip or menu above the panel reaches into its top edge.
+    icon_fuzz = "20%"
+    icon_thin = 1
+    # What a left click on the icon does on this host: shows the program's
+    # window ("shows") or opens the item's menu ("menu").
+    left_click = "shows"
+    # Whether hovering the icon shows its tooltip.
+    shows_tooltip = False
+
+    def program_env(self):
+        return {}
+
+    def bus_names(self):
+        return self.gdbus("--dest", "org.freedesktop.DBus", "--object-path", "/", "--method",
+                          "org.freedesktop.DBus.ListNames").stdout.decode()
+
+    def gdbus(self, *args):
+        return self.desk._run(["gdbus", "call", "--session"] + list(args), check=False)
+
+    def watch_bus(self):
+        """Records the calls hosts make to items and their menus (for the
+        table of gestures, and to tell a click the host never sent)."""
+        self.desk._spawn(["dbus-monitor", "--session",
+                          "type='method_call',interface='org.kde.StatusNotifierItem'",
+                          "type='method_call',interface='com.canonical.dbusmenu'"],
+                         log="host-calls")
+
+    def host_calls(self):
+        try:
+            with open(os.path.join(self.desk.artifacts, "host-calls.log"), errors="replace") as f:
+                return f.read()
+        except OSError:
+            return ""
+
+    def menu_clicks(self):
+        return self.host_calls().count('"clicked"')
+
+    def focused(self):
+        # The active window as the window manager announces it: on XWayland
+        # the X server's focus stays on a window while a Wayland one has it.
+        out = self.desk._run(["xprop", "-root", "_NET_ACTIVE_WINDOW"], check=False).stdout.decode()
+        match = re.search(r"window id # (0x[0-9a-f]+)", out)
+        if not match or int(match.group(1), 16) == 0:
+            return None
+        return str(int(match.group(1), 16))
+
+    def start_other_window(self, title):
+        # Dark, like the shell's menus' surroundings, and away from the
+        # icon's corner, where the menus open.
+        self.desk._spawn(["xmessage", "-geometry", "+200+420", "-bg", "#202020", "-fg", "#c0c0c0",
+                          title], log="xmessage")
+
+        def focused():
+            shown = [w for w in self.windows("Xmessage") if w.visible]
+            return shown and any(w.focused for w in shown)
+
+        self.desk.wait_until(lambda: [w for w in self.windows("Xmessage") if w.visible], 15,
+                             "the other program's window")
+        try:
+            self.desk.wait_until(focused, 4, "the other program's window to have the focus")
+        except CheckFailed:
+            # mutter now and then leaves a new window unfocused: a click on
+            # its text (above its button) gives it the focus, as a user does.
+            x, y, w, h = [w for w in self.windows("Xmessage") if w.visible][0].rect
+            self.desk.click((x + w // 2, y + h // 3))
+            self.desk.wait_until(focused, 5, "the other program's window to have the focus")
+        time.sleep(1.0)
+        return self.focused()
+
+    def windows(self, wm_class):
+        found = super().windows(wm_class)
+        active = self.focused()
+        for window in found:
+            window.focused = active is not None and int(window.id, 16) == int(active)
+        return found
+
+    # menus the shell draws itself
+    menu_reference = None
+    icon_box = None
+
+    def menu_region(self):
+        """Where the host's menus and tooltips open: between the panel and
+        the screen's other edge, on the icon's side."""
+        px, py, pw, ph = self.panel_rect()
+        width, height = self.desk.screen
+        x = max(0, self.icon_box[0] - 420) if self.icon_box else 0
+        if py == 0:
+            return (x, ph + 1, width - x, height - ph - 1)
+        return (x, 0, width - x, py)
+
+    def anchor_menus(self, icon):
+        self.icon_box = icon
+        self.menu_reference = self.screenshot("menu-reference", crop=self.menu_region())
+
+    def drawn(self, within=None, least=(100, 60)):
+        """What the shell drew beside the icon since the reference picture
+        (taken with nothing open there): its box, or None. A nested
+        compositor draws the pointer into its window: changes smaller than
+        `least` (the pointer, a highlight) do not count."""
+        if self.menu_reference is None:
+            return None
+        rx, ry, rw, rh = self.menu_region()
+        now = self.screenshot("menu-now", crop=(rx, ry, rw, rh))
+        mask = os.path.join(self.desk.root, "menu-change.png")
+        subprocess.run(["convert", self.menu_reference, now, "-compose", "difference",
+                        "-composite", "-colorspace", "gray", "-threshold", "6%",
+                        "-morphology", "Erode", "Square:5", "-morphology", "Dilate", "Square:5",
+                        mask], check=True, timeout=20)
+        if within is not None:
+            x, y, w, h = within
+            subprocess.run(["convert", mask, "-crop", "%dx%d+%d+%d" % (w, h, x - rx, y - ry),
+                            "+repage", mask], check=True, timeout=20)
+            rx, ry = x, y
+        out = subprocess.run(["convert", mask, "-trim", "info:"], capture_output=True,
+                             timeout=20).stdout.decode(errors="replace")
+        match = re.search(r" (\d+)x(\d+) (\d+)x(\d+)\+(-?\d+)\+(-?\d+) ", out)
+        if not match:
+            return None
+        w, h, _, _, x, y = (int(v) for v in match.groups())
+        if w < least[0] or h < least[1]:
+            return None
+        return (rx + x, ry + y, w, h)
+
+    def drawn_menu(self):
+        return self.drawn()
+
+    def menu(self, wm_class):
+        return self.drawn_menu()
+
+    def menu_events(self):
+        """The host's notices about the item's whole menu (id 0), in order:
+        "opened", "closed"."""
+        events = re.findall(r'member=Event\n\s+int32 (\d+)\n\s+string "(\w+)"', self.host_calls())
+        return [kind for ident, kind in events if ident == "0"]
+
+    def menu_closed(self, wm_class, box):
+        # The host says so (GNOME's extension and Plasma both do); or the
+        # picture where the menu was: a window the choice opened (the
+        # calendar, the options dialog) may show elsewhere in the region.
+        events = self.menu_events()
+        if events and events[-1] == "closed":
+            return True
+        return self.drawn(within=box, least=(40, 30)) is None
+
+    def dismiss_menu(self):
+        # Escape closes the innermost menu: a sub-menu first.
+        for _ in range(3):
+            self.desk.key("Escape")
+            time.sleep(0.4)
+            if self.drawn_menu() is None:
+                return
+
+    def click(self, point, kind="left"):
+        self.desk.click(point, kind)
+        px, py, pw, ph = self.panel_rect()
+        if kind != "right" and py <= point[1] < py + ph:
+            # Off the panel again: Plasma shows the icon's tooltip while the
+            # pointer rests on it, where the next menu would open.
+            time.sleep(0.3)
+            ax, ay, aw, ah = self.work_area()
+            self.desk.move((ax + aw // 3, ay + ah // 3))
+
+    def key(self, *keys):
+        # Keys go where the pointer is on the Xvfb (no window manager
+        # there): into the session, which hands them to its focused window.
+        self.desk.key(*keys)
+
+
+class GnomeHost(ShellHost):
+    """GNOME 43's gnome-shell with the AppIndicator extension (its
+    StatusNotifierWatcher and host; it also hosts XEmbed icons): on the
+    Xvfb itself (X11), or nested in a window on it (Wayland) with XWayland.
+    The extension opens an item's menu on a left click and sends Activate
+    once on a double-click; it shows no tooltip."""
+
+    EXTENSION = "ubuntu-appindicators@ubuntu.com"
+    TOOLS = ("gnome-shell", "gnome-extensions", "gsettings", "setpriv", "dbus-daemon",
+             "dbus-monitor", "gdbus", "xmessage", "xprop")
+    left_click = "menu"
+
+    def __init__(self, desk, wayland=False, extension=True, xembed=False):
+        super().__init__(desk)
+        self.wayland = wayland
+        self.extension = extension
+        self.xembed = xembed
+        self.name = "gnome-wayland" if wayland else "gnome-x11"
+        if xembed:
+            self.name += "-xembed"
+
+    def gsettings(self, schema, key, value):
+        self.desk._run(["gsettings", "set", schema, key, value])
+
+    def start(self):
+        desk = self.desk
+        missing = missing_tools(self.TOOLS)
+        if missing:
+            raise CheckFailed("%s missing: run scripts/install-deps.sh" % ", ".join(missing))
+        desk.start_session_bus()
+        desk.start_system_bus()
+        desk.session_env.update({"XDG_CURRENT_DESKTOP": "GNOME",
+                                 "XDG_SESSION_TYPE": "wayland" if self.wayland else "x11"})
+        # A quiet first start: no welcome, no blanking or locking while the
+        # check runs, the extension (or none yet).
+        self.gsettings("org.gnome.shell", "welcome-dialog-last-shown-version", "'999'")
+        self.gsettings("org.gnome.desktop.session", "idle-delay", "uint32 0")
+        self.gsettings("org.gnome.desktop.screensaver", "lock-enabled", "false")
+        self.gsettings("org.gnome.desktop.interface", "enable-animations", "false")
+        self.gsettings("org.gnome.desktop.notifications", "show-banners", "false")
+        self.gsettings("org.gnome.shell", "enabled-extensions",
+                       "['%s']" % self.EXTENSION if self.extension else "[]")
+        self.watch_bus()
+        if self.wayland:
+            width, height = desk.screen
+            desk._spawn(["gnome-shell", "--nested", "--wayland"], log="gnome-shell",
+                        env=desk.env({"DISPLAY": desk.outer,
+                                      "MUTTER_DEBUG_DUMMY_MODE_SPECS": "%dx%d" % (width, height)}))
+            log = os.path.join(desk.artifacts, "gnome-shell.log")
+            found = []
+
+            def xwayland():
+                with open(log, errors="replace") as f:
+                    match = re.search(r"Using public X11 display (:\d+)", f.read())
+                auth = desk.runtime_file(r"^\.mutter-Xwaylandauth\.")
+                found[:] = [match.group(1) if match else None, auth]
+                return match is not None and auth is not None
+
+            desk.wait_until(xwayland, 40, "XWayland under gnome-shell")
+            desk.display, auth = found
+            desk.session_env["XAUTHORITY"] = auth
+            wayland = desk.runtime_file(r"^wayland-\d+$")
+            desk.session_env["WAYLAND_DISPLAY"] = os.path.basename(wayland)
+        else:
+            desk._spawn(["gnome-shell", "--x11", "--replace"], log="gnome-shell")
+        desk.wait_until(lambda: "org.gnome.Shell" in self.bus_names(), 40, "gnome-shell")
+        desk.wait_until(lambda: desk._run(["xdpyinfo"], check=False).returncode == 0, 20,
+                        "the session's X display to answer")
+        if self.extension:
+            self.wait_watcher()
+        # It starts in the overview.
+        time.sleep(2.0)
+        desk.move((desk.screen[0] // 2, desk.screen[1] // 2))
+        desk.key("Escape")
+        desk.wait_until(lambda: self.work_area()[1] > 0, 20, "the top bar's strip of the work area")
+        time.sleep(1.0)
+
+    def wait_watcher(self, timeout=20):
+        self.desk.wait_until(lambda: "org.kde.StatusNotifierWatcher" in self.bus_names(), timeout,
+                             "the extension's StatusNotifierWatcher")
+
+    def enable_extension(self):
+        self.desk._run(["gnome-extensions", "enable", self.EXTENSION])
+        self.wait_watcher()
+
+    def program_env(self):
+        if self.xembed:
+            from desktop import NO_SESSION_BUS
+            return {"DBUS_SESSION_BUS_ADDRESS": NO_SESSION_BUS}
+        # Tesserin's own choice: XWayland in a Wayland session.
+        return {"QT_QPA_PLATFORM": None}
+
+    def panel_rect(self):
+        ax, ay, aw, ah = self.work_area()
+        return (0, 0, self.desk.screen[0], ay)
+
+    def icon_strip(self):
+        # The top bar's right third, where the status icons are: its clock
+        # in the middle changes each minute.
+        x, y, w, h = self.panel_rect()
+        return (x + w * 2 // 3, y, w - w * 2 // 3, h)
+
+
+
+class PlasmaHost(ShellHost):
+    """KDE Plasma 5.27: kwin_x11 on the Xvfb, or kwin_wayland windowed on it
+    (with XWayland), and plasmashell with its default panel at the bottom,
+    whose system tray hosts StatusNotifierItems and draws their menus
+    (on X11 as windows of plasmashell's)."""
+
+    shows_tooltip = True
+    # Its sub-menus get their items only as they first open (see the flow).
+    submenu_fills_late = True
+    TOOLS = ("kwin_x11", "kwin_wayland", "plasmashell", "kded5", "wl-copy", "setpriv",
+             "dbus-daemon", "dbus-monitor", "gdbus", "xmessage", "xprop")
+
+    def __init__(self, desk, wayland=False):
+        super().__init__(desk)
+        self.wayland = wayland
+        self.name = "plasma-wayland" if wayland else "plasma-x11"
+
+    def start(self):
+        desk = self.desk
+        missing = missing_tools(self.TOOLS)
+        if missing:
+            raise CheckFailed("%s missing: run scripts/install-deps.sh" % ", ".join(missing))
+        desk.start_session_bus()
+        desk.session_env.update({"XDG_CURRENT_DESKTOP": "KDE", "KDE_FULL_SESSION": "true",
+                                 "KDE_SESSION_VERSION": "5",
+                                 "XDG_SESSION_TYPE": "wayland" if self.wayland else "x11"})
+        self.watch_bus()
+        width, height = desk.screen
+        # kded5 holds the StatusNotifierWatcher (a session starts it before
+        # the shell; otherwise it comes only when something asks for it).
+        self.start_kded = lambda: desk._spawn(["kded5"], log="kded5")
+        if self.wayland:
+            # Debian's kwin_wayland carries a file capability, which exec
+            # refuses in a container: a copy without it runs.
+            kwin = os.path.join(desk.root, "for-the-user", "kwin_wayland")
+            os.makedirs(os.path.dirname(kwin), mode=0o755, exist_ok=True)
+            os.chmod(os.path.dirname(kwin), 0o755)
+            shutil.copyfile(shutil.which("kwin_wayland"), kwin)
+            os.chmod(kwin, 0o755)
+            # What kwin_wayland starts once XWayland is up tells its display
+            # and ends: kwin starts it out of its own process group, where
+            # the end of kwin's group would not reach a process left waiting.
+            shown = os.path.join(desk.root, "runtime", "xwayland-display")
+            tell = os.path.join(desk.root, "for-the-user", "tell-display")
+            with open(tell, "w") as f:
+                f.write('#!/bin/sh\necho "$DISPLAY $XAUTHORITY" > "%s"\n' % shown)
+            os.chmod(tell, 0o755)
+            desk._spawn([kwin, "--x11-display", desk.outer, "--width", str(width), "--height",
+                         str(height), "--xwayland", "--socket", "wayland-0", "--no-lockscreen",
+                         tell],
+                        log="kwin", env=desk.env({"KWIN_COMPOSE": "Q", "DISPLAY": desk.outer,
+                                                  "QT_QPA_PLATFORM": "wayland"}))
+            desk.wait_until(lambda: os.path.exists(shown) and open(shown).read().strip(), 40,
+                            "XWayland under kwin_wayland")
+            display, _, auth = open(shown).read().strip().partition(" ")
+            desk.display = display
+            if auth:
+                desk.session_env["XAUTHORITY"] = auth
+            desk.session_env["WAYLAND_DISPLAY"] = "wayland-0"
+            self.start_kded()
+            desk._spawn(["plasmashell"], log="plasmashell",
+                        env=desk.env({"QT_QPA_PLATFORM": "wayland"}))
+        else:
+            desk._spawn(["kwin_x11"], log="kwin")
+            desk.wait_until(lambda: "org.kde.KWin" in self.bus_names(), 30, "kwin_x11")
+            self.start_kded()
+            desk._spawn(["plasmashell"], log="plasmashell")
+        desk.wait_until(lambda: "org.kde.StatusNotifierWatcher" in self.bus_names(), 60,
+                        "plasma's StatusNotifierWatcher")
+        desk.wait_until(lambda: self.work_area()[3] < height, 60,
+                        "the panel's strip of the work area")
+        time.sleep(3.0)
+        self.start_clipboard()
+
+    def program_env(self):
+        return {"QT_QPA_PLATFORM": None} if self.wayland else {}
+
+    def panel_rect(self):
+        ax, ay, aw, ah = self.work_area()
+        width, height = self.desk.screen
+        return (0, ay + ah, width, height - ay - ah)
+
+    def icon_strip(self):
+        # The tray's side of the panel, without the clock at its right end.
+        x, y, w, h = self.panel_rect()
+        return (x + w // 2, y, w // 2 - 160, h)
+
+    def start_clipboard(self):
+        # The clipboard's own icon joins the tray with the first text
+        # copied, and the icons beside it slide: it comes before the
+        # picture the program's icon is found against. On Wayland KWin
+        # passes an X program's copy on only while it has the focus: a
+        # Wayland one copies there.
+        text = "a text copied before the program starts"
+        if self.wayland:
+            self.desk._spawn(["wl-copy", "--", text], log="wl-copy")
+        else:
+            self.set_clipboard(text)
+        time.sleep(2.0)
