@@ -7,6 +7,9 @@
 #include "platform/shell/ApplicationObject.h"
 #include "platform/shell/MessageWindow.h"
 
+#include <QGuiApplication>
+#include <QScreen>
+
 #include <algorithm>
 #include <iterator>
 
@@ -134,13 +137,26 @@ void TTrayIcon2::HandleMessage(TMessage& message) {
     }
 }
 
+TPoint MenuPointFor(TPoint cursor, const QRect& icon, const QRect& screen) {
+    // A few pixels of slack: a pointer on the icon's edge is on the icon.
+    constexpr int Slack = 4;
+    if (icon.isEmpty() || icon.adjusted(-Slack, -Slack, Slack, Slack).contains(cursor.X, cursor.Y))
+        return cursor;
+    const bool upperHalf = icon.center().y() < screen.center().y();
+    return {icon.right() + 1, upperHalf ? icon.bottom() + 1 : icon.top()};
+}
+
 void TTrayIcon2::DoRightClick() {
     TPoint cursor;
     GetCursorPos(&cursor);
     if (PopupMenu) {
         SetForegroundWindow(Application.Handle());
         Application.ProcessMessages();
-        PopupMenu->Popup(cursor.X, cursor.Y);
+        const QRect icon = NotifyIconRect(windowHandle_, iconData_.uID);
+        const QScreen* screen = QGuiApplication::screenAt(icon.center());
+        if (!screen) screen = QGuiApplication::primaryScreen();
+        const TPoint at = MenuPointFor(cursor, icon, screen ? screen->geometry() : QRect());
+        PopupMenu->Popup(at.X, at.Y);
     }
     if (OnRightClick) OnRightClick(this, mbRight, TShiftState{}, cursor.X, cursor.Y);
 }

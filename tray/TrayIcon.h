@@ -9,6 +9,7 @@
 #include "platform/shell/ShellNotify.h"
 #include "platform/shell/WinTypes.h"
 
+#include <QRect>
 #include <QString>
 
 class TIcon;
@@ -18,6 +19,13 @@ class TPopupMenu;
 constexpr UINT WM_TRAYICON = WM_USER + 1;
 // Posted to itself after an add with an empty tooltip, to send the tooltip again.
 constexpr UINT WM_RESETTOOLTIP = WM_USER + 2;
+
+// Where the menu of a right click opens: at the pointer, as on any tray,
+// unless the pointer is not over the icon (a Wayland compositor that draws
+// the tray forwards the click, and XWayland reports the pointer where it last
+// crossed an X window): then at the icon, below it in the upper half of the
+// screen and above it in the lower, ending at its right edge.
+TPoint MenuPointFor(TPoint cursor, const QRect& icon, const QRect& screen);
 
 class TTrayIcon2 : public TComponent {
 public:

@@ -200,6 +200,11 @@ void TQtNotifyIconService::SetMenu(HWND window, UINT id, std::function<QMenu*()>
     if (auto it = entries_.find(key); it != entries_.end()) ApplyMenu(*it->second);
 }
 
+QRect TQtNotifyIconService::IconRect(HWND window, UINT id) const {
+    const QSystemTrayIcon* icon = TrayIcon(window, id);
+    return icon ? icon->geometry() : QRect();
+}
+
 void TQtNotifyIconService::ApplyMenu(Entry& entry) {
     if (!HostDrawsMenus()) return;
     auto it = menus_.find({entry.window, entry.id});
@@ -295,6 +300,13 @@ void SetNotifyIconMenu(HWND window, UINT id, std::function<QMenu*()> menu) {
         installed->SetMenu(window, id, std::move(menu));
     else if (TQtNotifyIconService* qt = TQtNotifyIconService::Instance())
         qt->SetMenu(window, id, std::move(menu));
+}
+
+QRect NotifyIconRect(HWND window, UINT id) {
+    if (INotifyIconService* installed = InstalledNotifyIconService())
+        return installed->IconRect(window, id);
+    const TQtNotifyIconService* qt = TQtNotifyIconService::Instance();
+    return qt ? qt->IconRect(window, id) : QRect();
 }
 
 BOOL Shell_NotifyIconA(DWORD operation, NOTIFYICONDATAA* data) {

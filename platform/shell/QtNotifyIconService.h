@@ -30,6 +30,7 @@ public:
     // does not exist.
     bool NotifyIcon(DWORD operation, const NOTIFYICONDATAA& data) override;
     void SetMenu(HWND window, UINT id, std::function<QMenu*()> menu) override;
+    QRect IconRect(HWND window, UINT id) const override;
 
     // Whether Qt shows tray icons through a StatusNotifierItem host, which
     // draws an icon's menu itself, rather than docking them by XEmbed.

@@ -6,6 +6,7 @@
 
 #include "platform/shell/WinTypes.h"
 
+#include <QRect>
 #include <QString>
 
 #include <cstddef>
@@ -62,7 +63,18 @@ public:
     virtual void SetMenu(HWND window, UINT id, std::function<QMenu*()> menu) {
         (void)window, (void)id, (void)menu;
     }
+    // See NotifyIconRect. A service whose hosts do not say returns an empty
+    // rectangle.
+    virtual QRect IconRect(HWND window, UINT id) const {
+        (void)window, (void)id;
+        return {};
+    }
 };
+
+// Where the icon a window and id name stands on the screen, in screen
+// pixels: known for an icon docked by XEmbed; empty where the tray does not
+// say (a StatusNotifierItem host, no such icon).
+QRect NotifyIconRect(HWND window, UINT id);
 
 // Nonzero on success. Uses the installed service, else Qt's tray (so it is
 // defined in tesserin_gui, with the Qt service).

@@ -22,12 +22,15 @@ public:
     // The menu a host that draws it would show for the window and id; nullptr
     // when none is set.
     QMenu* HostMenu(HWND window, UINT id) const;
+    // Every icon's place on the screen is Rect (empty: the tray does not say).
+    QRect IconRect(HWND, UINT) const override { return Rect; }
 
     const std::vector<Call>& Calls() const { return calls_; }
     std::vector<DWORD> Operations() const;
     void Clear() { calls_.clear(); }
 
     bool Result = true;
+    QRect Rect;
 
 private:
     std::vector<Call> calls_;

@@ -633,6 +633,54 @@ TEST_F(TrayMessageTest, RightClickReadsTheCursorThenShowsTheMenuThenFiresTheEven
     EXPECT_EQ(shownAt.top(), 200);
 }
 
+// On GNOME's Wayland session an XEmbed icon's click is forwarded, and the
+// pointer is where XWayland last saw it: the menu goes to the icon, the event
+// still tells where the pointer was.
+TEST_F(TrayMessageTest, RightClickAwayFromTheIconOpensTheMenuAtTheIcon) {
+    TPopupMenu menu;
+    menu.Alignment = paRight;
+    auto* item = new TMenuItem;
+    item->Caption = QStringLiteral("Show Calendar");
+    menu.Items()->Add(item);
+    tray.PopupMenu = &menu;
+    shell.Rect = QRect(700, 8, 22, 22);
+    for (const QPoint cursor : {QPoint(300, 200), QPoint(710, 20)}) {
+        SCOPED_TRACE(cursor.x());
+        events.clear();
+        QCursor::setPos(cursor);
+        QRect shownAt;
+        TMenuDriver driver([&](QMenu* open) {
+            shownAt = open->geometry();
+            return nullptr;
+        });
+        Notify(WM_RBUTTONUP);
+        ASSERT_TRUE(driver.Opened());
+        const bool onTheIcon = cursor.x() == 710;
+        EXPECT_EQ(shownAt.right() + 1, onTheIcon ? 710 : 722);
+        EXPECT_EQ(shownAt.top(), onTheIcon ? 20 : 30);
+        EXPECT_EQ(events, (std::vector<std::string>{"right " + std::to_string(cursor.x()) + "," +
+                                                    std::to_string(cursor.y())}));
+    }
+}
+
+TEST(TrayMenuPointTest, AtThePointerOnTheIconElseBesideTheIcon) {
+    const QRect screen(0, 0, 1280, 800);
+    const struct {
+        const char* what;
+        TPoint cursor;
+        QRect icon;
+        TPoint at;
+    } cases[] = {
+        {"pointer on the icon", {710, 20}, QRect(700, 8, 22, 22), {710, 20}},
+        {"pointer on its edge", {724, 31}, QRect(700, 8, 22, 22), {724, 31}},
+        {"top panel, pointer elsewhere", {640, 400}, QRect(700, 8, 22, 22), {722, 30}},
+        {"bottom panel, pointer elsewhere", {640, 400}, QRect(1250, 770, 22, 22), {1272, 770}},
+        {"the tray does not say", {640, 400}, QRect(), {640, 400}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(MenuPointFor(c.cursor, c.icon, screen), c.at) << c.what;
+}
+
 TEST_F(TrayMessageTest, RightClickWithoutMenuFiresTheEventAlone) {
     QCursor::setPos(120, 80);
     Notify(WM_RBUTTONUP);
