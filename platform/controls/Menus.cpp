@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <utility>
 
 TMenuItem::TMenuItem(TComponent* owner) : TComponent(owner) {}
 
@@ -156,6 +157,23 @@ void WaitForAHiddenWindowsFocusToGo() {
     wait.exec(QEventLoop::ExcludeUserInputEvents);
 }
 
+// KDE Plasma reads a host menu one level at a time, and a sub-menu's items
+// only once it shows the sub-menu: the first time, the sub-menu comes up
+// empty, is placed for that size, then fills and runs off the screen. A
+// change of a sub-menu's items has it read them at once (the menu's
+// LayoutUpdated for the sub-menu): so, when the host first shows the menu,
+// each sub-menu's last item is taken out and put back, before the user can
+// reach the sub-menu. Other hosts read the items again, as they do for any
+// change.
+void AnnounceSubmenus(QMenu& menu) {
+    for (QMenu* submenu : menu.findChildren<QMenu*>(Qt::FindDirectChildrenOnly)) {
+        const QList<QAction*> actions = submenu->actions();
+        if (actions.isEmpty()) continue;
+        submenu->removeAction(actions.last());
+        submenu->addAction(actions.last());
+    }
+}
+
 } // namespace
 
 TPopupMenu::TPopupMenu(TComponent* owner) : TComponent(owner), items_(new TMenuItem(nullptr)) {}
@@ -185,7 +203,12 @@ void TPopupMenu::Popup(int X, int Y) {
 }
 
 QMenu* TPopupMenu::HostMenu() {
-    if (host_.Menu) return host_.Menu.get();
+    if (host_.Menu) {
+        // Handed to a host again (the icon added anew): it reads the
+        // sub-menus afresh.
+        submenusAnnounced_ = false;
+        return host_.Menu.get();
+    }
     // OnPopup, then the items as they are: when the menu is made, and each
     // time the host is about to show it.
     const auto refresh = [this] {
@@ -206,9 +229,10 @@ QMenu* TPopupMenu::HostMenu() {
     };
     refresh();
     QMenu* const menu = host_.Menu.get();
-    QObject::connect(menu, &QMenu::aboutToShow, menu, [this, refresh] {
+    QObject::connect(menu, &QMenu::aboutToShow, menu, [this, refresh, menu] {
         hostMenuShown_ = true;
         ErrorReport::Guard(refresh);
+        if (!std::exchange(submenusAnnounced_, true)) AnnounceSubmenus(*menu);
     });
     QObject::connect(menu, &QMenu::aboutToHide, menu, [this] { hostMenuShown_ = false; });
     return menu;

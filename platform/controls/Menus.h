@@ -107,6 +107,9 @@ private:
     TKeptMenu popup_;
     TKeptMenu host_;
     bool hostMenuShown_ = false;
+    // Whether the host's menu has been shown since it was last handed to a
+    // host (HostMenu).
+    bool submenusAnnounced_ = false;
 };
 
 // Where a menu of the given size opens for the point (X, Y) on a screen:

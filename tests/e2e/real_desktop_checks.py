@@ -339,6 +339,8 @@ class Flow:
         self.step("menu-copy-current", self.check_copy_current)
         if self.host_draws_menu():
             self.step("menu-open-at-reshuffle", self.check_menu_at_reshuffle)
+        if self.host_draws_menu() and not hasattr(host, "click_menu_item"):
+            self.step("submenu-on-screen", self.check_submenu_on_screen)
         self.step("menu-other-formats", self.check_other_formats)
         self.step("menu-options", self.check_options)
         self.step("menu-reshuffle", self.check_reshuffle)
@@ -526,6 +528,23 @@ class Flow:
         self.host.dismiss_menu()
         self.wait_menu_closed(box)
         return "copied %r, the menu opens again" % text
+
+    def check_submenu_on_screen(self):
+        """The sub-menu's first opening after the icon was added (Plasma
+        reads a sub-menu's items only as it first shows it, unless told of
+        them before) comes up whole on the screen."""
+        box = self.open_menu()
+        self.host.key(*MENU_KEYS["other"])
+        time.sleep(SUBMENU_FILLS)
+        shown = self.host.menu(WM_CLASS)
+        self.host.screenshot("submenu-first")
+        self.host.dismiss_menu()
+        self.wait_menu_closed(box)
+        width = self.desk.screen[0]
+        require(shown is not None, "no menu to be seen")
+        require(shown[0] + shown[2] < width - 2,
+                "the menus reach the screen's right edge (%d): %r" % (width, shown))
+        return "menus at %r" % (shown,)
 
     def check_other_formats(self):
         wrong = []
