@@ -711,9 +711,13 @@ class SwayHost:
 
         def walk(node):
             props = node.get("window_properties") or {}
+            # A native Wayland program names itself by its desktop entry,
+            # in reverse-DNS form ("example.quorvel.Tesserin"), or by its
+            # class.
+            app_id = (node.get("app_id") or "").lower()
             if node.get("type") in ("con", "floating_con") and (
-                    props.get("class") == wm_class or
-                    (node.get("app_id") or "").lower() == wm_class.lower()):
+                    props.get("class") == wm_class or app_id == wm_class.lower() or
+                    app_id.endswith("." + wm_class.lower())):
                 r = node["rect"]
                 found.append(ShownWindow(node.get("name") or "", (r["x"], r["y"], r["width"],
                                                                   r["height"]),
@@ -1115,6 +1119,9 @@ class ShellHost(XHost):
         return self.drawn()
 
     def menu(self, wm_class):
+        if self.xembed:
+            # The program's own menu, a window on the session's X display.
+            return XHost.menu(self, wm_class)
         return self.drawn_menu()
 
     def menu_events(self):
@@ -1124,6 +1131,8 @@ class ShellHost(XHost):
         return [kind for ident, kind in events if ident == "0"]
 
     def menu_closed(self, wm_class, box):
+        if self.xembed:
+            return XHost.menu_closed(self, wm_class, box)
         # The host says so (GNOME's extension and Plasma both do); or the
         # picture where the menu was: a window the choice opened (the
         # calendar, the options dialog) may show elsewhere in the region.
@@ -1133,6 +1142,8 @@ class ShellHost(XHost):
         return self.drawn(within=box, least=(40, 30)) is None
 
     def dismiss_menu(self):
+        if self.xembed:
+            return XHost.dismiss_menu(self)
         # Escape closes the innermost menu: a sub-menu first.
         for _ in range(3):
             self.desk.key("Escape")
