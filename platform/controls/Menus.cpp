@@ -12,8 +12,14 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
+#include <optional>
 #include <utility>
+
+#if QT_CONFIG(xcb)
+#include <xcb/xcb.h>
+#endif
 
 TMenuItem::TMenuItem(TComponent* owner) : TComponent(owner) {}
 
@@ -174,6 +180,65 @@ void AnnounceSubmenus(QMenu& menu) {
     }
 }
 
+// How often an open menu looks whether the keyboard focus moved (see
+// TCloseWhenTheFocusMoves).
+constexpr int FocusLookMs = 100;
+
+// The window the X server gives the keyboard focus to, when the program runs
+// on X11 (xcb); none elsewhere.
+std::optional<quint32> XFocus() {
+#if QT_CONFIG(xcb)
+    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
+    if (!connection) return std::nullopt;
+    xcb_get_input_focus_reply_t* reply =
+        xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr);
+    if (!reply) return std::nullopt;
+    const quint32 focus = reply->focus;
+    free(reply);
+    return focus;
+#else
+    return std::nullopt;
+#endif
+}
+
+// Whether the program is an X client of a Wayland session's X server
+// (XWayland).
+bool OnXWayland() {
+    return QGuiApplication::platformName() == QLatin1String("xcb") &&
+           qEnvironmentVariableIsSet("WAYLAND_DISPLAY");
+}
+
+// On XWayland a pop-up menu's pointer grab holds only over the session's X
+// windows: a click on the compositor's own surfaces (GNOME's top bar, its
+// desktop, a Wayland program's window) reaches no X client, and Qt, which
+// closes a menu on a click outside it, never hears of it. A click on a
+// window gives that window the keyboard focus, though, and the X server
+// tells where the focus is: the menu closes once the focus has left the
+// window that had it when the menu opened. Elsewhere the grab sees every
+// click and nothing is watched.
+class TCloseWhenTheFocusMoves {
+public:
+    explicit TCloseWhenTheFocusMoves(QMenu* menu) {
+        if (!OnXWayland()) return;
+        const std::optional<quint32> opened = XFocus();
+        if (!opened) return;
+        timer_.setInterval(FocusLookMs);
+        QObject::connect(&timer_, &QTimer::timeout, menu, [this, menu, opened] {
+            if (!menu->isVisible()) return;
+            const std::optional<quint32> now = XFocus();
+            if (!now || *now == *opened) return;
+            timer_.stop();
+            // An open sub-menu closes with it.
+            menu->close();
+        });
+        timer_.start();
+    }
+
+private:
+    QTimer timer_;
+};
+
 } // namespace
 
 TPopupMenu::TPopupMenu(TComponent* owner) : TComponent(owner), items_(new TMenuItem(nullptr)) {}
@@ -197,6 +262,7 @@ void TPopupMenu::Popup(int X, int Y) {
     if (!screen) screen = QGuiApplication::primaryScreen();
     const QSize size = menu->sizeHint();
     const QRect area = screen ? screen->geometry() : QRect(point, size);
+    const TCloseWhenTheFocusMoves watch(menu);
     QAction* const picked = menu->exec(PopupPosition(Alignment, point, size, area));
     // The command runs once the menu is gone.
     if (TMenuItem* chosen = ItemOf(popup_.Actions, picked)) chosen->Click();
