@@ -760,6 +760,100 @@ def check_gnome_wayland(desk, args):
              last=[("native-copy", Flow.check_native_copy)])
 
 
+def check_gnome_wayland_xembed(desk, args):
+    """gnome-shell 43 nested on the Xvfb (Wayland, with XWayland), its
+    AppIndicator extension hosting XEmbed icons; Tesserin on XWayland without
+    a session bus, so it docks its icon by XEmbed and pops its own menu up.
+    A right click with the pointer coming from elsewhere opens the menu
+    beside the icon, Escape closes it, a click on a Wayland window closes
+    it, and a choice in it copies."""
+    host = GnomeHost(desk, wayland=True, xembed=True)
+    flow = Flow(desk, host, args)
+    host.start()
+    flow.baseline = host.panel_picture("panel-before")
+    if shutil.which("weston-terminal"):
+        # A Wayland program's window, in the middle of the screen (mutter
+        # centres it), away from the icon's corner and the other window.
+        desk._spawn(["weston-terminal"], log="weston-terminal")
+        time.sleep(2.0)
+    other = host.start_other_window("the window the user works in")
+    flow.start()
+    flow.step("start", lambda: flow.check_start(other))
+    if flow.icon is None:
+        raise CheckFailed("%s: no icon" % host.name)
+    width, height = desk.screen
+    elsewhere = (width // 2, height * 5 // 6)
+
+    def focus_the_x_window():
+        # Keys reach an X client only while an X window has the focus. (Its
+        # left end: the Wayland window may cover the rest.)
+        windows = [w for w in host.windows("Xmessage") if w.visible]
+        require(windows, "the other program's window is gone")
+        x, y, w, h = windows[0].rect
+        desk.click((x + 12, y + h // 3))
+        desk.wait_until(lambda: host.focused() == other, 5, "the other window's focus")
+        time.sleep(0.3)
+
+    def open_from_elsewhere():
+        desk.move(elsewhere)
+        time.sleep(0.3)
+        return flow.open_menu()
+
+    def beside_icon():
+        box = open_from_elsewhere()
+        host.screenshot("menu-beside-icon")
+        x, y, w, h = box
+        ix, iy, iw, ih = flow.icon
+        panel_bottom = sum(host.panel_rect()[1::2])
+        require(ix - 40 <= x + w <= ix + iw + 40 and iy + ih <= y <= panel_bottom + 16,
+                "the menu %r is not beside the icon %r" % (box, flow.icon))
+        host.dismiss_menu()
+        flow.wait_menu_closed(box)
+        return "menu at %r, icon at %r" % (box, flow.icon)
+
+    def escape_closes():
+        box = open_from_elsewhere()
+        desk.key("Escape")
+        flow.wait_menu_closed(box)
+        return "closed"
+
+    def click_on_a_wayland_window_closes():
+        # The X window the user works in has the focus; the click goes to
+        # a Wayland surface, which no X client sees, and moves the focus.
+        # The sub-menu is open too.
+        focus_the_x_window()
+        box = open_from_elsewhere()
+        host.key(*MENU_KEYS["other"])
+        time.sleep(SUBMENU_FILLS)
+        host.screenshot("submenu-open")
+        require(len(open_menus()) == 2, "the sub-menu did not open: %r" % (open_menus(),))
+        desk.click(wayland_window)
+        desk.wait_until(lambda: not open_menus(), 5, "the menus to close", interval=0.2)
+        return "closed by a click at %r" % (wayland_window,)
+
+    def open_menus():
+        return [w.rect() for w in desk.windows() if w.res_class == WM_CLASS and w.width > 20
+                and w.height > 20 and desk.viewable(w) and desk.override_redirect(w)]
+
+    def choice_copies():
+        focus_the_x_window()
+        desk.move(elsewhere)
+        got = flow.copied(lambda: flow.choose("copy"))
+        require(got == STANDARD_DATE, "copied %r, not %r" % (got, STANDARD_DATE))
+        return "copied %r" % got
+
+    flow.step("menu-beside-icon", beside_icon)
+    flow.step("escape-closes", escape_closes)
+    if shutil.which("weston-terminal"):
+        # Where weston-terminal opened: what it drew on the desktop.
+        wayland_window = (width // 2, height // 2)
+        flow.step("click-elsewhere-closes", click_on_a_wayland_window_closes)
+    flow.step("menu-copy-current", choice_copies)
+    flow.step("menu-exit", lambda: (focus_the_x_window(), flow.check_exit())[1])
+    failed = [name for name, result in flow.results if result != "ok"]
+    require(not failed, "%s: failed steps: %s" % (host.name, ", ".join(failed)))
+
+
 def check_plasma_x11(desk, args):
     """kwin_x11 and plasmashell (Plasma 5.27) with its panel at the bottom."""
     run_flow(desk, PlasmaHost(desk), args)
@@ -771,7 +865,8 @@ def check_plasma_wayland(desk, args):
     run_flow(desk, PlasmaHost(desk, wayland=True), args)
 
 
-for _check in (check_gnome_x11, check_gnome_wayland, check_plasma_x11, check_plasma_wayland):
+for _check in (check_gnome_x11, check_gnome_wayland, check_gnome_wayland_xembed, check_plasma_x11,
+               check_plasma_wayland):
     _check.desktop = SessionDesktop
     _check.tray_host = False
 
@@ -786,6 +881,7 @@ COMMON_TOOLS = ("Xvfb", "xdpyinfo", "xwininfo", "xdotool", "xclip", "xprop", "xm
 TOOLS = {"trayer": ("trayer",), "xfce_sni": XfceHost.TOOLS, "xfce_xembed": XfceHost.TOOLS,
          "sway_xwayland": SwayDesktop.TOOLS, "sway_native": SwayDesktop.TOOLS,
          "gnome_x11": GnomeHost.TOOLS, "gnome_wayland": GnomeHost.TOOLS + ("Xwayland",),
+         "gnome_wayland_xembed": GnomeHost.TOOLS + ("Xwayland",),
          "plasma_x11": PlasmaHost.TOOLS, "plasma_wayland": PlasmaHost.TOOLS + ("Xwayland",)}
 
 
