@@ -2,50 +2,13 @@
 
 #include "app/DateFormats.h"
 #include "platform/runtime/DayExpression.h"
+#include "platform/session/QtOptions.h"
 #include <app/Version.h>
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
 
 #include <array>
-
-namespace {
-
-// Qt's own options, which the application object reads: those that take a
-// value, and those that do not. Each may be written with one or two dashes,
-// a value after a space or an "=".
-constexpr std::array QtValueOptions = {
-    "platform",        "platformpluginpath",
-    "platformtheme",   "plugin",
-    "qwindowgeometry", "qwindowicon",
-    "qwindowtitle",    "display",
-    "geometry",        "style",
-    "stylesheet",      "session",
-    "title",           "qmljsdebugger",
-    "widgetcount",
-};
-constexpr std::array QtFlagOptions = {"reverse", "nograb", "dograb", "sync", "visual"};
-
-// The name of a Qt option written in arg ("-platform", "--style=x"), or empty.
-QString QtOptionName(const QString& arg, bool* takesValue, bool* valueAttached) {
-    if (!arg.startsWith(QLatin1Char('-')) || arg == QLatin1String("--")) return {};
-    QString name = arg.mid(arg.startsWith(QLatin1String("--")) ? 2 : 1);
-    *valueAttached = name.contains(QLatin1Char('='));
-    name = name.section(QLatin1Char('='), 0, 0);
-    for (const char* option : QtValueOptions)
-        if (name == QLatin1String(option)) {
-            *takesValue = true;
-            return name;
-        }
-    for (const char* option : QtFlagOptions)
-        if (name == QLatin1String(option) && !*valueAttached) {
-            *takesValue = false;
-            return name;
-        }
-    return {};
-}
-
-} // namespace
 
 QString VersionText() {
     return QStringLiteral("tesserin ") + QStringLiteral(TESSERIN_VERSION);

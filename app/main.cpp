@@ -11,6 +11,7 @@
 #include "platform/runtime/ErrorReport.h"
 #include "platform/runtime/Translations.h"
 #include "platform/session/PlatformChoice.h"
+#include "platform/session/QtOptions.h"
 #include "platform/session/SessionEnd.h"
 #include "platform/session/SingleInstance.h"
 #include "platform/shell/QtNotifyIconService.h"
@@ -31,17 +32,6 @@
 #include <vector>
 
 namespace {
-
-// Whether the command line gives one of Qt's own options (-NAME VALUE,
-// -NAME=VALUE, with one dash or two).
-bool QtOptionGiven(int argc, char** argv, const QByteArray& name) {
-    for (int i = 1; i < argc; ++i) {
-        QByteArray arg(argv[i]);
-        if (arg.startsWith("--")) arg.remove(0, 1);
-        if (arg == "-" + name || arg.startsWith("-" + name + "=")) return true;
-    }
-    return false;
-}
 
 // Whether the user has a window of the program before them: the calendar
 // (not parked off the screen), or a dialog, message box or menu (the tray's
@@ -143,9 +133,12 @@ int RunInTray(int argc, char** argv, const TCommandLine& command,
     core.reset();
 
     ApplyQtPlatformChoice(argc, argv);
-    const bool styleRequested =
-        QtOptionGiven(argc, argv, "style") || qEnvironmentVariableIsSet("QT_STYLE_OVERRIDE");
-    const bool themeRequested = QtOptionGiven(argc, argv, "platformtheme") ||
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    const bool styleRequested = QtOptionGiven(arguments, QStringLiteral("style")) ||
+                                qEnvironmentVariableIsSet("QT_STYLE_OVERRIDE");
+    const bool themeRequested = QtOptionGiven(arguments, QStringLiteral("platformtheme")) ||
                                 qEnvironmentVariableIsSet("QT_QPA_PLATFORMTHEME");
     TApplication application(argc, argv);
     // Before any window or the tray menu is made.

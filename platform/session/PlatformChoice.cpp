@@ -1,14 +1,12 @@
 #include "platform/session/PlatformChoice.h"
 
+#include "platform/session/QtOptions.h"
+
 #include <QByteArray>
 
 QString ChooseQtPlatform(const std::function<QString(const char*)>& env,
                          const QStringList& arguments) {
-    for (const QString& argument : arguments)
-        if (argument == QLatin1String("-platform") || argument == QLatin1String("--platform") ||
-            argument.startsWith(QLatin1String("-platform=")) ||
-            argument.startsWith(QLatin1String("--platform=")))
-            return {};
+    if (QtOptionGiven(arguments, QStringLiteral("platform"))) return {};
     if (!env("QT_QPA_PLATFORM").isEmpty()) return {};
     const bool wayland =
         !env("WAYLAND_DISPLAY").isEmpty() ||

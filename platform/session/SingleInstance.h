@@ -4,7 +4,7 @@
 // socket beside it; a later start finds the lock taken, asks the running one
 // over the socket to act as if its tray icon were clicked, and ends. The
 // command line's --show, --copy and --quit ask over the same socket
-// (app/InstanceRequest.h has the requests).
+// (InstanceRequest.h beside this file has the requests).
 //
 // The kernel drops the lock when its holder ends, however it ends, so a
 // killed instance never keeps a new one from starting; the socket file it
