@@ -1,6 +1,6 @@
-"""Holds the sources to the README's layer table.
+"""Holds the sources to the layer table of docs/architecture.md.
 
-Reads the table under "Layers of the code" in README.md (folder | holds |
+Reads the table under "Layers of the code" in docs/architecture.md (folder | holds |
 may include) and every `#include "..."` of the source folders, and fails on
 an include that the including folder's row does not allow, naming the file
 and the line. The table is the only statement of the rules, so it must stay
@@ -29,6 +29,8 @@ SOURCE_SUFFIXES = {".h", ".hpp", ".cpp", ".cc"}
 # that include it.
 GENERATED = re.compile(r"(^|/)(moc_[^/]*|ui_[^/]*|qrc_[^/]*|[^/]*\.moc)$")
 INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"')
+# Where the table is, from the top of the source tree.
+TABLE_FILE = "docs/architecture.md"
 NAMES_NO_FOLDER = {"qt", "the standard library"}
 
 
@@ -108,12 +110,12 @@ def source_folders(root):
 
 
 def check(root):
-    table = read_table(root / "README.md")
-    problems = [f"{folder}/: has a row in the README's layer table but is not in the tree"
+    table = read_table(root / TABLE_FILE)
+    problems = [f"{folder}/: has a row in the layer table but is not in the tree"
                 for folder in sorted(table) if not (root / folder).is_dir()]
     for folder in source_folders(root):
         if folder not in table:
-            problems.append(f"{folder}/: has no row in the README's layer table")
+            problems.append(f"{folder}/: has no row in the layer table")
             continue
         allowed = table[folder]
         for source in sorted((root / folder).rglob("*")):
@@ -155,7 +157,7 @@ def main():
     for problem in problems:
         print(problem)
     if problems:
-        print(f"{len(problems)} include(s) against the layer table in README.md")
+        print(f"{len(problems)} include(s) against the layer table in {TABLE_FILE}")
         return 1
     print("every include keeps to the layer table")
     return 0

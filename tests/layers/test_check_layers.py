@@ -1,5 +1,5 @@
 """The layer check on small trees of its own: that it reads the table's
-cells as the README explains them, and that it names file and line."""
+cells as docs/architecture.md explains them, and that it names file and line."""
 
 import sys
 import tempfile
@@ -34,7 +34,9 @@ class LayerCheck(unittest.TestCase):
         folder = tempfile.TemporaryDirectory()
         self.addCleanup(folder.cleanup)
         root = Path(folder.name)
-        (root / "README.md").write_text(textwrap.dedent(table))
+        table_file = root / check_layers.TABLE_FILE
+        table_file.parent.mkdir(parents=True, exist_ok=True)
+        table_file.write_text(textwrap.dedent(table))
         for name in ["platform/runtime", "platform/shell", "platform/controls", "calendar",
                      "app", "bench", "tests"]:
             (root / name).mkdir(parents=True, exist_ok=True)
@@ -82,12 +84,12 @@ class LayerCheck(unittest.TestCase):
         root = self.tree({})
         (root / "platform/session").mkdir()
         self.assertEqual(check_layers.check(root),
-                         ["platform/session/: has no row in the README's layer table"])
+                         ["platform/session/: has no row in the layer table"])
         root = self.tree({}, TABLE.replace("| runtime, shell |", "| runtime; shell's icons |"))
-        with self.assertRaisesRegex(check_layers.TableError, r"README.md:9: .*'runtime; shell's icons'"):
+        with self.assertRaisesRegex(check_layers.TableError, r"architecture.md:9: .*'runtime; shell's icons'"):
             check_layers.check(root)
         root = self.tree({}, TABLE.replace("    | `bench/` | benchmarks | app, `platform/runtime` |\n", ""))
-        self.assertEqual(check_layers.check(root), ["bench/: has no row in the README's layer table"])
+        self.assertEqual(check_layers.check(root), ["bench/: has no row in the layer table"])
         root = self.tree({}, TABLE.replace("| `calendar/` |", "| `calender/` |"))
         with self.assertRaisesRegex(check_layers.TableError, r"the row of app allows 'calendar'"):
             check_layers.check(root)
