@@ -4,7 +4,7 @@
 #include "app/FormatChoice.h"
 #include "app/Settings.h"
 #include "config/RegAppC.h"
-#include "platform/controls/Typing.h"
+#include "platform/desktop/Typing.h"
 #include "platform/registry/Registry.h"
 #include "platform/runtime/ErrorReport.h"
 #include "platform/runtime/FormatDateTime.h"

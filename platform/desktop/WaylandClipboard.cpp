@@ -1,6 +1,6 @@
-#include "platform/controls/WaylandClipboard.h"
+#include "platform/desktop/WaylandClipboard.h"
 
-#include "platform/controls/WaylandLibrary.h"
+#include "platform/desktop/WaylandLibrary.h"
 
 #include <QSocketNotifier>
 

@@ -1,4 +1,4 @@
-#include "platform/controls/WaylandLibrary.h"
+#include "platform/desktop/WaylandLibrary.h"
 
 #include <dlfcn.h>
 #include <type_traits>

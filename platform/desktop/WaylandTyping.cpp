@@ -1,6 +1,6 @@
-#include "platform/controls/WaylandTyping.h"
+#include "platform/desktop/WaylandTyping.h"
 
-#include "platform/controls/WaylandLibrary.h"
+#include "platform/desktop/WaylandLibrary.h"
 
 #include <QCoreApplication>
 #include <QString>
