@@ -1,5 +1,8 @@
 #include "platform/desktop/WaylandLibrary.h"
 
+#include <algorithm>
+#include <array>
+#include <cstring>
 #include <dlfcn.h>
 #include <type_traits>
 
@@ -43,4 +46,48 @@ const TWaylandLibrary* Load() {
 const TWaylandLibrary* TWaylandLibrary::Get() {
     static const TWaylandLibrary* loaded = Load();
     return loaded;
+}
+
+wl_proxy* TWaylandLibrary::Request(wl_proxy* proxy, uint32_t opcode, const wl_interface* created,
+                                   std::initializer_list<wl_argument> arguments,
+                                   uint32_t flags) const {
+    std::array<wl_argument, 4> list{};
+    std::copy(arguments.begin(), arguments.end(), list.begin());
+    return proxy_marshal_array_flags(proxy, opcode, created, proxy_get_version(proxy), flags,
+                                     list.data());
+}
+
+bool TWaylandGlobals::Bind(const TWaylandLibrary* library, wl_display* display,
+                           const wl_interface* managerInterface) {
+    lib_ = library;
+    managerInterface_ = managerInterface;
+    registry = lib_->Request(reinterpret_cast<wl_proxy*>(display), WaylandDisplayGetRegistry,
+                             lib_->registry_interface, {WaylandArguments::Object(nullptr)});
+    static const wl_registry_listener listener = {&Global, &GlobalRemove};
+    lib_->proxy_add_listener(
+        registry, reinterpret_cast<void (**)(void)>(const_cast<wl_registry_listener*>(&listener)),
+        this);
+    return lib_->display_roundtrip(display) >= 0 && seat && manager;
+}
+
+void TWaylandGlobals::Global(void* data, wl_registry*, uint32_t name, const char* interface,
+                             uint32_t) {
+    auto* self = static_cast<TWaylandGlobals*>(data);
+    const wl_interface* wanted = nullptr;
+    wl_proxy** slot = nullptr;
+    if (!self->seat && std::strcmp(interface, "wl_seat") == 0) {
+        wanted = self->lib_->seat_interface;
+        slot = &self->seat;
+    } else if (!self->manager && std::strcmp(interface, self->managerInterface_->name) == 0) {
+        wanted = self->managerInterface_;
+        slot = &self->manager;
+    }
+    if (!slot) return;
+    using WaylandArguments::Object;
+    using WaylandArguments::Text;
+    using WaylandArguments::Uint;
+    *slot = self->lib_->proxy_marshal_array_flags(
+        self->registry, WaylandRegistryBind, wanted, 1, 0,
+        std::array<wl_argument, 4>{Uint(name), Text(wanted->name), Uint(1), Object(nullptr)}
+            .data());
 }
