@@ -1,6 +1,6 @@
 #include "platform/session/SingleInstance.h"
 
-#include "platform/session/InstanceRequest.h"
+#include "platform/session/InstanceAnswer.h"
 
 #include <QByteArray>
 #include <QCoreApplication>
@@ -163,7 +163,7 @@ QString NotUsedText(const QString& folder, const QString& why) {
 // answer, gone quiet for too long, or said too much. Its socket is its own.
 class TPeer : public QObject {
 public:
-    using Handle = std::function<void(const TInstanceRequest&, TSingleInstance::Answer)>;
+    using Handle = std::function<void(const QByteArray&, TSingleInstance::Answer)>;
 
     TPeer(int fd, QObject* parent, Handle handle, std::function<void()> gone)
         : QObject(parent), fd_(fd), handle_(std::move(handle)), gone_(std::move(gone)) {
@@ -200,7 +200,7 @@ private:
             }
             said_.append(buffer, n);
             const qsizetype end = said_.indexOf('\n');
-            if (end < 0 && said_.size() >= MaxRequestBytes) {
+            if (end < 0 && said_.size() >= TSingleInstance::MaxRequestBytes) {
                 Send(ErrorAnswer(
                     QCoreApplication::translate("TSingleInstance", "the request is too long")));
                 return TOutcome::Done;
@@ -215,16 +215,10 @@ private:
             said_.chop(1);
             break;
         }
-        QString why;
-        const std::optional<TInstanceRequest> request = DecodeRequest(said_, &why);
-        if (!request) {
-            Send(ErrorAnswer(why));
-            return TOutcome::Done;
-        }
         QPointer<TPeer> self(this);
         handed_ = true;
         QTimer::singleShot(TSingleInstance::WaitMs, this, [this] { deleteLater(); });
-        handle_(*request, [self](const QString& error) {
+        handle_(said_, [self](const QString& error) {
             return self && self->Send(error.isEmpty() ? OkAnswer() : ErrorAnswer(error));
         });
         return TOutcome::Done;
@@ -316,7 +310,7 @@ QString TSingleInstance::SocketPath() const {
     return SocketPathOf(folder_);
 }
 
-TSingleInstance::TClaim TSingleInstance::Claim(int waitMs) {
+TSingleInstance::TClaim TSingleInstance::Claim(const QByteArray& handOver, int waitMs) {
     if (lockFd_ >= 0) return TClaim::Primary;
     if (folder_.isEmpty()) {
         problem_ = QCoreApplication::translate(
@@ -339,7 +333,7 @@ TSingleInstance::TClaim TSingleInstance::Claim(int waitMs) {
             break;
         }
         const int tryMs = std::min(AnswerMs, std::max(RemainingMs(deadline), 100));
-        if (AskRunningInstance(EncodeRequest({}), tryMs,
+        if (AskRunningInstance(handOver + '\n', tryMs,
                                Clock::now() + std::chrono::milliseconds(tryMs),
                                nullptr) == TAsked::Done)
             return TClaim::Handed;
@@ -433,8 +427,7 @@ TSingleInstance::TAsked TSingleInstance::AskRunningInstance(const QByteArray& re
     return refused.isEmpty() ? TAsked::Done : TAsked::Refused;
 }
 
-TSingleInstance::TAsked TSingleInstance::Ask(const TInstanceRequest& request, int waitMs,
-                                             bool starting) {
+TSingleInstance::TAsked TSingleInstance::Ask(const QByteArray& request, int waitMs, bool starting) {
     problem_.clear();
     if (folder_.isEmpty()) {
         problem_ = QCoreApplication::translate(
@@ -446,7 +439,7 @@ TSingleInstance::TAsked TSingleInstance::Ask(const TInstanceRequest& request, in
         problem_ = NotUsedText(folder_, why);
         return TAsked::NoAnswer;
     }
-    const QByteArray line = EncodeRequest(request);
+    const QByteArray line = request + '\n';
     const auto deadline = Clock::now() + std::chrono::milliseconds(waitMs);
     bool timedOut = false;
     for (;;) {
@@ -556,30 +549,21 @@ void TSingleInstance::Serve() {
         // Called through the member, so a handler set after Listen is used.
         new TPeer(
             fd, this,
-            [this](const TInstanceRequest& request, Answer answer) {
-                Handle(request, std::move(answer));
-            },
+            [this](const QByteArray& line, Answer answer) { Handle(line, std::move(answer)); },
             [this] { PeerGone(); });
     }
     // As many peers as served at once: the rest wait in the queue.
     listener_->setEnabled(false);
 }
 
-void TSingleInstance::Handle(const TInstanceRequest& request, Answer answer) {
-    using TKind = TInstanceRequest::TKind;
-    if (request.Kind == TKind::Activate || request.Kind == TKind::Show) {
-        // A start that gave up waiting (this instance was stopped meanwhile)
-        // has closed its end: it is not taken as a click now.
-        if (answer({}) && OnActivate) OnActivate();
-        return;
-    }
+void TSingleInstance::Handle(const QByteArray& line, Answer answer) {
     // Called through the member, so a handler set after Listen is used.
     if (!OnRequest) {
         answer(QCoreApplication::translate("TSingleInstance",
                                            "Tesserin is still starting; try again in a moment"));
         return;
     }
-    OnRequest(request, std::move(answer));
+    OnRequest(line, std::move(answer));
 }
 
 void TSingleInstance::PeerGone() {
