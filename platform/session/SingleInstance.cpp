@@ -94,6 +94,20 @@ QString SocketPathOf(const QString& folder) {
     return folder + QStringLiteral("/instance.socket");
 }
 
+// Why a folder, as stat gives it, is not the user's alone: another user
+// owns it, or others may write in it; empty when it is the user's alone.
+QString NotClosedToOthers(const struct stat& st) {
+    if (st.st_uid != ::geteuid())
+        return QCoreApplication::translate("TSingleInstance",
+                                           "it belongs to another user (user id %1)")
+            .arg(QString::number(st.st_uid));
+    if (st.st_mode & (S_IWGRP | S_IWOTH))
+        return QCoreApplication::translate("TSingleInstance",
+                                           "other users may write in it (mode %1)")
+            .arg(ModeText(st.st_mode));
+    return {};
+}
+
 // Why a folder of the user's cannot be trusted with others' entries, or
 // cannot be had; empty when it is the user's and closed to others' writes.
 // Follows a link: for a folder someone else set (XDG_RUNTIME_DIR, the cache).
@@ -104,15 +118,7 @@ QString NotTheUsersOwn(const QString& folder) {
             .arg(ErrorText(errno));
     if (!S_ISDIR(st.st_mode))
         return QCoreApplication::translate("TSingleInstance", "it is not a folder");
-    if (st.st_uid != ::geteuid())
-        return QCoreApplication::translate("TSingleInstance",
-                                           "it belongs to another user (user id %1)")
-            .arg(QString::number(st.st_uid));
-    if (st.st_mode & (S_IWGRP | S_IWOTH))
-        return QCoreApplication::translate("TSingleInstance",
-                                           "other users may write in it (mode %1)")
-            .arg(ModeText(st.st_mode));
-    return {};
+    return NotClosedToOthers(st);
 }
 
 // Makes the folder for the lock and the socket when missing, private to the
@@ -139,14 +145,7 @@ QString PrepareFolder(const QString& folder) {
             .arg(ErrorText(errno));
     if (!S_ISDIR(st.st_mode))
         return QCoreApplication::translate("TSingleInstance", "it is a link or not a folder");
-    if (st.st_uid != ::geteuid())
-        return QCoreApplication::translate("TSingleInstance",
-                                           "it belongs to another user (user id %1)")
-            .arg(QString::number(st.st_uid));
-    if (st.st_mode & (S_IWGRP | S_IWOTH))
-        return QCoreApplication::translate("TSingleInstance",
-                                           "other users may write in it (mode %1)")
-            .arg(ModeText(st.st_mode));
+    if (const QString why = NotClosedToOthers(st); !why.isEmpty()) return why;
     // Never through a link, should one take its place meanwhile.
     if ((st.st_mode & 0777) != 0700 &&
         ::fchmodat(AT_FDCWD, path.constData(), 0700, AT_SYMLINK_NOFOLLOW) != 0)
@@ -312,16 +311,7 @@ QString TSingleInstance::SocketPath() const {
 
 TSingleInstance::TClaim TSingleInstance::Claim(const QByteArray& handOver, int waitMs) {
     if (lockFd_ >= 0) return TClaim::Primary;
-    if (folder_.isEmpty()) {
-        problem_ = QCoreApplication::translate(
-            "TSingleInstance", "no folder that only this user controls was found for the "
-                               "instance lock");
-        return TClaim::Unguarded;
-    }
-    if (const QString why = PrepareFolder(folder_); !why.isEmpty()) {
-        problem_ = NotUsedText(folder_, why);
-        return TClaim::Unguarded;
-    }
+    if (!FolderReady()) return TClaim::Unguarded;
     const auto deadline = Clock::now() + std::chrono::milliseconds(waitMs);
     for (;;) {
         switch (TryLock()) {
@@ -347,6 +337,20 @@ TSingleInstance::TClaim TSingleInstance::Claim(const QByteArray& handOver, int w
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
+}
+
+bool TSingleInstance::FolderReady() {
+    if (folder_.isEmpty()) {
+        problem_ = QCoreApplication::translate(
+            "TSingleInstance", "no folder that only this user controls was found for the "
+                               "instance lock");
+        return false;
+    }
+    if (const QString why = PrepareFolder(folder_); !why.isEmpty()) {
+        problem_ = NotUsedText(folder_, why);
+        return false;
+    }
+    return true;
 }
 
 TSingleInstance::TLock TSingleInstance::TryLock() {
@@ -429,16 +433,7 @@ TSingleInstance::TAsked TSingleInstance::AskRunningInstance(const QByteArray& re
 
 TSingleInstance::TAsked TSingleInstance::Ask(const QByteArray& request, int waitMs, bool starting) {
     problem_.clear();
-    if (folder_.isEmpty()) {
-        problem_ = QCoreApplication::translate(
-            "TSingleInstance", "no folder that only this user controls was found for the "
-                               "instance lock");
-        return TAsked::NoAnswer;
-    }
-    if (const QString why = PrepareFolder(folder_); !why.isEmpty()) {
-        problem_ = NotUsedText(folder_, why);
-        return TAsked::NoAnswer;
-    }
+    if (!FolderReady()) return TAsked::NoAnswer;
     const QByteArray line = request + '\n';
     const auto deadline = Clock::now() + std::chrono::milliseconds(waitMs);
     bool timedOut = false;

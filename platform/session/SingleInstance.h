@@ -98,6 +98,9 @@ public:
     const QString& Problem() const { return problem_; }
 
 private:
+    // Whether the folder is there (made if missing) and the user's alone;
+    // else false, and Problem says why.
+    bool FolderReady();
     enum class TLock { Taken, Busy, Unusable };
     TLock TryLock();
     // Connects and says the request within timeoutMs; once it is said, the
