@@ -2,9 +2,10 @@
 
 #include "app/DateFormats.h"
 #include "app/FormatChoice.h"
+#include "app/InstanceRequest.h"
 #include "app/Settings.h"
 #include "config/RegAppC.h"
-#include "platform/controls/Typing.h"
+#include "platform/desktop/Typing.h"
 #include "platform/registry/Registry.h"
 #include "platform/runtime/ErrorReport.h"
 #include "platform/runtime/FormatDateTime.h"
@@ -137,7 +138,8 @@ int AskInstance(const TCommandLine& command) {
                                    : command.Action == TAction::Show ? TKind::Show
                                                                      : TKind::Quit,
                                    command.Day, command.Format};
-    auto asked = instance.Ask(request);
+    const QByteArray line = EncodeRequest(request);
+    auto asked = instance.Ask(line);
     if (asked == TSingleInstance::TAsked::NotRunning) {
         if (request.Kind != TKind::Copy) {
             Tell(NotRunningText());
@@ -147,7 +149,7 @@ int AskInstance(const TCommandLine& command) {
             Tell(QCoreApplication::translate("Commands", "Tesserin could not be started"));
             return 1;
         }
-        asked = instance.Ask(request, TSingleInstance::WaitMs, true);
+        asked = instance.Ask(line, TSingleInstance::WaitMs, true);
         if (asked == TSingleInstance::TAsked::NoAnswer) {
             Tell(QCoreApplication::translate("Commands",
                                              "the Tesserin started for the copy did not answer: %1")

@@ -2,9 +2,9 @@
 // A format and a day asked for on the command line or over the instance
 // socket, read against the program's format table and state.
 
+#include "app/InstanceRequest.h"
 #include "app/MainState.h"
 #include "platform/runtime/DateTime.h"
-#include "platform/session/InstanceRequest.h"
 
 #include <QDate>
 #include <QString>

@@ -5,10 +5,10 @@
 // that copies text to the clipboard, and keeps the state record the options
 // dialog and the settings read and write.
 
+#include "app/InstanceRequest.h"
 #include "app/MainState.h"
 #include "platform/controls/Forms.h"
 #include "platform/runtime/Events.h"
-#include "platform/session/InstanceRequest.h"
 
 #include <QPoint>
 #include <QRect>

@@ -3,6 +3,7 @@
 
 #include "app/CommandLine.h"
 #include "app/Commands.h"
+#include "app/InstanceRequest.h"
 #include "app/ProgramWindows.h"
 #include "app/TesserinUnit.h"
 #include "platform/controls/Appearance.h"
@@ -114,7 +115,7 @@ int RunInTray(int argc, char** argv, const TCommandLine& command,
     for (const QString& note : notes)
         std::fprintf(stderr, "tesserin: %s\n", qPrintable(note));
     bool guarded = true;
-    switch (instance.Claim()) {
+    switch (instance.Claim(EncodeRequest({}))) {
     case TSingleInstance::TClaim::Primary:
         break;
     case TSingleInstance::TClaim::Handed:
@@ -164,13 +165,10 @@ int RunInTray(int argc, char** argv, const TCommandLine& command,
 
     // Later starts are answered from here on, also while a message box of
     // the start-up (settings that cannot be read) waits for the user; until
-    // the windows are ready they end without a click.
+    // the windows are ready they end without a click. Copies and quits asked
+    // for meanwhile wait for the windows (a copy that starts Tesserin asks as
+    // soon as it listens).
     TMainForm* ready = nullptr;
-    instance.OnActivate = [&ready] {
-        if (ready) ErrorReport::Guard([&ready] { ready->TrayIconClick(ready); });
-    };
-    // Copies and quits asked for meanwhile wait for the windows (a copy
-    // that starts Tesserin asks as soon as it listens).
     std::vector<std::pair<TInstanceRequest, TSingleInstance::Answer>> waiting;
     auto serve = [&ready](const TInstanceRequest& request, TSingleInstance::Answer answer) {
         ErrorReport::Guard([&] {
@@ -184,11 +182,18 @@ int RunInTray(int argc, char** argv, const TCommandLine& command,
             }
         });
     };
-    instance.OnRequest = [&](const TInstanceRequest& request, TSingleInstance::Answer answer) {
-        if (ready)
-            serve(request, std::move(answer));
-        else
-            waiting.emplace_back(request, std::move(answer));
+    instance.OnRequest = [&](const QByteArray& line, TSingleInstance::Answer answer) {
+        ServeRequestLine(
+            line, answer,
+            [&ready] {
+                if (ready) ErrorReport::Guard([&ready] { ready->TrayIconClick(ready); });
+            },
+            [&](const TInstanceRequest& request, TSingleInstance::Answer reply) {
+                if (ready)
+                    serve(request, std::move(reply));
+                else
+                    waiting.emplace_back(request, std::move(reply));
+            });
     };
     if (guarded && !instance.Listen())
         std::fprintf(

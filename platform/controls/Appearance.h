@@ -1,21 +1,11 @@
 #pragma once
-// Follows the desktop's light or dark preference: the freedesktop
-// "color-scheme" setting, read from the desktop portal on the session bus and
-// followed on its change signal, with the application's palette set to match.
-// Every call to the portal is asynchronous: a portal that starts slowly, or
-// never answers, holds nothing up and changes nothing.
+// Follows the desktop's light or dark preference (ColorSchemePreference, from
+// the desktop portal) with the application's palette set to match.
 
-#include "platform/controls/ColorScheme.h"
+#include "platform/desktop/ColorSchemePreference.h"
 
-#include <QDBusMessage>
 #include <QObject>
 #include <QPalette>
-#include <QVariant>
-
-// The preference a reply of the portal holds: a number, perhaps wrapped in
-// variants (Read answers a variant in a variant); NoPreference for anything
-// else.
-TColorScheme ColorSchemeFromReply(const QVariant& value);
 
 class TAppearance : public QObject {
     Q_OBJECT
@@ -29,16 +19,11 @@ public:
     void Follow();
     TColorScheme Scheme() const { return scheme_; }
 
-private slots:
-    void SettingChanged(const QDBusMessage& message);
-
 private:
-    void Read(bool one);
     void Apply(TColorScheme scheme);
 
+    TColorSchemePreference preference_;
     QPalette desktop_;
     TColorScheme scheme_ = TColorScheme::NoPreference;
-    // A change signalled before the first answer is newer than that answer.
-    bool changed_ = false;
     bool paletteSet_ = false;
 };

@@ -2,10 +2,9 @@
 // The desktop's light or dark preference and the palettes the windows take
 // for it. Pure: what follows the preference lives in Appearance.
 
-#include <QPalette>
+#include "platform/desktop/ColorSchemePreference.h"
 
-// The values of the freedesktop "color-scheme" preference.
-enum class TColorScheme { NoPreference = 0, Dark = 1, Light = 2 };
+#include <QPalette>
 
 // Whether a palette draws light text on dark windows.
 bool IsDarkPalette(const QPalette& palette);

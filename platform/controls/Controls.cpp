@@ -1,6 +1,6 @@
 #include "platform/controls/Controls.h"
 
-#include "platform/controls/Clipboard.h"
+#include "platform/desktop/Clipboard.h"
 #include "platform/runtime/ErrorReport.h"
 
 #include <QMouseEvent>

@@ -89,7 +89,7 @@ public:
     void SetSel(int start, int end);
     // Puts the selected text on the clipboard as plain text; with nothing
     // selected the clipboard is emptied, so it never keeps an older text.
-    // A copy that could not be made is reported (Clipboard.h).
+    // A copy that could not be made is reported (platform/desktop/Clipboard.h).
     void CopyToClipboard();
     // Where the box writes the top of its text's line, in its own
     // coordinates (Qt centres the line in the box), for a caption beside it

@@ -1,6 +1,6 @@
 #include "platform/session/SingleInstance.h"
 
-#include "platform/session/InstanceRequest.h"
+#include "platform/session/InstanceAnswer.h"
 
 #include <QByteArray>
 #include <QCoreApplication>
@@ -94,6 +94,20 @@ QString SocketPathOf(const QString& folder) {
     return folder + QStringLiteral("/instance.socket");
 }
 
+// Why a folder, as stat gives it, is not the user's alone: another user
+// owns it, or others may write in it; empty when it is the user's alone.
+QString NotClosedToOthers(const struct stat& st) {
+    if (st.st_uid != ::geteuid())
+        return QCoreApplication::translate("TSingleInstance",
+                                           "it belongs to another user (user id %1)")
+            .arg(QString::number(st.st_uid));
+    if (st.st_mode & (S_IWGRP | S_IWOTH))
+        return QCoreApplication::translate("TSingleInstance",
+                                           "other users may write in it (mode %1)")
+            .arg(ModeText(st.st_mode));
+    return {};
+}
+
 // Why a folder of the user's cannot be trusted with others' entries, or
 // cannot be had; empty when it is the user's and closed to others' writes.
 // Follows a link: for a folder someone else set (XDG_RUNTIME_DIR, the cache).
@@ -104,15 +118,7 @@ QString NotTheUsersOwn(const QString& folder) {
             .arg(ErrorText(errno));
     if (!S_ISDIR(st.st_mode))
         return QCoreApplication::translate("TSingleInstance", "it is not a folder");
-    if (st.st_uid != ::geteuid())
-        return QCoreApplication::translate("TSingleInstance",
-                                           "it belongs to another user (user id %1)")
-            .arg(QString::number(st.st_uid));
-    if (st.st_mode & (S_IWGRP | S_IWOTH))
-        return QCoreApplication::translate("TSingleInstance",
-                                           "other users may write in it (mode %1)")
-            .arg(ModeText(st.st_mode));
-    return {};
+    return NotClosedToOthers(st);
 }
 
 // Makes the folder for the lock and the socket when missing, private to the
@@ -139,14 +145,7 @@ QString PrepareFolder(const QString& folder) {
             .arg(ErrorText(errno));
     if (!S_ISDIR(st.st_mode))
         return QCoreApplication::translate("TSingleInstance", "it is a link or not a folder");
-    if (st.st_uid != ::geteuid())
-        return QCoreApplication::translate("TSingleInstance",
-                                           "it belongs to another user (user id %1)")
-            .arg(QString::number(st.st_uid));
-    if (st.st_mode & (S_IWGRP | S_IWOTH))
-        return QCoreApplication::translate("TSingleInstance",
-                                           "other users may write in it (mode %1)")
-            .arg(ModeText(st.st_mode));
+    if (const QString why = NotClosedToOthers(st); !why.isEmpty()) return why;
     // Never through a link, should one take its place meanwhile.
     if ((st.st_mode & 0777) != 0700 &&
         ::fchmodat(AT_FDCWD, path.constData(), 0700, AT_SYMLINK_NOFOLLOW) != 0)
@@ -163,7 +162,7 @@ QString NotUsedText(const QString& folder, const QString& why) {
 // answer, gone quiet for too long, or said too much. Its socket is its own.
 class TPeer : public QObject {
 public:
-    using Handle = std::function<void(const TInstanceRequest&, TSingleInstance::Answer)>;
+    using Handle = std::function<void(const QByteArray&, TSingleInstance::Answer)>;
 
     TPeer(int fd, QObject* parent, Handle handle, std::function<void()> gone)
         : QObject(parent), fd_(fd), handle_(std::move(handle)), gone_(std::move(gone)) {
@@ -200,7 +199,7 @@ private:
             }
             said_.append(buffer, n);
             const qsizetype end = said_.indexOf('\n');
-            if (end < 0 && said_.size() >= MaxRequestBytes) {
+            if (end < 0 && said_.size() >= TSingleInstance::MaxRequestBytes) {
                 Send(ErrorAnswer(
                     QCoreApplication::translate("TSingleInstance", "the request is too long")));
                 return TOutcome::Done;
@@ -215,16 +214,10 @@ private:
             said_.chop(1);
             break;
         }
-        QString why;
-        const std::optional<TInstanceRequest> request = DecodeRequest(said_, &why);
-        if (!request) {
-            Send(ErrorAnswer(why));
-            return TOutcome::Done;
-        }
         QPointer<TPeer> self(this);
         handed_ = true;
         QTimer::singleShot(TSingleInstance::WaitMs, this, [this] { deleteLater(); });
-        handle_(*request, [self](const QString& error) {
+        handle_(said_, [self](const QString& error) {
             return self && self->Send(error.isEmpty() ? OkAnswer() : ErrorAnswer(error));
         });
         return TOutcome::Done;
@@ -316,18 +309,9 @@ QString TSingleInstance::SocketPath() const {
     return SocketPathOf(folder_);
 }
 
-TSingleInstance::TClaim TSingleInstance::Claim(int waitMs) {
+TSingleInstance::TClaim TSingleInstance::Claim(const QByteArray& handOver, int waitMs) {
     if (lockFd_ >= 0) return TClaim::Primary;
-    if (folder_.isEmpty()) {
-        problem_ = QCoreApplication::translate(
-            "TSingleInstance", "no folder that only this user controls was found for the "
-                               "instance lock");
-        return TClaim::Unguarded;
-    }
-    if (const QString why = PrepareFolder(folder_); !why.isEmpty()) {
-        problem_ = NotUsedText(folder_, why);
-        return TClaim::Unguarded;
-    }
+    if (!FolderReady()) return TClaim::Unguarded;
     const auto deadline = Clock::now() + std::chrono::milliseconds(waitMs);
     for (;;) {
         switch (TryLock()) {
@@ -339,7 +323,7 @@ TSingleInstance::TClaim TSingleInstance::Claim(int waitMs) {
             break;
         }
         const int tryMs = std::min(AnswerMs, std::max(RemainingMs(deadline), 100));
-        if (AskRunningInstance(EncodeRequest({}), tryMs,
+        if (AskRunningInstance(handOver + '\n', tryMs,
                                Clock::now() + std::chrono::milliseconds(tryMs),
                                nullptr) == TAsked::Done)
             return TClaim::Handed;
@@ -353,6 +337,20 @@ TSingleInstance::TClaim TSingleInstance::Claim(int waitMs) {
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
+}
+
+bool TSingleInstance::FolderReady() {
+    if (folder_.isEmpty()) {
+        problem_ = QCoreApplication::translate(
+            "TSingleInstance", "no folder that only this user controls was found for the "
+                               "instance lock");
+        return false;
+    }
+    if (const QString why = PrepareFolder(folder_); !why.isEmpty()) {
+        problem_ = NotUsedText(folder_, why);
+        return false;
+    }
+    return true;
 }
 
 TSingleInstance::TLock TSingleInstance::TryLock() {
@@ -433,20 +431,10 @@ TSingleInstance::TAsked TSingleInstance::AskRunningInstance(const QByteArray& re
     return refused.isEmpty() ? TAsked::Done : TAsked::Refused;
 }
 
-TSingleInstance::TAsked TSingleInstance::Ask(const TInstanceRequest& request, int waitMs,
-                                             bool starting) {
+TSingleInstance::TAsked TSingleInstance::Ask(const QByteArray& request, int waitMs, bool starting) {
     problem_.clear();
-    if (folder_.isEmpty()) {
-        problem_ = QCoreApplication::translate(
-            "TSingleInstance", "no folder that only this user controls was found for the "
-                               "instance lock");
-        return TAsked::NoAnswer;
-    }
-    if (const QString why = PrepareFolder(folder_); !why.isEmpty()) {
-        problem_ = NotUsedText(folder_, why);
-        return TAsked::NoAnswer;
-    }
-    const QByteArray line = EncodeRequest(request);
+    if (!FolderReady()) return TAsked::NoAnswer;
+    const QByteArray line = request + '\n';
     const auto deadline = Clock::now() + std::chrono::milliseconds(waitMs);
     bool timedOut = false;
     for (;;) {
@@ -556,30 +544,21 @@ void TSingleInstance::Serve() {
         // Called through the member, so a handler set after Listen is used.
         new TPeer(
             fd, this,
-            [this](const TInstanceRequest& request, Answer answer) {
-                Handle(request, std::move(answer));
-            },
+            [this](const QByteArray& line, Answer answer) { Handle(line, std::move(answer)); },
             [this] { PeerGone(); });
     }
     // As many peers as served at once: the rest wait in the queue.
     listener_->setEnabled(false);
 }
 
-void TSingleInstance::Handle(const TInstanceRequest& request, Answer answer) {
-    using TKind = TInstanceRequest::TKind;
-    if (request.Kind == TKind::Activate || request.Kind == TKind::Show) {
-        // A start that gave up waiting (this instance was stopped meanwhile)
-        // has closed its end: it is not taken as a click now.
-        if (answer({}) && OnActivate) OnActivate();
-        return;
-    }
+void TSingleInstance::Handle(const QByteArray& line, Answer answer) {
     // Called through the member, so a handler set after Listen is used.
     if (!OnRequest) {
         answer(QCoreApplication::translate("TSingleInstance",
                                            "Tesserin is still starting; try again in a moment"));
         return;
     }
-    OnRequest(request, std::move(answer));
+    OnRequest(line, std::move(answer));
 }
 
 void TSingleInstance::PeerGone() {

@@ -1,10 +1,8 @@
-// The command line and the requests on the instance socket: what each line
-// means, what is refused and why, and that a request survives its trip over
-// the wire whatever its format text holds.
+// The command line: what each line means, what is refused and why, and the
+// formats a line may choose.
 
 #include "app/CommandLine.h"
 #include "app/FormatChoice.h"
-#include "platform/session/InstanceRequest.h"
 #include "support/ScopedClock.h"
 
 #include <gtest/gtest.h>
@@ -139,71 +137,7 @@ TEST(CommandLine, AWrongLineIsOneMessageNamingTheFaultAndPointingToHelp) {
     }
 }
 
-TEST(InstanceRequest, EveryRequestSurvivesTheWire) {
-    using TKind = TInstanceRequest::TKind;
-    const TInstanceRequest requests[] = {
-        {TKind::Activate, {}, {}},
-        {TKind::Show, {}, {}},
-        {TKind::Quit, {}, {}},
-        {TKind::Copy, {}, {}},
-        {TKind::Copy, QDate(1, 1, 1), {1, {}}},
-        {TKind::Copy, QDate(9999, 12, 31), {6, {}}},
-        {TKind::Copy, {}, {0, "3"}}, // a text that looks like a code stays a text
-        {TKind::Copy, {}, {0, "yyyy-mm-dd"}},
-        {TKind::Copy, {}, {0, "'Ω ж 日本' \"q\" % %25 + \\ dddd"}},
-        {TKind::Copy, {}, {0, "a\nb\r\n c  d\t"}},
-        {TKind::Copy, {}, {0, QString(MaxFormatTextLength, QChar(0x65E5))}},
-    };
-    for (const TInstanceRequest& request : requests) {
-        const QByteArray line = EncodeRequest(request);
-        ASSERT_TRUE(line.endsWith('\n'));
-        EXPECT_EQ(line.count('\n'), 1);
-        EXPECT_LE(line.size(), MaxRequestBytes);
-        QString error;
-        const auto back = DecodeRequest(line.chopped(1), &error);
-        ASSERT_TRUE(back) << error.toStdString();
-        EXPECT_EQ(*back, request) << line.left(80).toStdString();
-    }
-    // The wire form of a plain second start is what older starts send.
-    EXPECT_EQ(EncodeRequest({}), QByteArray("activate\n"));
-}
-
-TEST(InstanceRequest, AnythingElseIsRefusedWithAText) {
-    const QByteArray lines[] = {
-        "",
-        "Activate",
-        "activate ",
-        "quit now",
-        "copy",
-        "copy today",
-        "copy today 1 2",
-        "copy  today 1",
-        "copy today 0",
-        "copy today 10",
-        "copy today 01",
-        "copy yesterday 1",
-        "copy 2024-02-30 1",
-        "copy 2024-2-3 1",
-        "copy today text:",
-        "copy today text:%FF%FE",
-        "copy today " + QByteArray("text:") + QByteArray("%41").repeated(MaxFormatTextLength + 1),
-    };
-    for (const QByteArray& line : lines) {
-        QString error;
-        EXPECT_FALSE(DecodeRequest(line, &error)) << line.left(60).toStdString();
-        EXPECT_FALSE(error.isEmpty()) << line.left(60).toStdString();
-    }
-}
-
-TEST(InstanceRequest, AnswersReadBackAsDoneOrTheirText) {
-    EXPECT_EQ(AnswerError(OkAnswer().chopped(1)), QString());
-    EXPECT_EQ(AnswerError(ErrorAnswer(QStringLiteral("two\nlines")).chopped(1)),
-              QStringLiteral("two lines"));
-    EXPECT_FALSE(AnswerError("okay").isEmpty());
-    EXPECT_FALSE(AnswerError("").isEmpty());
-}
-
-TEST(InstanceRequest, OnlyTheTablesCodesNameAFormat) {
+TEST(FormatChoice, OnlyTheTablesCodesNameAFormat) {
     EXPECT_TRUE(KnownFormat({}));
     EXPECT_TRUE(KnownFormat({0, "yy"}));
     EXPECT_TRUE(KnownFormat({1, {}}));
@@ -211,7 +145,7 @@ TEST(InstanceRequest, OnlyTheTablesCodesNameAFormat) {
     EXPECT_FALSE(KnownFormat({7, {}}));
 }
 
-TEST(InstanceRequest, TheFormatOfAChoiceComesFromTheTableOrTheState) {
+TEST(FormatChoice, TheFormatOfAChoiceComesFromTheTableOrTheState) {
     TMainState state;
     state.CustomFormat = QStringLiteral("dd.mm");
     state.ChooseFormat(4);

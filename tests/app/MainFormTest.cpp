@@ -4,11 +4,11 @@
 #include "AppTestSupport.h"
 
 #include "calendar/DrawCalendar.h"
-#include "platform/controls/Clipboard.h"
 #include "platform/controls/Controls.h"
 #include "platform/controls/Desktop.h"
 #include "platform/controls/Icon.h"
 #include "platform/controls/Menus.h"
+#include "platform/desktop/Clipboard.h"
 #include "platform/runtime/FormatDateTime.h"
 #include "platform/runtime/SuperTimer.h"
 #include "support/ScopedClipboardWriter.h"

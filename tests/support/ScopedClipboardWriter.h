@@ -3,7 +3,7 @@
 // with Copies (true: the copy happened; false: as if another program kept the
 // clipboard). Installed in place of Qt's clipboard for the life of the object.
 
-#include "platform/controls/Clipboard.h"
+#include "platform/desktop/Clipboard.h"
 
 #include <QStringList>
 

@@ -1,11 +1,9 @@
 // Colours and schemes: system colours resolved by the palette's roles, the
 // contrast rule and how a colour that falls short is mended, the dark palette
-// and the palette for each preference, the portal's replies, widgets whose
-// colours follow a new application palette, and Fusion with the classic
-// geometry.
+// and the palette for each preference, widgets whose colours follow a new
+// application palette, and Fusion with the classic geometry.
 
 #include "platform/controls/ColorScheme.h"
-#include "platform/controls/Appearance.h"
 #include "platform/controls/Controls.h"
 #include "platform/controls/Forms.h"
 #include "platform/controls/Graphics.h"
@@ -13,7 +11,6 @@
 #include "support/QtPrinters.h"
 
 #include <QApplication>
-#include <QDBusVariant>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QStyleOptionGroupBox>
@@ -213,27 +210,6 @@ TEST(SchemePaletteTest, LightOrNoPreferenceKeepsTheDesktopsMendingOnlyAFaintSele
     const QPalette fusion = StylePalette("fusion");
     EXPECT_NE(SchemePalette(TColorScheme::Light, fusion).color(QPalette::Highlight),
               fusion.color(QPalette::Highlight));
-}
-
-TEST(PortalReplyTest, ThePreferenceIsFoundInsideItsVariants) {
-    auto wrapped = [](const QVariant& v) { return QVariant::fromValue(QDBusVariant(v)); };
-    struct TCase {
-        QVariant Reply;
-        TColorScheme Scheme;
-    };
-    const TCase cases[] = {
-        {wrapped(wrapped(1u)), TColorScheme::Dark}, // Read: a variant in a variant
-        {wrapped(2u), TColorScheme::Light},         // ReadOne and SettingChanged
-        {wrapped(0u), TColorScheme::NoPreference},
-        {QVariant(1u), TColorScheme::Dark},
-        {wrapped(1), TColorScheme::Dark},          // signed from a lax portal
-        {wrapped(7u), TColorScheme::NoPreference}, // a value from a later version
-        {wrapped(QStringLiteral("1")), TColorScheme::NoPreference},
-        {wrapped(true), TColorScheme::NoPreference},
-        {QVariant(), TColorScheme::NoPreference}, // no answer
-    };
-    for (const TCase& c : cases)
-        EXPECT_EQ(ColorSchemeFromReply(c.Reply), c.Scheme) << c.Reply.typeName();
 }
 
 // The application palette, put back after a test that changes it.

@@ -22,6 +22,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <optional>
 #include <signal.h>
 #include <sys/resource.h>
@@ -37,6 +38,19 @@ namespace {
 
 using TClaim = TSingleInstance::TClaim;
 
+// What a later start says to hand itself over: a line like any other here,
+// since the program gives the lines their meaning.
+const QByteArray HandOver = "hand over";
+
+// Takes every line as a hand-over: answers it done and counts it when the
+// start that said it still listens.
+std::function<void(const QByteArray&, TSingleInstance::Answer)> Counting(int& activations) {
+    return [&activations](const QByteArray& line, TSingleInstance::Answer answer) {
+        EXPECT_EQ(line, HandOver);
+        if (answer({})) ++activations;
+    };
+}
+
 // Runs a later start's Claim on a thread of its own while this thread's
 // event loop serves the running instance; returns the later start's result.
 TClaim ClaimBeside(const QString& folder, int waitMs) {
@@ -44,7 +58,7 @@ TClaim ClaimBeside(const QString& folder, int waitMs) {
     TClaim result = TClaim::Failed;
     std::thread later([&] {
         TSingleInstance second(folder);
-        result = second.Claim(waitMs);
+        result = second.Claim(HandOver, waitMs);
         done = true;
     });
     QElapsedTimer clock;
@@ -66,9 +80,9 @@ protected:
 
 TEST_F(SingleInstance, ALaterStartIsHandedToTheRunningOneWhichActivatesOnce) {
     TSingleInstance first(Folder());
-    ASSERT_EQ(first.Claim(0), TClaim::Primary);
+    ASSERT_EQ(first.Claim(HandOver, 0), TClaim::Primary);
     int activations = 0;
-    first.OnActivate = [&] { ++activations; };
+    first.OnRequest = Counting(activations);
     ASSERT_TRUE(first.Listen());
 
     // Guards against a second icon: a later start must not become primary,
@@ -88,9 +102,9 @@ TEST_F(SingleInstance, AStartWhileTheRunningOneIsStillStartingWaitsForIt) {
     // only after: a start in between must wait, not become a second
     // instance and not give up.
     TSingleInstance first(Folder());
-    ASSERT_EQ(first.Claim(0), TClaim::Primary);
+    ASSERT_EQ(first.Claim(HandOver, 0), TClaim::Primary);
     int activations = 0;
-    first.OnActivate = [&] { ++activations; };
+    first.OnRequest = Counting(activations);
     QTimer::singleShot(400, [&] { first.Listen(); });
     EXPECT_EQ(ClaimBeside(Folder(), 5000), TClaim::Handed);
     EXPECT_EQ(activations, 1);
@@ -98,18 +112,18 @@ TEST_F(SingleInstance, AStartWhileTheRunningOneIsStillStartingWaitsForIt) {
 
 TEST_F(SingleInstance, AHolderThatNeverAnswersFailsTheStartAfterTheWait) {
     TSingleInstance first(Folder());
-    ASSERT_EQ(first.Claim(0), TClaim::Primary);
+    ASSERT_EQ(first.Claim(HandOver, 0), TClaim::Primary);
     QElapsedTimer clock;
     clock.start();
     TSingleInstance second(Folder());
-    EXPECT_EQ(second.Claim(300), TClaim::Failed);
+    EXPECT_EQ(second.Claim(HandOver, 300), TClaim::Failed);
     EXPECT_LT(clock.elapsed(), 3000);
 }
 
 TEST_F(SingleInstance, TheLockGoesWithItsHolder) {
     {
         TSingleInstance first(Folder());
-        ASSERT_EQ(first.Claim(0), TClaim::Primary);
+        ASSERT_EQ(first.Claim(HandOver, 0), TClaim::Primary);
         ASSERT_TRUE(first.Listen());
     }
     // A start after the instance ended (the files stay behind) is the new
@@ -117,7 +131,7 @@ TEST_F(SingleInstance, TheLockGoesWithItsHolder) {
     QElapsedTimer clock;
     clock.start();
     TSingleInstance next(Folder());
-    EXPECT_EQ(next.Claim(5000), TClaim::Primary);
+    EXPECT_EQ(next.Claim(HandOver, 5000), TClaim::Primary);
     EXPECT_LT(clock.elapsed(), 1000);
 }
 
@@ -140,20 +154,25 @@ TEST_F(SingleInstance, LeftoversOfAKilledInstanceNeverStopANewStart) {
     ASSERT_TRUE(QFile::exists(probe.SocketPath()));
 
     TSingleInstance next(Folder());
-    ASSERT_EQ(next.Claim(1000), TClaim::Primary);
+    ASSERT_EQ(next.Claim(HandOver, 1000), TClaim::Primary);
     int activations = 0;
-    next.OnActivate = [&] { ++activations; };
+    next.OnRequest = Counting(activations);
     // The stale socket file is replaced, so later starts reach this one.
     ASSERT_TRUE(next.Listen());
     EXPECT_EQ(ClaimBeside(Folder(), 3000), TClaim::Handed);
     EXPECT_EQ(activations, 1);
 }
 
-TEST_F(SingleInstance, ARequestOtherThanActivationActivatesNothing) {
+// The socket gives the program each line as it was said, whatever it says:
+// what a line means (which ones activate) is the program's.
+TEST_F(SingleInstance, ALineOtherThanTheHandOverIsHandedOnAsItWasSaid) {
     TSingleInstance first(Folder());
-    ASSERT_EQ(first.Claim(0), TClaim::Primary);
-    int activations = 0;
-    first.OnActivate = [&] { ++activations; };
+    ASSERT_EQ(first.Claim(HandOver, 0), TClaim::Primary);
+    std::vector<QByteArray> lines;
+    first.OnRequest = [&](const QByteArray& line, TSingleInstance::Answer answer) {
+        lines.push_back(line);
+        answer({});
+    };
     ASSERT_TRUE(first.Listen());
     std::thread stranger([&] {
         const QByteArray path = QFile::encodeName(first.SocketPath());
@@ -171,16 +190,16 @@ TEST_F(SingleInstance, ARequestOtherThanActivationActivatesNothing) {
     while (clock.elapsed() < 500)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     stranger.join();
-    EXPECT_EQ(activations, 0);
+    EXPECT_EQ(lines, std::vector<QByteArray>{"quit"});
 }
 
 // A connection that says nothing (a hung start, a stranger) must not hold
 // up the running instance's answer to the next start.
 TEST_F(SingleInstance, APeerThatSaysNothingDoesNotHoldUpTheNextStart) {
     TSingleInstance first(Folder());
-    ASSERT_EQ(first.Claim(0), TClaim::Primary);
+    ASSERT_EQ(first.Claim(HandOver, 0), TClaim::Primary);
     int activations = 0;
-    first.OnActivate = [&] { ++activations; };
+    first.OnRequest = Counting(activations);
     ASSERT_TRUE(first.Listen());
     const QByteArray path = QFile::encodeName(first.SocketPath());
     const int silent = ::socket(AF_UNIX, SOCK_STREAM, 0);
@@ -206,7 +225,7 @@ TEST_F(SingleInstance, AFolderThatIsALinkIsNotUsedAndOurOwnIsClosedToOthers) {
     clock.start();
     {
         TSingleInstance start(Folder());
-        EXPECT_EQ(start.Claim(5000), TClaim::Unguarded);
+        EXPECT_EQ(start.Claim(HandOver, 5000), TClaim::Unguarded);
         EXPECT_EQ(start.Problem(), QString("\"%1\" is not used for the instance lock: it is a "
                                            "link or not a folder")
                                        .arg(Folder()));
@@ -221,7 +240,7 @@ TEST_F(SingleInstance, AFolderThatIsALinkIsNotUsedAndOurOwnIsClosedToOthers) {
                                                     QFile::ExeOwner | QFile::ReadOther |
                                                     QFile::ExeOther));
     TSingleInstance start(Folder());
-    EXPECT_EQ(start.Claim(0), TClaim::Primary);
+    EXPECT_EQ(start.Claim(HandOver, 0), TClaim::Primary);
     EXPECT_EQ(QFile(Folder()).permissions() & (QFile::ReadOther | QFile::ExeOther),
               QFile::Permissions());
 }
@@ -407,7 +426,7 @@ TEST_F(SingleInstance, TheFolderIsOneOnlyTheUserControls) {
             EXPECT_EQ(ModeOf(chosen), 0700u);
         }
         TSingleInstance start(chosen);
-        const TClaim claim = start.Claim(0);
+        const TClaim claim = start.Claim(HandOver, 0);
         EXPECT_EQ(claim, chosen.isEmpty() ? TClaim::Unguarded : TClaim::Primary);
         if (chosen.isEmpty()) {
             EXPECT_EQ(start.Problem(),
@@ -433,7 +452,7 @@ TEST_F(SingleInstance, ALockFileThatIsALinkOrAnotherUsersIsNotUsed) {
     ASSERT_TRUE(QFile::link(notes, probe.LockPath()));
     {
         TSingleInstance start(Folder());
-        EXPECT_EQ(start.Claim(1000), TClaim::Unguarded);
+        EXPECT_EQ(start.Claim(HandOver, 1000), TClaim::Unguarded);
         EXPECT_EQ(start.Problem(), QString("\"%1\" is not used for the instance lock: it is a link")
                                        .arg(probe.LockPath()));
     }
@@ -448,7 +467,7 @@ TEST_F(SingleInstance, ALockFileThatIsALinkOrAnotherUsersIsNotUsed) {
     theirs.close();
     ASSERT_EQ(::chown(QFile::encodeName(probe.LockPath()).constData(), 65534, 65534), 0);
     TSingleInstance start(Folder());
-    EXPECT_EQ(start.Claim(1000), TClaim::Unguarded);
+    EXPECT_EQ(start.Claim(HandOver, 1000), TClaim::Unguarded);
     EXPECT_EQ(start.Problem(),
               QString("\"%1\" is not used for the instance lock: it is not a file of this "
                       "user's own")
@@ -460,9 +479,9 @@ TEST_F(SingleInstance, ALockFileThatIsALinkOrAnotherUsersIsNotUsed) {
 // it runs again, starts that gave up are not taken for clicks.
 TEST_F(SingleInstance, StartsBesideAStoppedInstanceEndWithinTheirWait) {
     TSingleInstance first(Folder());
-    ASSERT_EQ(first.Claim(0), TClaim::Primary);
+    ASSERT_EQ(first.Claim(HandOver, 0), TClaim::Primary);
     int activations = 0;
-    first.OnActivate = [&] { ++activations; };
+    first.OnRequest = Counting(activations);
     ASSERT_TRUE(first.Listen()); // and no events served: as good as stopped
 
     // In a child process, so that a start stuck in connect cannot hang the
@@ -473,7 +492,7 @@ TEST_F(SingleInstance, StartsBesideAStoppedInstanceEndWithinTheirWait) {
         int failed = 0;
         for (int i = 0; i < 20; ++i) {
             TSingleInstance later(Folder());
-            failed += later.Claim(200) == TClaim::Failed;
+            failed += later.Claim(HandOver, 200) == TClaim::Failed;
         }
         ::_exit(failed == 20 ? 0 : 1);
     }
@@ -531,9 +550,9 @@ double ThreadCpuMs() {
 // open at once, and answers a real start once the flood has ended.
 TEST_F(SingleInstance, AFloodOfConnectionsTakesFewDescriptorsAndPasses) {
     TSingleInstance first(Folder());
-    ASSERT_EQ(first.Claim(0), TClaim::Primary);
+    ASSERT_EQ(first.Claim(HandOver, 0), TClaim::Primary);
     int activations = 0;
-    first.OnActivate = [&] { ++activations; };
+    first.OnRequest = Counting(activations);
     ASSERT_TRUE(first.Listen());
     const int before = OpenDescriptors();
     std::vector<int> flood;
@@ -558,13 +577,14 @@ TEST_F(SingleInstance, AFloodOfConnectionsTakesFewDescriptorsAndPasses) {
 TEST_F(SingleInstance, OutOfDescriptorsTheInstancePausesThenAnswers) {
     if (Sanitized) GTEST_SKIP() << "the sanitizers need file descriptors of their own";
     TSingleInstance first(Folder());
-    ASSERT_EQ(first.Claim(0), TClaim::Primary);
+    ASSERT_EQ(first.Claim(HandOver, 0), TClaim::Primary);
     int activations = 0;
-    first.OnActivate = [&] { ++activations; };
+    first.OnRequest = Counting(activations);
     ASSERT_TRUE(first.Listen());
     const int client = ConnectTo(first.SocketPath());
     ASSERT_GE(client, 0);
-    ASSERT_EQ(::write(client, "activate\n", 9), 9);
+    const QByteArray said = HandOver + '\n';
+    ASSERT_EQ(::write(client, said.constData(), said.size()), said.size());
 
     rlimit limit{};
     ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &limit), 0);
@@ -605,7 +625,7 @@ TEST_F(SingleInstance, TheFolderIsPrivateWhateverTheUmask) {
         const QString folder = dir.path() + QString("/umask-%1").arg(mask, 0, 8);
         const mode_t before = ::umask(mask);
         TSingleInstance start(folder);
-        const TClaim claim = start.Claim(0);
+        const TClaim claim = start.Claim(HandOver, 0);
         ::umask(before);
         EXPECT_EQ(claim, TClaim::Primary);
         EXPECT_EQ(ModeOf(folder), 0700u);
@@ -618,7 +638,7 @@ namespace {
 // Asks on a thread of its own, as `tesserin --copy` would, while this
 // thread's event loop serves the running instance.
 std::pair<TSingleInstance::TAsked, QString> AskBeside(const QString& folder,
-                                                      const TInstanceRequest& request) {
+                                                      const QByteArray& request) {
     std::atomic<bool> done{false};
     std::pair<TSingleInstance::TAsked, QString> result{TSingleInstance::TAsked::NoAnswer, {}};
     std::thread later([&] {
@@ -640,23 +660,23 @@ std::pair<TSingleInstance::TAsked, QString> AskBeside(const QString& folder,
 
 TEST_F(SingleInstance, ARequestIsAnsweredWhenItsWorkIsDoneOrRefusedWithItsText) {
     using TAsked = TSingleInstance::TAsked;
-    const TInstanceRequest copy{TInstanceRequest::TKind::Copy, QDate(2024, 3, 5), {0, "'Ω' yy"}};
+    const QByteArray copy = "copy 2024-03-05 text:%27%CE%A9%27%20yy";
     {
         // Nobody holds the lock: nothing runs, and asking takes no lock.
         TSingleInstance probe(Folder());
         EXPECT_EQ(probe.Ask(copy, 500), TAsked::NotRunning);
     }
     TSingleInstance first(Folder());
-    ASSERT_EQ(first.Claim(0), TClaim::Primary);
+    ASSERT_EQ(first.Claim(HandOver, 0), TClaim::Primary);
     ASSERT_TRUE(first.Listen());
     // Until the program sets its handler, a copy is told to come again.
     auto [early, earlyText] = AskBeside(Folder(), copy);
     EXPECT_EQ(early, TAsked::Refused);
     EXPECT_TRUE(earlyText.contains(QStringLiteral("starting"))) << earlyText.toStdString();
 
-    std::vector<TInstanceRequest> seen;
+    std::vector<QByteArray> seen;
     QString refusal;
-    first.OnRequest = [&](const TInstanceRequest& request, TSingleInstance::Answer answer) {
+    first.OnRequest = [&](const QByteArray& request, TSingleInstance::Answer answer) {
         seen.push_back(request);
         // Answered later, from the event loop, as the clipboard does.
         QTimer::singleShot(100, [answer, refusal] { answer(refusal); });
@@ -672,11 +692,12 @@ TEST_F(SingleInstance, ARequestIsAnsweredWhenItsWorkIsDoneOrRefusedWithItsText) 
 
 TEST_F(SingleInstance, MalformedRequestsGetAnErrorAndTheInstanceGoesOn) {
     TSingleInstance first(Folder());
-    ASSERT_EQ(first.Claim(0), TClaim::Primary);
-    int handled = 0;
-    first.OnRequest = [&](const TInstanceRequest&, TSingleInstance::Answer answer) {
-        ++handled;
-        answer({});
+    ASSERT_EQ(first.Claim(HandOver, 0), TClaim::Primary);
+    std::vector<QByteArray> handled;
+    first.OnRequest = [&](const QByteArray& line, TSingleInstance::Answer answer) {
+        handled.push_back(line);
+        // What a line says is the program's to judge; here, by its length.
+        answer(line.size() > 100 ? QStringLiteral("judged %1 bytes").arg(line.size()) : QString());
     };
     ASSERT_TRUE(first.Listen());
     const QByteArray path = QFile::encodeName(first.SocketPath());
@@ -711,30 +732,30 @@ TEST_F(SingleInstance, MalformedRequestsGetAnErrorAndTheInstanceGoesOn) {
         return answer;
     };
     const QByteArray bad[] = {
-        "hello\n",
-        "copy today x9\n",
         "quit\nquit\n",
-        "copy today text:%C3\n",
-        QByteArray(MaxRequestBytes + 10, 'q'),
+        QByteArray(TSingleInstance::MaxRequestBytes + 10, 'q'),
     };
     for (const QByteArray& data : bad) {
         const QByteArray answer = say(data);
         EXPECT_TRUE(answer.startsWith("error "))
             << data.left(40).toStdString() << " -> " << answer.toStdString();
     }
+    EXPECT_TRUE(handled.empty());
     // The limit counts the whole line with its newline: a line of just that
-    // length is read and judged by what it says; a byte more is too long.
-    const QByteArray head = "copy today text:";
-    const QByteArray atLimit = head + QByteArray(MaxRequestBytes - head.size() - 1, 'A') + '\n';
-    ASSERT_EQ(atLimit.size(), MaxRequestBytes);
-    const QByteArray judged("error the format is longer than 1000 characters\n");
+    // length is handed on whole and judged by what it says; a byte more is
+    // too long.
+    const QByteArray atLimit = QByteArray(TSingleInstance::MaxRequestBytes - 1, 'A') + '\n';
+    const QByteArray judged =
+        "error judged " + QByteArray::number(TSingleInstance::MaxRequestBytes - 1) + " bytes\n";
     EXPECT_EQ(say(atLimit), judged);
     EXPECT_EQ(say(atLimit, atLimit.size() - 1), judged) << "the newline coming last, alone";
-    EXPECT_EQ(say(head + QByteArray(MaxRequestBytes - head.size(), 'A') + '\n'),
+    EXPECT_EQ(say(QByteArray(TSingleInstance::MaxRequestBytes, 'A') + '\n'),
               QByteArray("error the request is too long\n"));
-    EXPECT_EQ(handled, 0);
+    ASSERT_EQ(handled.size(), 2u);
+    EXPECT_EQ(handled[0], atLimit.chopped(1));
     EXPECT_EQ(say("quit\n"), QByteArray("ok\n"));
-    EXPECT_EQ(handled, 1);
+    ASSERT_EQ(handled.size(), 3u);
+    EXPECT_EQ(handled[2], QByteArray("quit"));
 }
 
 // A copy that takes the clipboard longer than one try's wait (a slow
@@ -743,11 +764,11 @@ TEST_F(SingleInstance, MalformedRequestsGetAnErrorAndTheInstanceGoesOn) {
 // said the request again, and the text was copied twice).
 TEST_F(SingleInstance, ASlowAnswerIsWaitedForAndTheRequestNeverSaidTwice) {
     using TAsked = TSingleInstance::TAsked;
-    const TInstanceRequest copy{TInstanceRequest::TKind::Copy, QDate(2024, 3, 5), {2, {}}};
+    const QByteArray copy = "copy 2024-03-05 2";
     TSingleInstance first(Folder());
-    ASSERT_EQ(first.Claim(0), TClaim::Primary);
+    ASSERT_EQ(first.Claim(HandOver, 0), TClaim::Primary);
     int seen = 0;
-    first.OnRequest = [&](const TInstanceRequest&, TSingleInstance::Answer answer) {
+    first.OnRequest = [&](const QByteArray&, TSingleInstance::Answer answer) {
         ++seen;
         QTimer::singleShot(2500, [answer] { answer({}); });
     };

@@ -6,7 +6,7 @@
 // with no modifiers, so that keys still held on the user's keyboard never
 // combine with it (Typing.h).
 
-#include "platform/controls/Typing.h"
+#include "platform/desktop/Typing.h"
 
 #include <string>
 #include <vector>

@@ -1,7 +1,7 @@
 #pragma once
 // Typing on an X display through the XTEST extension (Typing.h).
 
-#include "platform/controls/Typing.h"
+#include "platform/desktop/Typing.h"
 
 enum class TX11Target {
     FocusedWindow,   // whatever has the focus: an X server of its own

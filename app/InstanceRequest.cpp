@@ -1,4 +1,4 @@
-#include "platform/session/InstanceRequest.h"
+#include "app/InstanceRequest.h"
 
 #include <QCoreApplication>
 #include <QList>
@@ -8,19 +8,25 @@ namespace {
 const QByteArray TodayWord = "today";
 const QByteArray DefaultWord = "default";
 const QByteArray TextPrefix = "text:";
-const QByteArray OkWord = "ok";
-const QByteArray ErrorPrefix = "error ";
+
+// The longest request: a copy of a given day in a format text of the longest
+// length, each of its UTF-16 units three bytes of UTF-8 at most, each byte
+// three when percent-encoded; and the newline.
+constexpr int LongestRequestBytes =
+    int(sizeof "copy YYYY-MM-DD text:") - 1 + MaxFormatTextLength * 3 * 3 + 1;
+static_assert(LongestRequestBytes <= TSingleInstance::MaxRequestBytes,
+              "a copy in a format text of the longest length must fit in a request line");
 
 } // namespace
 
 QByteArray EncodeRequest(const TInstanceRequest& request) {
     switch (request.Kind) {
     case TInstanceRequest::TKind::Activate:
-        return "activate\n";
+        return "activate";
     case TInstanceRequest::TKind::Show:
-        return "show\n";
+        return "show";
     case TInstanceRequest::TKind::Quit:
-        return "quit\n";
+        return "quit";
     case TInstanceRequest::TKind::Copy:
         break;
     }
@@ -33,7 +39,7 @@ QByteArray EncodeRequest(const TInstanceRequest& request) {
         line += DefaultWord;
     else
         line += TextPrefix + request.Format.Text.toUtf8().toPercentEncoding();
-    return line + '\n';
+    return line;
 }
 
 std::optional<TInstanceRequest> DecodeRequest(const QByteArray& line, QString* error) {
@@ -81,23 +87,20 @@ std::optional<TInstanceRequest> DecodeRequest(const QByteArray& line, QString* e
     return request;
 }
 
-QByteArray OkAnswer() {
-    return OkWord + '\n';
-}
-
-QByteArray ErrorAnswer(const QString& text) {
-    QString oneLine = text;
-    oneLine.replace(QLatin1Char('\n'), QLatin1Char(' '));
-    return ErrorPrefix + oneLine.toUtf8() + '\n';
-}
-
-QString AnswerError(const QByteArray& line) {
-    if (line == OkWord) return {};
-    if (line.startsWith(ErrorPrefix)) {
-        const QString text = QString::fromUtf8(line.mid(ErrorPrefix.size()));
-        return text.isEmpty()
-                   ? QCoreApplication::translate("InstanceRequest", "the running Tesserin refused")
-                   : text;
+void ServeRequestLine(
+    const QByteArray& line, const TSingleInstance::Answer& answer,
+    const std::function<void()>& activate,
+    const std::function<void(const TInstanceRequest&, TSingleInstance::Answer)>& serve) {
+    QString why;
+    const std::optional<TInstanceRequest> request = DecodeRequest(line, &why);
+    if (!request) {
+        answer(why);
+        return;
     }
-    return QCoreApplication::translate("InstanceRequest", "the running Tesserin gave no answer");
+    using TKind = TInstanceRequest::TKind;
+    if (request->Kind == TKind::Activate || request->Kind == TKind::Show) {
+        if (answer({})) activate();
+        return;
+    }
+    serve(*request, answer);
 }

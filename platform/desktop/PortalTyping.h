@@ -6,7 +6,7 @@
 // it asks it, whether the program may send keys; each character goes as its
 // keysym, which the compositor types through its own keymap.
 
-#include "platform/controls/Typing.h"
+#include "platform/desktop/Typing.h"
 
 // Types text through the portal. NoWay without a portal or its interface;
 // Refused when the user or the portal turned the session down, or granted it

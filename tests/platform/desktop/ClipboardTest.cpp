@@ -2,7 +2,7 @@
 // Qt's clipboard on the offscreen platform (in-process) and a clipboard that
 // refuses (as when another program keeps it) installed in its place.
 
-#include "platform/controls/Clipboard.h"
+#include "platform/desktop/Clipboard.h"
 #include "platform/controls/Controls.h"
 #include "support/ErrorCapture.h"
 #include "support/QtPrinters.h"

@@ -9,6 +9,7 @@
 #include <wayland-client-protocol.h>
 
 #include <cstdint>
+#include <initializer_list>
 
 // The Wayland client library's functions and interfaces, found at run time.
 struct TWaylandLibrary {
@@ -32,6 +33,41 @@ struct TWaylandLibrary {
 
     // Loads the library once per process; nullptr when it is not there.
     static const TWaylandLibrary* Get();
+
+    // Sends a request of the proxy's interface, at the proxy's version, with
+    // up to four arguments; the object it makes (of interface created), if any.
+    wl_proxy* Request(wl_proxy* proxy, uint32_t opcode, const wl_interface* created,
+                      std::initializer_list<wl_argument> arguments, uint32_t flags = 0) const;
+};
+
+// The globals a desktop service binds on a connection of its own: the seat
+// and the manager of the protocol it speaks, found on the display's registry
+// and each bound at version 1, all the services use. The registry is
+// listened to while the connection lasts (globals announced later are passed
+// over), so the object stays where it is.
+struct TWaylandGlobals {
+    TWaylandGlobals() = default;
+    TWaylandGlobals(const TWaylandGlobals&) = delete;
+    TWaylandGlobals& operator=(const TWaylandGlobals&) = delete;
+
+    // Asks the display for its registry and binds the first seat and the
+    // first manager of that interface announced, in one roundtrip; false
+    // when the roundtrip failed or either was missing. What was bound is
+    // left for the caller to destroy with the connection.
+    bool Bind(const TWaylandLibrary* library, wl_display* display,
+              const wl_interface* managerInterface);
+
+    wl_proxy* registry = nullptr;
+    wl_proxy* seat = nullptr;
+    wl_proxy* manager = nullptr;
+
+private:
+    static void Global(void* data, wl_registry*, uint32_t name, const char* interface,
+                       uint32_t version);
+    static void GlobalRemove(void*, wl_registry*, uint32_t) {}
+
+    const TWaylandLibrary* lib_ = nullptr;
+    const wl_interface* managerInterface_ = nullptr;
 };
 
 // Request arguments, as the library's array form of a request takes them.
@@ -65,7 +101,7 @@ inline constexpr uint32_t WaylandRegistryBind = 0;
 // The generated code of a protocol refers to the library's data once, for the
 // seat's interface as the type of a request's argument: only a description
 // that no call reads. Each protocol's code is included with wl_seat_interface
-// defined as this stand-in of the same name and version.
+// defined as this stand-in of the same name and version (WaylandProtocolCode.h).
 extern "C" {
 extern const struct wl_interface tesserin_seat_interface_type;
 }

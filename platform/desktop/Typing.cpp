@@ -1,8 +1,8 @@
-#include "platform/controls/Typing.h"
+#include "platform/desktop/Typing.h"
 
-#include "platform/controls/PortalTyping.h"
-#include "platform/controls/WaylandTyping.h"
-#include "platform/controls/X11Typing.h"
+#include "platform/desktop/PortalTyping.h"
+#include "platform/desktop/WaylandTyping.h"
+#include "platform/desktop/X11Typing.h"
 
 TTyped TypeText(const QString& text, QString* why) {
     if (!WaylandSession()) return TypeOnX11(text, why, TX11Target::FocusedWindow);

@@ -2,7 +2,7 @@
 // program reads it: each character on its own key, in order, as itself
 // (capitals stay capitals, letters of every script, symbols no layout has),
 // line ends and tabs as Return and Tab, and no modifier held.
-#include "platform/controls/WaylandTyping.h"
+#include "platform/desktop/WaylandTyping.h"
 
 #include <gtest/gtest.h>
 #include <xkbcommon/xkbcommon.h>

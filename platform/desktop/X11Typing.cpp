@@ -1,4 +1,4 @@
-#include "platform/controls/X11Typing.h"
+#include "platform/desktop/X11Typing.h"
 
 #include <QCoreApplication>
 

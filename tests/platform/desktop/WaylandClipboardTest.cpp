@@ -1,7 +1,7 @@
 // The native Wayland clipboard's parts that need no compositor: serving a
 // paste through its pipe, and a copy where no compositor answers.
 
-#include "platform/controls/WaylandClipboard.h"
+#include "platform/desktop/WaylandClipboard.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>

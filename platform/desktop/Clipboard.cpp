@@ -1,6 +1,6 @@
-#include "platform/controls/Clipboard.h"
+#include "platform/desktop/Clipboard.h"
 
-#include "platform/controls/WaylandClipboard.h"
+#include "platform/desktop/WaylandClipboard.h"
 
 #include "platform/runtime/ErrorReport.h"
 

@@ -1,6 +1,6 @@
-#include "platform/controls/PortalTyping.h"
+#include "platform/desktop/PortalTyping.h"
 
-#include "platform/controls/PortalRequest.h"
+#include "platform/desktop/PortalRequest.h"
 
 #include <QCoreApplication>
 #include <QDBusConnection>

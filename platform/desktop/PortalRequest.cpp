@@ -1,4 +1,4 @@
-#include "platform/controls/PortalRequest.h"
+#include "platform/desktop/PortalRequest.h"
 
 #include <QDBusMessage>
 #include <QDBusObjectPath>
