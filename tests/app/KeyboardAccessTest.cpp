@@ -143,7 +143,7 @@ TEST_F(ProgramTest, OptionsDialogOpensOnTheChosenFormatAndTakesArrowsEnterAndEsc
     });
     EXPECT_TRUE(focusedFirst);
     EXPECT_EQ(result, mrOk);
-    EXPECT_TRUE(main->UseLongDate);
+    EXPECT_EQ(main->ChosenFormatCode(), 3);
     EXPECT_EQ(main->CopyFormat, "dddd, mmmm d, yyyy");
 
     // Opened again it starts on the chosen format, where an arrow moves the
