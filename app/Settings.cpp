@@ -42,6 +42,7 @@ void NameKey(TRegAppConfig& config) {
 
 namespace {
 
+// A value's field in the state, of its kind's type.
 template <class Field> Field& FieldOf(TMainState& state, const TStoredValue& value) {
     return state.*std::get<Field TMainState::*>(value.Place);
 }
@@ -49,6 +50,7 @@ template <class Field> const Field& FieldOf(const TMainState& state, const TStor
     return state.*std::get<Field TMainState::*>(value.Place);
 }
 
+// What a value reads as before (or without) the file.
 void SetDefault(TMainState& state, const TStoredValue& value, const TScreenFacts& screen) {
     switch (value.Kind) {
     case TStoredKind::Text:
@@ -67,6 +69,8 @@ void SetDefault(TMainState& state, const TStoredValue& value, const TScreenFacts
     }
 }
 
+// One value from the key, as its kind says: a text as it is; a number only
+// when stored, and only within its range.
 void Read(TRegAppConfig& config, TMainState& state, const TStoredValue& value) {
     if (value.Kind == TStoredKind::Text) {
         FieldOf<QString>(state, value) = config.ReadString(value.Name);
@@ -84,6 +88,7 @@ void Read(TRegAppConfig& config, TMainState& state, const TStoredValue& value) {
         FieldOf<std::int32_t>(state, value) = number;
 }
 
+// One value to the key, as its kind says.
 void Write(TRegAppConfig& config, const TMainState& state, const TStoredValue& value) {
     switch (value.Kind) {
     case TStoredKind::Text:

@@ -55,11 +55,13 @@ struct TStoredValue {
     TPlace Place;
 };
 
-// The default column of the declarations: a Text's "" is the empty text.
+// The default column of the declarations: a number, or a Text's "", the
+// empty text (a missing string reads as empty: no other default can be).
 constexpr std::int32_t DefaultNumber(std::int32_t value) {
     return value;
 }
-constexpr std::int32_t DefaultNumber(const char*) {
+constexpr std::int32_t DefaultNumber(const char* text) {
+    if (*text) throw "a Text's default is the empty text";
     return 0;
 }
 
