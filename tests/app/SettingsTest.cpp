@@ -148,7 +148,8 @@ TEST_F(SettingsTest, LoadReadsWhatSaveWroteAndTheDefaultsWhereNothingIs) {
 
 // The file a run writes, to the byte: the key's sections, then the values
 // in their declared order, each in its kind's form (a file written this way
-// by earlier versions must read back, and be written back, the same).
+// by earlier versions must read back, and be written back, the same). A
+// value declared later follows them, as its default.
 TEST_F(SettingsTest, SaveWritesTheKeyAsEarlierVersionsDid) {
     TMainState state = Loaded(PanelAtBottom);
     state.CustomFormat = QStringLiteral("dddd \"the\" d");
@@ -158,6 +159,18 @@ TEST_F(SettingsTest, SaveWritesTheKeyAsEarlierVersionsDid) {
     state.FirstDayOfWeek = 7;
     state.WeekNumbers = true;
     Saved(state);
+    // The six values below; any declared after them follow, each as its default.
+    const std::size_t pinned = 6;
+    QString later;
+    for (std::size_t i = pinned; i < Settings::Values.size(); ++i) {
+        const Settings::TStoredValue& value = *Settings::Values[i];
+        ASSERT_NE(value.Kind, TStoredKind::Placement) << "stored only once chosen";
+        later += value.Kind == TStoredKind::Text
+                     ? QStringLiteral("\"%1\"=\"\"\n").arg(value.Name)
+                     : QStringLiteral("\"%1\"=dword:%2\n")
+                           .arg(value.Name)
+                           .arg(quint32(value.Default), 8, 16, QLatin1Char('0'));
+    }
     QFile file(dir.path() + QStringLiteral("/HKEY_LOCAL_MACHINE.reg"));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll().toStdString(),
@@ -175,8 +188,8 @@ TEST_F(SettingsTest, SaveWritesTheKeyAsEarlierVersionsDid) {
               "\"Reshuffle\"=dword:00000001\n"
               "\"Date Format\"=dword:00000006\n"
               "\"First Day Of Week\"=dword:00000007\n"
-              "\"Week Numbers\"=dword:00000001\n"
-              "\n");
+              "\"Week Numbers\"=dword:00000001\n" +
+                  later.toStdString() + "\n");
     EXPECT_TRUE(errors.Texts().isEmpty()) << errors.Texts().join('\n').toStdString();
 }
 
