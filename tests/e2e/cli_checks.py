@@ -19,8 +19,9 @@ import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "harness"))
 from desktop import run_checks, without_tray_host  # noqa: E402
-from tesserin import (ENV, MORNING, NAMES, WM_CLASS, as_stored, copied, named, hive_path, main_window,  # noqa: E402
-                      require, start, start_docked, wait_hidden, wait_shown, write_settings)
+from tesserin import (ENV, MORNING, NAMES, WM_CLASS, as_stored, copied, hive_path,  # noqa: E402
+                      main_window, named, require, start, start_docked, wait_hidden, wait_shown,
+                      write_settings)
 
 
 def command(desk, args, *words, env=None, faketime=None, timeout=15):

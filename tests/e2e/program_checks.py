@@ -24,9 +24,9 @@ import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "harness"))
 from desktop import CheckFailed, run_checks  # noqa: E402
-from tesserin import (DEFAULTS, WM_CLASS, as_stored, copied, named, hive_path, icon_picture,  # noqa: E402
-                      main_window, pixels, read_settings, require, start_docked, wait_hidden,
-                      wait_shown, write_settings)
+from tesserin import (DEFAULTS, FIRST_EXIT_VALUES, WM_CLASS, as_stored, copied,  # noqa: E402
+                      hive_path, icon_picture, main_window, named, pixels, read_settings,
+                      require, start_docked, wait_hidden, wait_shown, write_settings)
 
 
 # The main window's controls in the pixels of its 120-ppi layout: left, top,
@@ -613,8 +613,7 @@ def check_exit_menu(desk, args):
     choose(desk, icon, "exit")
     exits_cleanly(desk, prog)
     values = stored(desk)
-    require(values == named(CustomFormat="", Reshuffle=1, DateFormat=2, FirstDayOfWeek=0,
-                            WeekNumbers=0),
+    require(values == FIRST_EXIT_VALUES,
             "a first run stored %r" % values)
 
     prog, icon = start_docked(desk, args, log="tesserin-second")
@@ -639,8 +638,8 @@ def check_exit_button(desk, args):
     press_button(desk, window, "Exit")
     exits_cleanly(desk, prog)
     values = stored(desk)
-    require(values == named(CustomFormat="d.m.yyyy", Location=1, Reshuffle=0, DateFormat=3,
-                            FirstDayOfWeek=0, WeekNumbers=0),
+    require(values == dict(FIRST_EXIT_VALUES, **named(CustomFormat="d.m.yyyy", Location=1,
+                                                      Reshuffle=0, DateFormat=3)),
             "the exit button stored %r" % values)
 
     prog, icon = start_docked(desk, args, log="tesserin-second")
@@ -669,8 +668,8 @@ def check_exit_button(desk, args):
     require(status == 0, "SIGTERM ended the program with status %r" % status)
     desk.wait_no_docked_icon(WM_CLASS)
     values = stored(desk)
-    require(values == named(CustomFormat="d.m.yyyy", Location=5, Reshuffle=0, DateFormat=6,
-                            FirstDayOfWeek=0, WeekNumbers=0),
+    require(values == dict(FIRST_EXIT_VALUES, **named(CustomFormat="d.m.yyyy", Location=5,
+                                                      Reshuffle=0, DateFormat=6)),
             "SIGTERM stored %r" % values)
 
 

@@ -25,8 +25,9 @@ import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "harness"))
 from desktop import CheckFailed, run_checks, without_tray_host  # noqa: E402
-from tesserin import (DEFAULTS, ENV, FIRST_EXIT, HEADER, HIVE, KEY, WM_CLASS, as_stored,  # noqa: E402
-                      copied, icon_picture, read_settings, registry_folder, require, write_settings)
+from tesserin import (DEFAULTS, ENV, FIRST_EXIT, HEADER, HIVE, KEY, WM_CLASS,  # noqa: E402
+                      as_stored, copied, icon_picture, read_settings, registry_folder, require,
+                      write_settings)
 from xfast import XConnection  # noqa: E402
 
 
@@ -106,8 +107,8 @@ def check_killed_while_saving(desk, args):
     path = os.path.join(folder, HIVE)
     # "Date Format" 0 is taken for none and saved as 2 at exit; the layout
     # by hand is written back in the program's own.
-    old = as_stored(CustomFormat="old", Location=1, Reshuffle=0, DateFormat=0, FirstDayOfWeek=1,
-                    WeekNumbers=1)
+    old = dict(DEFAULTS, **as_stored(CustomFormat="old", Location=1, Reshuffle=0, DateFormat=0,
+                                     FirstDayOfWeek=1, WeekNumbers=1))
     with open(path, "w") as f:
         f.write(HEADER + "\r\n\r\n[" + KEY + "]\r\n"
                 + "".join('"%s"=%s\r\n' % item for item in old.items()))

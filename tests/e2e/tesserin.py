@@ -35,7 +35,8 @@ def _declarations(path):
             if match:
                 key = match.groups()
                 continue
-            match = re.fullmatch(r'STORED\((\w+),\s*(\w+),\s*"([^"]*)",\s*("[^"]*"|-?\d+),.*\)', line)
+            match = re.fullmatch(
+                r'STORED\((\w+),\s*(\w+),\s*"([^"]*)",\s*("[^"]*"|-?\d+),.*\)', line)
             if not match:
                 raise ValueError("%s:%d: not a declaration: %r" % (path, number, line))
             field, kind, name, default = match.groups()
@@ -81,6 +82,9 @@ DEFAULTS = {name: stored_text(field, default) for field, _, name, default in _VA
 # corner nearest the panel, worked out at each start).
 FIRST_EXIT = {name: stored_text(field, default)
               for field, kind, name, default in _VALUES if kind != "Placement"}
+# The same as values: the texts unquoted, the numbers as numbers.
+FIRST_EXIT_VALUES = {name: default
+                     for field, kind, name, default in _VALUES if kind != "Placement"}
 MORNING = "2024-03-05 09:15:00"          # a Tuesday
 # The C locale: every copied text is known in advance.
 ENV = {"LANG": "C", "LC_ALL": "C", "LANGUAGE": ""}
