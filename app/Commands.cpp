@@ -41,7 +41,7 @@ bool FormattedDate(const TCommandLine& command, QString* text) {
     try {
         // Before the first run there is nothing to read, and a print makes
         // no settings folder: the defaults stand.
-        state.ChooseFormat(DefaultDateFormat);
+        state.ChooseFormat(Settings::DateFormat.Default);
         const bool stored = QDir(TRegistry::DefaultFolder()).exists();
         if (stored && (command.Format.Code == CustomFormatCode ||
                        (!command.Format.Code && command.Format.Text.isEmpty()))) {

@@ -3,8 +3,6 @@
 // user's custom format. The tray menu, the options dialog, the copy commands,
 // the settings and the benchmark all read this one table.
 
-#include "app/MainState.h"
-
 #include <QString>
 
 #include <iterator>
@@ -13,26 +11,20 @@ struct TDateFormat {
     int Code;
     // The format text; nullptr for the custom format, whose text is the user's.
     const char* Text;
-    // The state's flag that marks the format as the chosen one.
-    bool TMainState::*Flag;
 };
 
 inline constexpr int FixedFormatCount = 5;
 inline constexpr int CustomFormatCode = 6;
 
 inline constexpr TDateFormat DateFormats[] = {
-    {1, "m/d/yy", &TMainState::UseShortDate},
-    {2, "mmmm d, yyyy", &TMainState::UseStandardDate},
-    {3, "dddd, mmmm d, yyyy", &TMainState::UseLongDate},
-    {4, "d-mmm-yy", &TMainState::UseIntlShort},
-    {5, "dddd, d mmmm, yyyy", &TMainState::UseIntlLong},
-    {CustomFormatCode, nullptr, &TMainState::UseCustomDate},
+    {1, "m/d/yy"},             // the short date
+    {2, "mmmm d, yyyy"},       // the standard date
+    {3, "dddd, mmmm d, yyyy"}, // the long date
+    {4, "d-mmm-yy"},           // the international short date
+    {5, "dddd, d mmmm, yyyy"}, // the international long date
+    {CustomFormatCode, nullptr},
 };
 static_assert(std::size(DateFormats) == FixedFormatCount + 1);
-
-// The date format used until the user chooses one (the standard date), and
-// stored for a key that names none.
-inline constexpr int DefaultDateFormat = 2;
 
 // The entry of a code 1..6; nullptr for any other code.
 constexpr const TDateFormat* DateFormatOf(int code) {

@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <array>
 #include <iterator>
+#include <utility>
 
 namespace {
 
@@ -34,6 +35,13 @@ constexpr struct {
     {1, QT_TRANSLATE_NOOP("TOptionsForm", "Monday")},
     {6, QT_TRANSLATE_NOOP("TOptionsForm", "Saturday")},
     {CalendarModel::FirstDayOfRegion, QT_TRANSLATE_NOOP("TOptionsForm", "As my region")},
+};
+
+// The check boxes that show a switch of the settings, each beside the
+// switch's field in the state: checked from it at each opening (and after a
+// cancel), written to it on a confirm.
+constexpr std::pair<TCheckBox * TOptionsForm::*, bool TMainState::*> SwitchBoxes[] = {
+    {&TOptionsForm::CheckWeekNumbers, &TMainState::WeekNumbers},
 };
 
 template <class Control> Control* Make(QWidget* parent, int left, int top, int width, int height) {
@@ -278,52 +286,55 @@ void TOptionsForm::FormCreate(TComponent*) {
 }
 
 void TOptionsForm::FormShow(TComponent*) {
+    ShowChoices();
+}
+
+// The choices that show the state anew at each opening, each control from its
+// place in the state; the placement and the custom format's box keep what
+// they last showed.
+void TOptionsForm::ShowChoices() {
     CheckReshuffle->SetChecked(state_.Reshuffle == 1);
     for (const TDateFormat& format : DateFormats)
-        FormatButton(format.Code)->SetChecked(state_.*format.Flag);
+        FormatButton(format.Code)->SetChecked(format.Code == state_.ChosenFormatCode());
     ShowFirstDay(state_.FirstDayOfWeek);
-    CheckWeekNumbers->SetChecked(state_.WeekNumbers);
+    for (const auto& [box, place] : SwitchBoxes)
+        (this->*box)->SetChecked(state_.*place);
+}
+
+// A confirm: each control's choice to its place in the state.
+void TOptionsForm::TakeChoices() {
+    state_.Reshuffle = CheckReshuffle->Checked() ? 1 : 0;
+    // The corner shown until a place is chosen is no choice: confirmed
+    // untouched, it goes on following the panel.
+    const int location = CheckedLocationCode();
+    if (location && (state_.LocationChosen || locationPicked_ || location != locationShown_)) {
+        state_.Location = location;
+        state_.LocationChosen = true;
+    }
+    const int code = CheckedFormatCode();
+    if (code == CustomFormatCode) state_.CustomFormat = CustomString->Text();
+    state_.ChooseFormat(code);
+    // None chosen keeps a stored weekday the list does not offer.
+    if (ChosenFirstDay() >= 0) state_.FirstDayOfWeek = ChosenFirstDay();
+    for (const auto& [box, place] : SwitchBoxes)
+        state_.*place = (this->*box)->Checked();
 }
 
 TModalResult TOptionsForm::Execute() {
     // Its state is read before it shows.
     HandleNeeded();
-    const int formatSnapshot = CheckedFormatCode();
-    const QString customSnapshot = state_.CustomFormat;
-    const std::int32_t reshuffleSnapshot = state_.Reshuffle;
-    const int locationShown = CheckedLocationCode();
+    locationShown_ = CheckedLocationCode();
     locationPicked_ = false;
 
     const TModalResult result = ShowModal();
     if (result == mrOk) {
-        state_.Reshuffle = CheckReshuffle->Checked() ? 1 : 0;
-        // The corner shown until a place is chosen is no choice: confirmed
-        // untouched, it goes on following the panel.
-        const int location = CheckedLocationCode();
-        if (location && (state_.LocationChosen || locationPicked_ || location != locationShown)) {
-            state_.Location = location;
-            state_.LocationChosen = true;
-        }
-        const int code = CheckedFormatCode();
-        if (code >= 1 && code <= FixedFormatCount) {
-            state_.CopyFormat = FixedFormat(code);
-        } else if (code == CustomFormatCode) {
-            state_.CustomFormat = CustomString->Text();
-            state_.CopyFormat = state_.CustomFormat;
-        }
-        for (const TDateFormat& format : DateFormats)
-            state_.*format.Flag = FormatButton(format.Code)->Checked();
-        // None chosen keeps a stored weekday the list does not offer.
-        if (ChosenFirstDay() >= 0) state_.FirstDayOfWeek = ChosenFirstDay();
-        state_.WeekNumbers = CheckWeekNumbers->Checked();
+        TakeChoices();
     } else if (result == mrCancel) {
+        // The controls as they were when the dialog opened: the state is
+        // what they showed.
         CheckLocationButton(state_.Location);
-        for (const TDateFormat& format : DateFormats)
-            FormatButton(format.Code)->SetChecked(format.Code == formatSnapshot);
-        CustomString->SetText(customSnapshot);
-        CheckReshuffle->SetChecked(reshuffleSnapshot == 1);
-        ShowFirstDay(state_.FirstDayOfWeek);
-        CheckWeekNumbers->SetChecked(state_.WeekNumbers);
+        CustomString->SetText(state_.CustomFormat);
+        ShowChoices();
     }
     return result;
 }

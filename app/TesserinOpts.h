@@ -44,9 +44,9 @@ public:
 
     // Runs the dialog. Confirmed, its choices go to the state in turn: the
     // re-shuffle, the placement, the format (with the custom format's text
-    // when it is the one chosen), the format flags, the first day of the
-    // week (when one of the list's is chosen) and the week numbers. Cancelled, the
-    // controls are put back as they were when it opened. Returns the result.
+    // when it is the one chosen), the first day of the week (when one of the
+    // list's is chosen) and the switches. Cancelled, the controls are put
+    // back as they were when it opened. Returns the result.
     TModalResult Execute();
 
     // ---- controls
@@ -107,6 +107,8 @@ protected:
 
 private:
     void CreateControls();
+    void ShowChoices();
+    void TakeChoices();
 
     TMainState& state_;
     // What creation read, for the controls made later.
@@ -117,6 +119,8 @@ private:
     // A placement button clicked (or reached with the arrow keys) since the
     // dialog last opened: a choice, even of the corner already shown.
     bool locationPicked_ = false;
+    // The placement code checked when the dialog last opened (0 for none).
+    int locationShown_ = 0;
     // The placement code checked (0 for none); what the dialog showed.
     int CheckedLocationCode() const;
 };

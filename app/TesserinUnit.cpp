@@ -341,7 +341,9 @@ void TMainForm::ApplyCalendarSettings() {
 void TMainForm::SaveSettings() {
     // The custom format is stored as the dialog's box holds it, also when a
     // fixed format was confirmed after it was edited.
-    Settings::Save(*RegAppConfig, *this, OptionsForm ? OptionsForm->CustomText() : CustomFormat);
+    TMainState saved = *this;
+    if (OptionsForm) saved.CustomFormat = OptionsForm->CustomText();
+    Settings::Save(*RegAppConfig, saved);
 }
 
 // ---- the day icon and the tick

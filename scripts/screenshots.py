@@ -34,7 +34,7 @@ SCREEN = (640, 400)
 BACKDROP = {"light": "#5f7f9f", "dark": "#2b3038"}
 PORTAL_NAME = "org.freedesktop.portal.Desktop"
 # The calendar at the bottom left, clear of the tray menu at the bottom right.
-SETTINGS = dict(tesserin.DEFAULTS, Location="dword:00000003")
+SETTINGS = dict(tesserin.DEFAULTS, **tesserin.as_stored(Location=3))
 
 
 def optimise(path):

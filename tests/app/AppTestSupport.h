@@ -25,7 +25,17 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <gtest/gtest.h>
+#include <initializer_list>
 #include <memory>
+
+// The one message that start-up reports when these stored values, in this
+// order, are of the wrong type.
+inline QString InvalidTypes(std::initializer_list<Settings::TStoredValue> values) {
+    QStringList lines;
+    for (const Settings::TStoredValue& value : values)
+        lines.append(QStringLiteral("Invalid data type for '%1'").arg(value.Name));
+    return lines.join(QLatin1Char('\n'));
+}
 
 class ProgramTest : public ::testing::Test {
 protected:

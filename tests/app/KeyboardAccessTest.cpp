@@ -143,7 +143,7 @@ TEST_F(ProgramTest, OptionsDialogOpensOnTheChosenFormatAndTakesArrowsEnterAndEsc
     });
     EXPECT_TRUE(focusedFirst);
     EXPECT_EQ(result, mrOk);
-    EXPECT_TRUE(main->UseLongDate);
+    EXPECT_EQ(main->ChosenFormatCode(), 3);
     EXPECT_EQ(main->CopyFormat, "dddd, mmmm d, yyyy");
 
     // Opened again it starts on the chosen format, where an arrow moves the
@@ -185,11 +185,11 @@ TEST_F(ProgramTest, OptionsDialogOpensOnTheChosenFormatAndTakesArrowsEnterAndEsc
 
     // Tab goes round the whole dialog and leaves the format key (a memo
     // would otherwise keep the Tab for itself) for the calendar's group: an
-    // arrow picks the first day of the week, Space the week numbers, and
-    // Enter on OK confirms.
+    // arrow picks the first day of the week, Space the week numbers, Tab
+    // passes the group's other controls, and Enter on OK confirms.
     QWidget* afterMemo = nullptr;
     QWidget* afterList = nullptr;
-    QWidget* afterCheck = nullptr;
+    QWidget* afterGroup = nullptr;
     result = RunOptions([&](TOptionsForm& dialog) {
         QTimer::singleShot(0, [&] {
             // The offscreen platform activates a window only on request.
@@ -201,14 +201,18 @@ TEST_F(ProgramTest, OptionsDialogOpensOnTheChosenFormatAndTakesArrowsEnterAndEsc
             QTest::keyClick(afterMemo, Qt::Key_Tab);
             afterList = QApplication::focusWidget();
             QTest::keyClick(afterList, Qt::Key_Space);
-            QTest::keyClick(afterList, Qt::Key_Tab);
-            afterCheck = QApplication::focusWidget();
-            QTest::keyClick(afterCheck, Qt::Key_Return);
+            afterGroup = afterList;
+            for (int tabs = 0; tabs < 10 && dialog.CalendarGroup->isAncestorOf(afterGroup);
+                 ++tabs) {
+                QTest::keyClick(afterGroup, Qt::Key_Tab);
+                afterGroup = QApplication::focusWidget();
+            }
+            QTest::keyClick(afterGroup, Qt::Key_Return);
         });
     });
     EXPECT_EQ(afterMemo, Dialog().ComboFirstDay);
     EXPECT_EQ(afterList, Dialog().CheckWeekNumbers);
-    EXPECT_EQ(afterCheck, Dialog().BtnOK);
+    EXPECT_EQ(afterGroup, Dialog().BtnOK);
     EXPECT_EQ(result, mrOk);
     EXPECT_EQ(main->FirstDayOfWeek, 1);
     EXPECT_TRUE(main->WeekNumbers);

@@ -67,15 +67,15 @@ TEST_F(ProgramTest, ExitWithNothingChangedStoresTheDefaultsAndTheNextRunLoadsThe
     main->ItemExitClick(nullptr);
     EXPECT_FALSE(main->Visible());
     auto store = Store();
-    EXPECT_EQ(store->ReadString(QStringLiteral("CUSTOM")), QString());
-    EXPECT_EQ(store->ReadInteger(QStringLiteral("Date Format")), 2);
+    EXPECT_EQ(store->ReadString(Settings::CustomFormat.Name), QString());
+    EXPECT_EQ(store->ReadInteger(Settings::DateFormat.Name), 2);
     // No place chosen: none stored, the next run works out its corner anew.
-    EXPECT_FALSE(store->ValueExists(QStringLiteral("Location")));
-    EXPECT_EQ(store->ReadInteger(QStringLiteral("Reshuffle")), 1);
+    EXPECT_FALSE(store->ValueExists(Settings::Location.Name));
+    EXPECT_EQ(store->ReadInteger(Settings::Reshuffle.Name), 1);
 
     Stop();
     Start();
-    EXPECT_TRUE(main->UseStandardDate);
+    EXPECT_EQ(main->ChosenFormatCode(), 2);
     EXPECT_EQ(main->CopyFormat, QStringLiteral("mmmm d, yyyy"));
 }
 
@@ -101,23 +101,23 @@ TEST_F(ProgramTest, StoredDateFormatCodesSetTheirFlagAndCopyFormat) {
     for (const auto& c : cases) {
         {
             auto store = Store();
-            store->WriteString(QStringLiteral("CUSTOM"), QStringLiteral("yyyy-mm-dd"));
-            store->WriteInteger(QStringLiteral("Date Format"), c.code);
+            store->WriteString(Settings::CustomFormat.Name, QStringLiteral("yyyy-mm-dd"));
+            store->WriteInteger(Settings::DateFormat.Name, c.code);
         }
         Start();
         EXPECT_EQ(main->ChosenFormatCode(), c.flag) << c.code;
         EXPECT_EQ(main->CopyFormat, QString::fromLatin1(c.copyFormat)) << c.code;
         // What was copied is what exit stores.
         main->ItemExitClick(nullptr);
-        EXPECT_EQ(Store()->ReadInteger(QStringLiteral("Date Format")), c.flag) << c.code;
+        EXPECT_EQ(Store()->ReadInteger(Settings::DateFormat.Name), c.flag) << c.code;
         Stop();
     }
 }
 
 TEST_F(ProgramTest, CustomCodeWithoutACustomValueCopiesTheShortDateAndLongTime) {
-    Store()->WriteInteger(QStringLiteral("Date Format"), 6);
+    Store()->WriteInteger(Settings::DateFormat.Name, 6);
     Start();
-    EXPECT_TRUE(main->UseCustomDate);
+    EXPECT_EQ(main->ChosenFormatCode(), 6);
     EXPECT_EQ(main->CopyFormat, QString());
     main->ItemCopyClick(nullptr);
     EXPECT_EQ(Clipboard(), Format("c", clock.Now()));
@@ -132,8 +132,8 @@ TEST_F(ProgramTest, CustomCodeWithoutACustomValueCopiesTheShortDateAndLongTime) 
 TEST_F(ProgramTest, UnusualStoredValuesAreKeptAndWrittenBack) {
     {
         auto store = Store();
-        store->WriteInteger(QStringLiteral("Reshuffle"), 2);
-        store->WriteInteger(QStringLiteral("Location"), 9);
+        store->WriteInteger(Settings::Reshuffle.Name, 2);
+        store->WriteInteger(Settings::Location.Name, 9);
     }
     Start();
     EXPECT_EQ(main->Reshuffle, 2);
@@ -144,25 +144,24 @@ TEST_F(ProgramTest, UnusualStoredValuesAreKeptAndWrittenBack) {
     EXPECT_EQ(main->Left(), -350);
     EXPECT_EQ(main->Top(), -350);
     main->ItemExitClick(nullptr);
-    EXPECT_EQ(Store()->ReadInteger(QStringLiteral("Reshuffle")), 2);
-    EXPECT_EQ(Store()->ReadInteger(QStringLiteral("Location")), 9);
+    EXPECT_EQ(Store()->ReadInteger(Settings::Reshuffle.Name), 2);
+    EXPECT_EQ(Store()->ReadInteger(Settings::Location.Name), 9);
 }
 
 TEST_F(ProgramTest, AValueOfTheWrongTypeIsReportedOnceAndItsDefaultKept) {
     {
         auto store = Store();
-        store->WriteString(QStringLiteral("Location"), QStringLiteral("top"));
-        store->WriteString(QStringLiteral("Reshuffle"), QStringLiteral("yes"));
-        store->WriteInteger(QStringLiteral("Date Format"), 3);
+        store->WriteString(Settings::Location.Name, QStringLiteral("top"));
+        store->WriteString(Settings::Reshuffle.Name, QStringLiteral("yes"));
+        store->WriteInteger(Settings::DateFormat.Name, 3);
     }
     Start();
     // One message tells of both, and the rest of the settings still load.
     ASSERT_EQ(errors.Texts().size(), 1);
-    EXPECT_EQ(errors.Texts()[0], QStringLiteral("Invalid data type for 'Reshuffle'\n"
-                                                "Invalid data type for 'Location'"));
+    EXPECT_EQ(errors.Texts()[0], InvalidTypes({Settings::Reshuffle, Settings::Location}));
     EXPECT_EQ(main->Location, 4);
     EXPECT_EQ(main->Reshuffle, 1);
-    EXPECT_TRUE(main->UseLongDate);
+    EXPECT_EQ(main->ChosenFormatCode(), 3);
     EXPECT_FALSE(main->RegAppConfig->Active());
     // Start-up went on to the end.
     EXPECT_TRUE(main->TrayIcon->Active());
@@ -194,8 +193,8 @@ TEST_F(ProgramTest, StoredFirstDayAndWeekNumbersReadTheirRangeAndOddValuesAsDefa
                                  std::to_string(c.weekNumbers.value_or(-99));
         {
             auto store = Store();
-            if (c.firstDay) store->WriteInteger(QStringLiteral("First Day Of Week"), *c.firstDay);
-            if (c.weekNumbers) store->WriteInteger(QStringLiteral("Week Numbers"), *c.weekNumbers);
+            if (c.firstDay) store->WriteInteger(Settings::FirstDayOfWeek.Name, *c.firstDay);
+            if (c.weekNumbers) store->WriteInteger(Settings::WeekNumbers.Name, *c.weekNumbers);
         }
         Start();
         EXPECT_EQ(main->FirstDayOfWeek, c.loadedFirstDay) << name;
@@ -206,9 +205,8 @@ TEST_F(ProgramTest, StoredFirstDayAndWeekNumbersReadTheirRangeAndOddValuesAsDefa
         }
         EXPECT_TRUE(errors.Texts().isEmpty()) << name;
         main->ItemExitClick(nullptr);
-        EXPECT_EQ(Store()->ReadInteger(QStringLiteral("First Day Of Week")), c.loadedFirstDay)
-            << name;
-        EXPECT_EQ(Store()->ReadInteger(QStringLiteral("Week Numbers")), c.loadedWeekNumbers ? 1 : 0)
+        EXPECT_EQ(Store()->ReadInteger(Settings::FirstDayOfWeek.Name), c.loadedFirstDay) << name;
+        EXPECT_EQ(Store()->ReadInteger(Settings::WeekNumbers.Name), c.loadedWeekNumbers ? 1 : 0)
             << name;
         Stop();
     }
@@ -217,13 +215,12 @@ TEST_F(ProgramTest, StoredFirstDayAndWeekNumbersReadTheirRangeAndOddValuesAsDefa
 TEST_F(ProgramTest, CalendarValuesOfTheWrongTypeAreReportedAndTheirDefaultsKept) {
     {
         auto store = Store();
-        store->WriteString(QStringLiteral("First Day Of Week"), QStringLiteral("1"));
-        store->WriteString(QStringLiteral("Week Numbers"), QStringLiteral("yes"));
+        store->WriteString(Settings::FirstDayOfWeek.Name, QStringLiteral("1"));
+        store->WriteString(Settings::WeekNumbers.Name, QStringLiteral("yes"));
     }
     Start();
     ASSERT_EQ(errors.Texts().size(), 1);
-    EXPECT_EQ(errors.Texts()[0], QStringLiteral("Invalid data type for 'First Day Of Week'\n"
-                                                "Invalid data type for 'Week Numbers'"));
+    EXPECT_EQ(errors.Texts()[0], InvalidTypes({Settings::FirstDayOfWeek, Settings::WeekNumbers}));
     EXPECT_EQ(main->Calendar->StartOfWeek(), 0);
     EXPECT_FALSE(main->Calendar->ShowWeekNumbers());
     EXPECT_TRUE(main->Timer->Enabled());
@@ -235,7 +232,7 @@ TEST_F(ProgramTest, AStartWithWeekNumbersPlacesTheWideWindow) {
     Start();
     const int narrow = main->width();
     Stop();
-    Store()->WriteInteger(QStringLiteral("Week Numbers"), 1);
+    Store()->WriteInteger(Settings::WeekNumbers.Name, 1);
     Start();
     EXPECT_EQ(main->width(), narrow + main->Calendar->DefaultColWidth() + 1);
     main->Location = 4;
@@ -311,7 +308,7 @@ TEST_F(ProgramTest, SmallFontsFollowsTheScreensDensity) {
 // ---- the day icon and the tick
 
 TEST_F(ProgramTest, StartupReshuffleRunsAtTheFirstTickThatFindsItOn) {
-    Store()->WriteInteger(QStringLiteral("Reshuffle"), 0);
+    Store()->WriteInteger(Settings::Reshuffle.Name, 0);
     Start();
     shell.Clear();
     main->Timer->Tick();
@@ -340,7 +337,7 @@ TEST_F(ProgramTest, TheStartupReshuffleRunsForEveryPositiveSetting) {
     } cases[] = {{1, true}, {2, true}, {0, false}, {-1, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.stored);
-        Store()->WriteInteger(QStringLiteral("Reshuffle"), c.stored);
+        Store()->WriteInteger(Settings::Reshuffle.Name, c.stored);
         Start();
         shell.Clear();
         main->Timer->Tick();
@@ -372,7 +369,7 @@ TEST_F(ProgramTest, StartupReshuffleWaitsWhileAHostShowsTheMenu) {
 }
 
 TEST_F(ProgramTest, ReshuffleCommandsWorkWhateverTheSetting) {
-    Store()->WriteInteger(QStringLiteral("Reshuffle"), 0);
+    Store()->WriteInteger(Settings::Reshuffle.Name, 0);
     Start();
     for (int via = 0; via < 2; ++via) {
         shell.Clear();
@@ -488,8 +485,8 @@ TEST_F(ProgramTest, TitleDragStepsByTheWholeDistanceFromThePressPoint) {
 // ---- copying and the tray menu
 
 TEST_F(ProgramTest, CopyCommandsPutTheirTextOnTheClipboard) {
-    Store()->WriteInteger(QStringLiteral("Date Format"), 6);
-    Store()->WriteString(QStringLiteral("CUSTOM"), QStringLiteral("mmm d h:nn"));
+    Store()->WriteInteger(Settings::DateFormat.Name, 6);
+    Store()->WriteString(Settings::CustomFormat.Name, QStringLiteral("mmm d h:nn"));
     Start();
     main->Calendar->SetDisplayDate(Day(2024, 3, 5));
     main->BtnCopyClick(nullptr);

@@ -45,7 +45,7 @@ std::pair<int, int> InkRows(const QImage& image, const QRect& part) {
 } // namespace
 
 TEST_F(ProgramTest, DialogShowsTheStartDateInEachFixedFormatAndTheStoredChoices) {
-    Store()->WriteInteger(QStringLiteral("Location"), 2);
+    Store()->WriteInteger(Settings::Location.Name, 2);
     Start();
     const TDateTime start = EncodeDate(2024, 3, 5);
     for (int code = 1; code <= 5; ++code)
@@ -66,8 +66,8 @@ TEST_F(ProgramTest, DialogShowsTheStartDateInEachFixedFormatAndTheStoredChoices)
 // after start-up: they must still show what start-up read, and a run that
 // never opens the dialog must save the custom format it loaded.
 TEST_F(ProgramTest, ADialogFirstNeededLaterShowsWhatStartUpRead) {
-    Store()->WriteInteger(QStringLiteral("Location"), 2);
-    Store()->WriteString(QStringLiteral("CUSTOM"), QStringLiteral("d.m."));
+    Store()->WriteInteger(Settings::Location.Name, 2);
+    Store()->WriteString(Settings::CustomFormat.Name, QStringLiteral("d.m."));
     Start();
     EXPECT_FALSE(options->HandleAllocated()) << "made at start-up";
     const TDateTime start = EncodeDate(2024, 3, 5);
@@ -83,11 +83,11 @@ TEST_F(ProgramTest, ADialogFirstNeededLaterShowsWhatStartUpRead) {
 }
 
 TEST_F(ProgramTest, ARunThatNeverOpensTheDialogSavesTheCustomFormatItLoaded) {
-    Store()->WriteString(QStringLiteral("CUSTOM"), QStringLiteral("d.m."));
+    Store()->WriteString(Settings::CustomFormat.Name, QStringLiteral("d.m."));
     Start();
     main->ItemExitClick(nullptr);
     EXPECT_FALSE(options->HandleAllocated());
-    EXPECT_EQ(Store()->ReadString(QStringLiteral("CUSTOM")), QStringLiteral("d.m."));
+    EXPECT_EQ(Store()->ReadString(Settings::CustomFormat.Name), QStringLiteral("d.m."));
 }
 
 // Half of a surrogate pair cannot be written as UTF-8: it would be saved as
@@ -117,7 +117,7 @@ TEST_F(ProgramTest, AnUnpairedSurrogateIsMendedInTheBoxAndSavedAsShown) {
     EXPECT_EQ(preview, FormatDateTime(expected, clock.Now()));
     EXPECT_EQ(main->CustomFormat, expected);
     main->ItemExitClick(nullptr);
-    EXPECT_EQ(Store()->ReadString(QStringLiteral("CUSTOM")), expected);
+    EXPECT_EQ(Store()->ReadString(Settings::CustomFormat.Name), expected);
     Stop();
     Start();
     EXPECT_EQ(Dialog().CustomString->Text(), expected);
@@ -148,7 +148,7 @@ TEST_F(ProgramTest, ConfirmAppliesPlacementFormatAndReshuffle) {
     });
     EXPECT_EQ(main->Location, 1);
     EXPECT_EQ(main->Reshuffle, 0);
-    EXPECT_TRUE(main->UseLongDate);
+    EXPECT_EQ(main->ChosenFormatCode(), 3);
     EXPECT_EQ(main->ChosenFormatCode(), 3);
     EXPECT_EQ(main->CopyFormat, QStringLiteral("dddd, mmmm d, yyyy"));
     // The window does not move now; the next show puts it top left.
@@ -185,9 +185,9 @@ TEST_F(ProgramTest, OnlyAPickedCornerIsAChosenPlace) {
         main->ItemExitClick(nullptr);
         Stop();
         auto store = Store();
-        EXPECT_EQ(store->ValueExists(QStringLiteral("Location")), c.stored.has_value());
+        EXPECT_EQ(store->ValueExists(Settings::Location.Name), c.stored.has_value());
         if (c.stored) {
-            EXPECT_EQ(store->ReadInteger(QStringLiteral("Location")), *c.stored);
+            EXPECT_EQ(store->ReadInteger(Settings::Location.Name), *c.stored);
         }
         QFile::remove(store->Registry().Folder() + "/" + HiveName(HKEY_LOCAL_MACHINE) + ".reg");
     }
@@ -244,16 +244,16 @@ TEST_F(ProgramTest, TextTypedWhileAnotherFormatIsConfirmedIsSavedButNotUsed) {
     EXPECT_EQ(main->CopyFormat, QStringLiteral("dddd, mmmm d, yyyy"));
     EXPECT_EQ(Dialog().CustomString->Text(), QStringLiteral("yyyy"));
     main->ItemExitClick(nullptr);
-    EXPECT_EQ(Store()->ReadString(QStringLiteral("CUSTOM")), QStringLiteral("yyyy"));
-    EXPECT_EQ(Store()->ReadInteger(QStringLiteral("Date Format")), 3);
+    EXPECT_EQ(Store()->ReadString(Settings::CustomFormat.Name), QStringLiteral("yyyy"));
+    EXPECT_EQ(Store()->ReadInteger(Settings::DateFormat.Name), 3);
 }
 
 TEST_F(ProgramTest, CancelRestoresTheDialogAndLeavesTheWindowAlone) {
     {
         auto store = Store();
-        store->WriteInteger(QStringLiteral("Location"), 3);
-        store->WriteInteger(QStringLiteral("Date Format"), 4);
-        store->WriteString(QStringLiteral("CUSTOM"), QStringLiteral("d/m"));
+        store->WriteInteger(Settings::Location.Name, 3);
+        store->WriteInteger(Settings::DateFormat.Name, 4);
+        store->WriteString(Settings::CustomFormat.Name, QStringLiteral("d/m"));
     }
     Start();
     const TModalResult result = RunOptions([](TOptionsForm& dialog) {
@@ -301,7 +301,7 @@ TEST_F(ProgramTest, EnterConfirmsAndEscAndTheCloseBoxCancel) {
 }
 
 TEST_F(ProgramTest, ReshuffleOtherThanOneShowsUncheckedAndConfirmStoresZero) {
-    Store()->WriteInteger(QStringLiteral("Reshuffle"), 2);
+    Store()->WriteInteger(Settings::Reshuffle.Name, 2);
     Start();
     bool shown = true;
     RunOptions([&](TOptionsForm& dialog) {
@@ -342,7 +342,7 @@ TEST_F(ProgramTest, PreviewFollowsEveryChangeOfTheCustomText) {
 }
 
 TEST_F(ProgramTest, PreviewStaysEmptyWhenTheStoredCustomTextIsTheDesignText) {
-    Store()->WriteString(QStringLiteral("CUSTOM"), QStringLiteral("mmm d"));
+    Store()->WriteString(Settings::CustomFormat.Name, QStringLiteral("mmm d"));
     Start();
     EXPECT_EQ(Dialog().CustomString->Text(), QStringLiteral("mmm d"));
     EXPECT_EQ(Dialog().CustomPreview->Caption(), QString());
@@ -425,7 +425,7 @@ TEST_F(ProgramTest, ConfirmedFirstDayAndWeekNumbersReachTheCalendarAtOnce) {
 
 TEST_F(ProgramTest, AsMyRegionTakesTheLocalesFirstDay) {
     const QLocale saved;
-    Store()->WriteInteger(QStringLiteral("First Day Of Week"), 7);
+    Store()->WriteInteger(Settings::FirstDayOfWeek.Name, 7);
     const struct {
         QLocale locale;
         TDayOfWeek first;
@@ -448,7 +448,7 @@ TEST_F(ProgramTest, AsMyRegionTakesTheLocalesFirstDay) {
 // A weekday the list does not offer (stored by hand) shows no choice, and
 // a confirm without a choice keeps it.
 TEST_F(ProgramTest, AStoredWeekdayTheListLacksIsKeptThroughAConfirm) {
-    Store()->WriteInteger(QStringLiteral("First Day Of Week"), 3);
+    Store()->WriteInteger(Settings::FirstDayOfWeek.Name, 3);
     Start();
     EXPECT_EQ(main->Calendar->StartOfWeek(), 3);
     RunOptions([](TOptionsForm& dialog) {

@@ -1,12 +1,15 @@
 // The settings' load and save on their own, without the windows: the state
 // record read from and written to the program's key in a temporary folder.
 
-#include "app/Settings.h"
+#include "AppTestSupport.h"
+
 #include "app/MainState.h"
+#include "app/Settings.h"
 #include "config/RegAppC.h"
 #include "support/ErrorCapture.h"
 #include "support/ScopedRegistryFolder.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
@@ -42,14 +45,12 @@ protected:
         Settings::Load(*Key(), state, Facts(workArea));
         return state;
     }
-    // A run's exit: the state saved, with its custom format as the box's.
-    static void Saved(const TMainState& state) {
-        Settings::Save(*Key(), state, state.CustomFormat);
-    }
+    // A run's exit: the state saved.
+    static void Saved(const TMainState& state) { Settings::Save(*Key(), state); }
     static std::optional<int> StoredLocation() {
         auto key = Key();
-        if (!key->ValueExists(Settings::ValueLocation)) return std::nullopt;
-        return key->ReadInteger(Settings::ValueLocation);
+        if (!key->ValueExists(Settings::Location.Name)) return std::nullopt;
+        return key->ReadInteger(Settings::Location.Name);
     }
 };
 
@@ -85,7 +86,7 @@ TEST_F(SettingsTest, TheDefaultCornerFollowsThePanelFromRunToRun) {
 TEST_F(SettingsTest, AStoredLocationIsChosenAndKept) {
     for (const int stored : {int(locBottomRight), int(locTopRight), int(locCenter), 9}) {
         SCOPED_TRACE(stored);
-        Key()->WriteInteger(Settings::ValueLocation, stored);
+        Key()->WriteInteger(Settings::Location.Name, stored);
         const TMainState state = Loaded(PanelAtTop);
         EXPECT_EQ(state.Location, stored);
         EXPECT_TRUE(state.LocationChosen);
@@ -99,12 +100,12 @@ TEST_F(SettingsTest, AStoredLocationIsChosenAndKept) {
 // each failure told once, in one message.
 TEST_F(SettingsTest, LoadReadsWhatSaveWroteAndTheDefaultsWhereNothingIs) {
     const TMainState fresh = Loaded(PanelAtBottom);
-    EXPECT_EQ(fresh.Reshuffle, Settings::DefaultReshuffle);
+    EXPECT_EQ(fresh.Reshuffle, Settings::Reshuffle.Default);
     EXPECT_EQ(fresh.Location, locBottomRight);
     EXPECT_EQ(fresh.ChosenFormatCode(), 2);
     EXPECT_EQ(fresh.CopyFormat, QStringLiteral("mmmm d, yyyy"));
     EXPECT_EQ(fresh.CustomFormat, QString());
-    EXPECT_EQ(fresh.FirstDayOfWeek, Settings::DefaultFirstDayOfWeek);
+    EXPECT_EQ(fresh.FirstDayOfWeek, Settings::FirstDayOfWeek.Default);
     EXPECT_FALSE(fresh.WeekNumbers);
     EXPECT_TRUE(fresh.SmallFonts); // 96 pixels per inch
 
@@ -128,22 +129,93 @@ TEST_F(SettingsTest, LoadReadsWhatSaveWroteAndTheDefaultsWhereNothingIs) {
 
     {
         auto key = Key();
-        key->WriteString(Settings::ValueReshuffle, QStringLiteral("on"));
-        key->WriteString(Settings::ValueLocation, QStringLiteral("top"));
-        key->WriteInteger(Settings::ValueDateFormat, 8);
-        key->WriteInteger(Settings::ValueFirstDayOfWeek, 8);
-        key->WriteInteger(Settings::ValueWeekNumbers, 2);
+        key->WriteString(Settings::Reshuffle.Name, QStringLiteral("on"));
+        key->WriteString(Settings::Location.Name, QStringLiteral("top"));
+        key->WriteInteger(Settings::DateFormat.Name, 8);
+        key->WriteInteger(Settings::FirstDayOfWeek.Name, 8);
+        key->WriteInteger(Settings::WeekNumbers.Name, 2);
     }
     const TMainState wrong = Loaded(PanelAtTop);
-    EXPECT_EQ(wrong.Reshuffle, Settings::DefaultReshuffle);
+    EXPECT_EQ(wrong.Reshuffle, Settings::Reshuffle.Default);
     // Stored, if unreadable: the default, written back at exit.
     EXPECT_EQ(wrong.Location, locTopRight);
     EXPECT_TRUE(wrong.LocationChosen);
     EXPECT_EQ(wrong.ChosenFormatCode(), 2);
-    EXPECT_EQ(wrong.FirstDayOfWeek, Settings::DefaultFirstDayOfWeek);
+    EXPECT_EQ(wrong.FirstDayOfWeek, Settings::FirstDayOfWeek.Default);
     EXPECT_FALSE(wrong.WeekNumbers);
-    EXPECT_EQ(errors.Texts(), QStringList(QStringLiteral("Invalid data type for 'Reshuffle'\n"
-                                                         "Invalid data type for 'Location'")));
+    EXPECT_EQ(errors.Texts(), QStringList(InvalidTypes({Settings::Reshuffle, Settings::Location})));
+}
+
+// The file a run writes, to the byte: the key's sections, then the values
+// in their declared order, each in its kind's form (a file written this way
+// by earlier versions must read back, and be written back, the same). A
+// value declared later follows them, as its default.
+TEST_F(SettingsTest, SaveWritesTheKeyAsEarlierVersionsDid) {
+    TMainState state = Loaded(PanelAtBottom);
+    state.CustomFormat = QStringLiteral("dddd \"the\" d");
+    state.ChooseFormat(6);
+    state.Location = locCenter;
+    state.LocationChosen = true;
+    state.FirstDayOfWeek = 7;
+    state.WeekNumbers = true;
+    Saved(state);
+    // The six values below; any declared after them follow, each as its default.
+    const std::size_t pinned = 6;
+    QString later;
+    for (std::size_t i = pinned; i < Settings::Values.size(); ++i) {
+        const Settings::TStoredValue& value = *Settings::Values[i];
+        ASSERT_NE(value.Kind, TStoredKind::Placement) << "stored only once chosen";
+        later += value.Kind == TStoredKind::Text
+                     ? QStringLiteral("\"%1\"=\"\"\n").arg(value.Name)
+                     : QStringLiteral("\"%1\"=dword:%2\n")
+                           .arg(value.Name)
+                           .arg(quint32(value.Default), 8, 16, QLatin1Char('0'));
+    }
+    QFile file(dir.path() + QStringLiteral("/HKEY_LOCAL_MACHINE.reg"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll().toStdString(),
+              "Windows Registry Editor Version 5.00\n"
+              "\n"
+              "[HKEY_LOCAL_MACHINE\\SOFTWARE]\n"
+              "\n"
+              "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Quorvel]\n"
+              "\n"
+              "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Quorvel\\Tesserin]\n"
+              "\n"
+              "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Quorvel\\Tesserin\\v1.0a]\n"
+              "\"CUSTOM\"=\"dddd \\\"the\\\" d\"\n"
+              "\"Location\"=dword:00000005\n"
+              "\"Reshuffle\"=dword:00000001\n"
+              "\"Date Format\"=dword:00000006\n"
+              "\"First Day Of Week\"=dword:00000007\n"
+              "\"Week Numbers\"=dword:00000001\n" +
+                  later.toStdString() + "\n");
+    EXPECT_TRUE(errors.Texts().isEmpty()) << errors.Texts().join('\n').toStdString();
+}
+
+// Start-up reads the values in the order earlier versions did (the placement
+// after the re-shuffle): with every value of the wrong type, the one message
+// names them in that order, and every default stands.
+TEST_F(SettingsTest, LoadReadsInTheOrderEarlierVersionsDid) {
+    {
+        auto key = Key();
+        key->WriteInteger(Settings::CustomFormat.Name, 1);
+        for (const auto* value : {&Settings::Location, &Settings::Reshuffle, &Settings::DateFormat,
+                                  &Settings::FirstDayOfWeek, &Settings::WeekNumbers})
+            key->WriteString(value->Name, QStringLiteral("1"));
+    }
+    const TMainState state = Loaded(PanelAtTop);
+    EXPECT_EQ(errors.Texts(),
+              QStringList(InvalidTypes({Settings::CustomFormat, Settings::Reshuffle,
+                                        Settings::Location, Settings::DateFormat,
+                                        Settings::FirstDayOfWeek, Settings::WeekNumbers})));
+    EXPECT_EQ(state.CustomFormat, QString());
+    EXPECT_EQ(state.Reshuffle, Settings::Reshuffle.Default);
+    EXPECT_EQ(state.Location, locTopRight);
+    EXPECT_TRUE(state.LocationChosen);
+    EXPECT_EQ(state.ChosenFormatCode(), Settings::DateFormat.Default);
+    EXPECT_EQ(state.FirstDayOfWeek, Settings::FirstDayOfWeek.Default);
+    EXPECT_FALSE(state.WeekNumbers);
 }
 
 } // namespace

@@ -19,8 +19,9 @@ import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "harness"))
 from desktop import run_checks, without_tray_host  # noqa: E402
-from tesserin import (ENV, MORNING, WM_CLASS, copied, hive_path, main_window,  # noqa: E402
-                      require, start, start_docked, wait_hidden, wait_shown, write_settings)
+from tesserin import (ENV, MORNING, NAMES, WM_CLASS, as_stored, copied, hive_path,  # noqa: E402
+                      main_window, named, require, start, start_docked, wait_hidden, wait_shown,
+                      write_settings)
 
 
 def command(desk, args, *words, env=None, faketime=None, timeout=15):
@@ -106,7 +107,7 @@ def check_print(desk, args):
                        " ".join(words)).stdout
         require(got == expected + "\n", "%s in %s: %r, not %r" % (words, locale, got, expected))
     # A stored custom format, as code 6.
-    write_settings(desk, {"CUSTOM": '"\'week of\' d mmm"', "Date Format": "dword:00000006"})
+    write_settings(desk, as_stored(CustomFormat="'week of' d mmm", DateFormat=6))
     for words in (["--print", "6"], ["--print"]):
         got = succeeds(command(desk, args, *words, env=no_display, faketime=MORNING),
                        " ".join(words)).stdout
@@ -162,7 +163,7 @@ def check_copy(desk, args):
     """With an instance running, --copy ends with 0 once its text is on the
     clipboard: a format code, a format text, a day, the custom format; and
     the time from the command's start to the text there."""
-    write_settings(desk, {"CUSTOM": '"yyyy/mm/dd \\"Q\\""'})
+    write_settings(desk, as_stored(CustomFormat='yyyy/mm/dd "Q"'))
     prog, _ = start_docked(desk, args)
     cases = [
         (["--copy", "3"], "Tuesday, March 5, 2024"),
@@ -320,10 +321,10 @@ def check_show_and_quit(desk, args):
     require(status == 0, "the instance ended with %r" % status)
     with open(hive, encoding="utf-8") as f:
         text = f.read()
-    for name in ("CUSTOM", "Reshuffle", "Date Format"):
+    for name in named(CustomFormat=0, Reshuffle=0, DateFormat=0):
         require('"%s"=' % name in text, "%s was not saved: %r" % (name, text))
     # No place was chosen: the corner stays the one nearest the panel.
-    require('"Location"=' not in text, "a placement was saved: %r" % text)
+    require('"%s"=' % NAMES["Location"] not in text, "a placement was saved: %r" % text)
 
 
 def check_malformed_requests(desk, args):

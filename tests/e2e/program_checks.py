@@ -24,9 +24,9 @@ import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "harness"))
 from desktop import CheckFailed, run_checks  # noqa: E402
-from tesserin import (DEFAULTS, WM_CLASS, copied, hive_path, icon_picture,  # noqa: E402
-                      main_window, pixels, read_settings, require, start_docked, wait_hidden,
-                      wait_shown, write_settings)
+from tesserin import (DEFAULTS, FIRST_EXIT_VALUES, WM_CLASS, as_stored, copied,  # noqa: E402
+                      hive_path, icon_picture, main_window, named, pixels, read_settings,
+                      require, start_docked, wait_hidden, wait_shown, write_settings)
 
 
 # The main window's controls in the pixels of its 120-ppi layout: left, top,
@@ -197,10 +197,11 @@ def read_hive(desk):
 
 
 def stored(desk):
-    """The settings as the program stored them: CUSTOM as text, the others
-    as numbers (Location only once a place is chosen)."""
+    """The settings as the program stored them, by their names: the custom
+    format as text, the others as numbers (the placement only once a place
+    is chosen)."""
     values = read_hive(desk)
-    require(set(values) >= {"CUSTOM", "Reshuffle", "Date Format"},
+    require(set(values) >= set(named(CustomFormat=0, Reshuffle=0, DateFormat=0)),
             "the hive holds %r, not the values" % values)
     result = {}
     for name, value in values.items():
@@ -304,8 +305,7 @@ def check_week_numbers(desk, args):
     grid's last column picks a Sunday; at 120 ppi, chosen in the dialog by a
     click and keys, the shown window grows and moves back into its corner at
     once, and exit stores both values."""
-    write_settings(desk, dict(DEFAULTS, **{"First Day Of Week": "dword:00000001",
-                                           "Week Numbers": "dword:00000001"}))
+    write_settings(desk, dict(DEFAULTS, **as_stored(FirstDayOfWeek=1, WeekNumbers=1)))
     wide = DESIGN_WIDTH + WEEK_COLUMN
     prog, icon = start_docked(desk, args, log="tesserin-96")
     desk.click(icon.center)
@@ -348,7 +348,7 @@ def check_week_numbers(desk, args):
     desk.click(centre(window, CONTROLS["Exit"], wide))
     exits_cleanly(desk, prog)
     values = stored(desk)
-    require(values["First Day Of Week"] == 1 and values["Week Numbers"] == 1,
+    require(named(FirstDayOfWeek=1, WeekNumbers=1).items() <= values.items(),
             "Monday and the week numbers were stored as %r" % values)
 
 
@@ -613,8 +613,7 @@ def check_exit_menu(desk, args):
     choose(desk, icon, "exit")
     exits_cleanly(desk, prog)
     values = stored(desk)
-    require(values == {"CUSTOM": "", "Reshuffle": 1, "Date Format": 2,
-                       "First Day Of Week": 0, "Week Numbers": 0},
+    require(values == FIRST_EXIT_VALUES,
             "a first run stored %r" % values)
 
     prog, icon = start_docked(desk, args, log="tesserin-second")
@@ -639,8 +638,8 @@ def check_exit_button(desk, args):
     press_button(desk, window, "Exit")
     exits_cleanly(desk, prog)
     values = stored(desk)
-    require(values == {"CUSTOM": "d.m.yyyy", "Location": 1, "Reshuffle": 0, "Date Format": 3,
-                       "First Day Of Week": 0, "Week Numbers": 0},
+    require(values == dict(FIRST_EXIT_VALUES, **named(CustomFormat="d.m.yyyy", Location=1,
+                                                      Reshuffle=0, DateFormat=3)),
             "the exit button stored %r" % values)
 
     prog, icon = start_docked(desk, args, log="tesserin-second")
@@ -669,8 +668,8 @@ def check_exit_button(desk, args):
     require(status == 0, "SIGTERM ended the program with status %r" % status)
     desk.wait_no_docked_icon(WM_CLASS)
     values = stored(desk)
-    require(values == {"CUSTOM": "d.m.yyyy", "Location": 5, "Reshuffle": 0, "Date Format": 6,
-                       "First Day Of Week": 0, "Week Numbers": 0},
+    require(values == dict(FIRST_EXIT_VALUES, **named(CustomFormat="d.m.yyyy", Location=5,
+                                                      Reshuffle=0, DateFormat=6)),
             "SIGTERM stored %r" % values)
 
 

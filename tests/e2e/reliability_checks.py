@@ -25,8 +25,9 @@ import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "harness"))
 from desktop import CheckFailed, run_checks, without_tray_host  # noqa: E402
-from tesserin import (DEFAULTS, ENV, FIRST_EXIT, HEADER, HIVE, KEY, WM_CLASS, copied, icon_picture,  # noqa: E402
-                      read_settings, registry_folder, require, write_settings)
+from tesserin import (DEFAULTS, ENV, FIRST_EXIT, HEADER, HIVE, KEY, WM_CLASS,  # noqa: E402
+                      as_stored, copied, icon_picture, read_settings, registry_folder, require,
+                      write_settings)
 from xfast import XConnection  # noqa: E402
 
 
@@ -106,13 +107,12 @@ def check_killed_while_saving(desk, args):
     path = os.path.join(folder, HIVE)
     # "Date Format" 0 is taken for none and saved as 2 at exit; the layout
     # by hand is written back in the program's own.
-    old = {"CUSTOM": '"old"', "Location": "dword:00000001", "Reshuffle": "dword:00000000",
-           "Date Format": "dword:00000000", "First Day Of Week": "dword:00000001",
-           "Week Numbers": "dword:00000001"}
+    old = dict(DEFAULTS, **as_stored(CustomFormat="old", Location=1, Reshuffle=0, DateFormat=0,
+                                     FirstDayOfWeek=1, WeekNumbers=1))
     with open(path, "w") as f:
         f.write(HEADER + "\r\n\r\n[" + KEY + "]\r\n"
                 + "".join('"%s"=%s\r\n' % item for item in old.items()))
-    new = dict(old, **{"Date Format": "dword:00000002"})
+    new = dict(old, **as_stored(DateFormat=2))
     seed = random.randrange(1 << 30)
     rng = random.Random(seed)
     print("seed %d" % seed)
@@ -271,7 +271,7 @@ def check_read_only_folder(desk, args):
     folder = registry_folder(desk)
     os.makedirs(folder)
     path = os.path.join(folder, HIVE)
-    stored = dict(DEFAULTS, **{"Date Format": "dword:00000003"})
+    stored = dict(DEFAULTS, **as_stored(DateFormat=3))
     cases = [("nothing stored", HEADER + "\n"),
              ("stored earlier", HEADER + "\n\n[" + KEY + "]\n"
               + "".join('"%s"=%s\n' % item for item in stored.items()))]
@@ -365,9 +365,10 @@ def check_late_tray(desk, args):
     and its tooltip; also with the re-shuffle 30 s after start-up turned
     off, which would otherwise add the icon again by itself."""
     pictures = {}
-    for reshuffle in ("dword:00000001", "dword:00000000"):
-        name = "reshuffle-" + reshuffle[-1]
-        write_settings(desk, dict(DEFAULTS, Reshuffle=reshuffle))
+    for choice in (1, 0):
+        name = "reshuffle-%d" % choice
+        reshuffle = as_stored(Reshuffle=choice)
+        write_settings(desk, dict(DEFAULTS, **reshuffle))
         # As the session starts it (--background): parked and without a tray,
         # the program shows nothing; it is up once it listens for later starts.
         program = desk.start_program([args.program, "--background"], log="tesserin-" + name)
@@ -389,8 +390,8 @@ def check_late_tray(desk, args):
         desk.show_tooltip(WM_CLASS, icon.center)
         desk.screenshot("tooltip-" + name)
         end(desk, program)
-        require(read_settings(os.path.join(registry_folder(desk), HIVE))["Reshuffle"] == reshuffle,
-                "%s: the re-shuffle setting was not kept" % name)
+        kept = read_settings(os.path.join(registry_folder(desk), HIVE))
+        require(dict(kept, **reshuffle) == kept, "%s: the re-shuffle setting was not kept" % name)
         desk.kill_tray_host()
     # The picture of an icon docked at start-up, the tray host there already.
     desk.start_tray_host()
@@ -623,7 +624,7 @@ def check_many_actions(desk, args):
     marks = {warm_up + (rounds - warm_up) * n // checkpoints for n in range(checkpoints + 1)}
     # The first tick takes the icon out of the tray and adds it again (the
     # re-shuffle), which would take it away under a click: off here.
-    write_settings(desk, dict(DEFAULTS, Reshuffle="dword:00000000"))
+    write_settings(desk, dict(DEFAULTS, **as_stored(Reshuffle=0)))
     env = {"LD_PRELOAD": FAKETIME_LIBRARY, "FAKETIME": "@%s x%d" % (BEFORE_MIDNIGHT, SPEED)}
     program = desk.start_program([args.program], env=dict(ENV, **env))
     started = time.monotonic()

@@ -13,18 +13,78 @@ from desktop import CheckFailed  # noqa: E402
 WM_CLASS = "Tesserin"
 
 # The settings as the program stores them: the hive file (in
-# $XDG_CONFIG_HOME/Tesserin/registry), its first line, the program's key, and
-# the values a run that started with nothing stored writes at exit.
+# $XDG_CONFIG_HOME/Tesserin/registry), its first line, and the program's key
+# and values as the program declares them (app/Settings.def, which the
+# program is built from: read here rather than spelled again).
 HIVE = "HKEY_LOCAL_MACHINE.reg"
 HEADER = "Windows Registry Editor Version 5.00"
-KEY = r"HKEY_LOCAL_MACHINE\SOFTWARE\Quorvel\Tesserin\v1.0a"
-DEFAULTS = {"CUSTOM": '""', "Location": "dword:00000004", "Reshuffle": "dword:00000001",
-            "Date Format": "dword:00000002", "First Day Of Week": "dword:00000000",
-            "Week Numbers": "dword:00000000"}
-# What a first run stores at exit: the defaults, with no "Location", which
-# is stored only once a place is chosen (until then the window opens in the
+DECLARATIONS = os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, os.pardir,
+                            "app", "Settings.def")
+
+
+def _declarations(path):
+    """The key's parts and each value's (field, kind, name, default) in the
+    declared order; fails on any line it cannot read."""
+    key, values = None, []
+    with open(path, encoding="utf-8") as f:
+        for number, line in enumerate(f, 1):
+            line = line.strip()
+            if not line or line.startswith("//"):
+                continue
+            match = re.fullmatch(r'SETTINGS_KEY\("([^"]*)", "([^"]*)", "([^"]*)"\)', line)
+            if match:
+                key = match.groups()
+                continue
+            match = re.fullmatch(
+                r'STORED\((\w+),\s*(\w+),\s*"([^"]*)",\s*("[^"]*"|-?\d+),.*\)', line)
+            if not match:
+                raise ValueError("%s:%d: not a declaration: %r" % (path, number, line))
+            field, kind, name, default = match.groups()
+            values.append((field, kind, name,
+                           default[1:-1] if default.startswith('"') else int(default)))
+    if key is None:
+        raise ValueError("%s declares no key" % path)
+    return key, values
+
+
+_KEY_PARTS, _VALUES = _declarations(DECLARATIONS)
+KEY = "HKEY_LOCAL_MACHINE\\SOFTWARE\\" + "\\".join(_KEY_PARTS)
+# Each value's name by its field in the program's state: NAMES["WeekNumbers"]
+# is "Week Numbers".
+NAMES = {field: name for field, _, name, _ in _VALUES}
+_KINDS = {field: kind for field, kind, _, _ in _VALUES}
+
+
+def stored_text(field, value):
+    """A value as the hive file writes it: a text quoted, a number as a dword."""
+    if _KINDS[field] == "Text":
+        return '"%s"' % value.replace("\\", "\\\\").replace('"', '\\"')
+    return "dword:%08x" % (value & 0xFFFFFFFF)
+
+
+def named(**values):
+    """Values given by their fields, by their stored names:
+    named(WeekNumbers=1) is {"Week Numbers": 1}."""
+    return {NAMES[field]: value for field, value in values.items()}
+
+
+def as_stored(**values):
+    """Values given by their fields, by their stored names and as the hive
+    file writes them: as_stored(DateFormat=3) is {"Date Format": "dword:00000003"}."""
+    return {NAMES[field]: stored_text(field, value) for field, value in values.items()}
+
+
+# The values a run that started with nothing stored writes at exit (with a
+# placement chosen: "Location", the bottom right corner).
+DEFAULTS = {name: stored_text(field, default) for field, _, name, default in _VALUES}
+# What a first run stores at exit: the defaults, with no placement, which is
+# stored only once a place is chosen (until then the window opens in the
 # corner nearest the panel, worked out at each start).
-FIRST_EXIT = {name: value for name, value in DEFAULTS.items() if name != "Location"}
+FIRST_EXIT = {name: stored_text(field, default)
+              for field, kind, name, default in _VALUES if kind != "Placement"}
+# The same as values: the texts unquoted, the numbers as numbers.
+FIRST_EXIT_VALUES = {name: default
+                     for field, kind, name, default in _VALUES if kind != "Placement"}
 MORNING = "2024-03-05 09:15:00"          # a Tuesday
 # The C locale: every copied text is known in advance.
 ENV = {"LANG": "C", "LC_ALL": "C", "LANGUAGE": ""}
