@@ -14,6 +14,7 @@ CHECK is one of the functions named check_* below (without the prefix), or
 import glob
 import os
 import re
+import shutil
 import signal
 import statistics
 import subprocess
@@ -201,7 +202,8 @@ def check_core_only(desk, args):
     --quit without an instance, and --copy with one: none loads a library of
     the display or the desktop part, and none writes a file to HOME (nor,
     but --show and --quit, to the runtime folder), also with a display
-    there."""
+    there. The program without its desktop part still prints; a start
+    says that the part is missing."""
     home = os.path.join(desk.root, "empty-home")
     runtime = os.path.join(desk.root, "empty-runtime")
     for folder in (home, runtime):
@@ -218,6 +220,21 @@ def check_core_only(desk, args):
         if words[0] not in ("--show", "--quit"):
             require(not os.listdir(runtime), "%s wrote %r to the runtime folder"
                     % (words, os.listdir(runtime)))
+    # The program alone, without its desktop part beside it: the commands
+    # still run, and a start says what is missing.
+    alone = os.path.join(desk.root, "alone", "bin", "tesserin")
+    os.makedirs(os.path.dirname(alone))
+    shutil.copy2(args.program, alone)
+    printed = subprocess.run([alone, "--print", "yyyy"], env=desk.env(dict(ENV, **env)),
+                             capture_output=True, text=True, timeout=15)
+    require(printed.returncode == 0 and printed.stdout.strip().isdigit(),
+            "--print without the desktop part: %d %r %r" % (
+                printed.returncode, printed.stdout, printed.stderr))
+    started = subprocess.run([alone], env=desk.env(dict(ENV, **env)), capture_output=True,
+                             text=True, timeout=15)
+    require(started.returncode == 1 and "tesserin-desktop.so" in started.stderr
+            and "could not be loaded" in started.stderr,
+            "a start without the desktop part: %d %r" % (started.returncode, started.stderr))
     # A copy asks the running instance, which has the display.
     prog, _ = start_docked(desk, args)
     result, loaded = libraries_loaded(desk, args, ["--copy", "1"], {})
