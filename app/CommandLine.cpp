@@ -2,6 +2,7 @@
 
 #include "app/DateFormats.h"
 #include "platform/runtime/DayExpression.h"
+#include "platform/runtime/Translations.h"
 #include "platform/session/QtOptions.h"
 #include <app/Version.h>
 
@@ -9,6 +10,10 @@
 #include <QCoreApplication>
 
 #include <array>
+
+void InstallTranslations() {
+    Translations::Install(QStringLiteral(":/i18n"), QStringLiteral("tesserin"));
+}
 
 QString VersionText() {
     return QStringLiteral("tesserin ") + QStringLiteral(TESSERIN_VERSION);

@@ -34,6 +34,10 @@ struct TCommandLine {
 // Reads arguments (the program's name first).
 TCommandLine ParseCommandLine(const QStringList& arguments);
 
+// Installs the program's texts in the environment's language (built in as
+// ":/i18n") into the application object.
+void InstallTranslations();
+
 // The usage text --help prints; "tesserin X.Y" for --version.
 QString UsageText();
 QString VersionText();

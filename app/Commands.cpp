@@ -1,11 +1,11 @@
 #include "app/Commands.h"
 
 #include "app/DateFormats.h"
+#include "app/DesktopPart.h"
 #include "app/FormatChoice.h"
 #include "app/InstanceRequest.h"
 #include "app/Settings.h"
 #include "config/RegAppC.h"
-#include "platform/desktop/Typing.h"
 #include "platform/registry/Registry.h"
 #include "platform/runtime/ErrorReport.h"
 #include "platform/runtime/FormatDateTime.h"
@@ -74,8 +74,10 @@ int PrintDate(const TCommandLine& command) {
 int TypeDate(const TCommandLine& command) {
     QString text;
     if (!FormattedDate(command, &text)) return 1;
+    // Typing needs the display's libraries: those of the desktop part.
     QString why;
-    switch (TypeText(text, &why)) {
+    const TDesktopPart* desktop = LoadDesktopPart(&why);
+    switch (desktop ? desktop->TypeText(text, &why) : TTyped::Failed) {
     case TTyped::Done:
         return 0;
     case TTyped::Failed:

@@ -1,8 +1,9 @@
 #pragma once
 // The commands that end without starting the program: --print, which needs
-// no display; --type, which types on the display itself; and --show, --copy
-// and --quit, which ask the running instance (a copy starts one when none
-// runs). Each returns the exit status.
+// no display; --type, which types on the display itself (with the desktop
+// part's libraries, app/DesktopPart.h); and --show, --copy and --quit, which
+// ask the running instance (a copy starts one when none runs). Each returns
+// the exit status.
 
 #include "app/CommandLine.h"
 

@@ -1,5 +1,5 @@
-"""The benchmark report: start-up, memory, idle cost, copying and formatting
-of Tesserin, each measured against a floor in the same run.
+"""The benchmark report: start-up, memory, idle cost, copying, formatting and
+the command line of Tesserin, each measured against a floor in the same run.
 
 The floor (tray_floor) is a Qt Widgets program that docks one fixed tray
 icon and does nothing else. This machine is shared, so every figure that has
@@ -565,9 +565,47 @@ class Bench:
                     if entry["where"] in keys:
                         self.results[keys[entry["where"]]] = {"tesserin": summary(entry["ms"])}
 
+    # The command line: tesserin --print and --help against bench/date_floor,
+    # a QtCore program that writes today's date with the locale's month name
+    # as --print does, turn about, each run from its start to its end; then
+    # tesserin --copy with an instance running, from the command's start to
+    # its end (the text is on the clipboard then). On a desktop, as from a
+    # key binding: the display is there, and left alone.
+    def command_line(self):
+        count = 3 if self.args.quick else 40
+        floor = os.path.join(self.build, "bench", "date_floor")
+        with self.desktop("command-line") as desk:
+            env = desk.env({"LANG": "C.UTF-8", "LC_ALL": "C.UTF-8", "LANGUAGE": ""})
+
+            def took(argv):
+                began = time.perf_counter()
+                result = subprocess.run(argv, env=env, stdout=subprocess.DEVNULL,
+                                        stderr=subprocess.PIPE, text=True, timeout=30)
+                ms = (time.perf_counter() - began) * 1000
+                if result.returncode != 0:
+                    raise CheckFailed("%s ended with %d: %s" % (
+                        " ".join(argv), result.returncode, result.stderr.strip()))
+                return ms
+
+            runs = {"print": [], "help": [], "floor": []}
+            for run in range(count):
+                order = [("floor", [floor]), ("print", [self.tesserin, "--print"]),
+                         ("help", [self.tesserin, "--help"])]
+                for which, argv in (order if run % 2 == 0 else order[::-1]):
+                    runs[which].append(took(argv))
+            for which in ("print", "help"):
+                self.results[which + "_ms"] = {"tesserin": summary(runs[which]),
+                                               "floor": summary(runs["floor"])}
+            prog = desk.start_program([self.tesserin], env=env)
+            desk.find_docked_icon(TESSERIN_CLASS, timeout=10)
+            copies = [took([self.tesserin, "--copy", "yyyy-mm-dd"]) for _ in range(count)]
+            self.results["command_copy_ms"] = {"tesserin": summary(copies)}
+            desk.end_program(prog)
+
     def run(self):
         os.makedirs(self.artifacts, exist_ok=True)
         began = time.monotonic()
+        self.command_line()
         self.typing()
         self.formatter()
         self.ticks()
@@ -660,6 +698,12 @@ def table(r, quick):
             "<= %d ms" % budget if budget else "-",
             lambda t, f, q, budget=budget: t["median"] <= budget if budget else None, 1,
             floor=False)
+    row("tesserin --print to its end, ms (floor: a QtCore program writing the date)",
+        "print_ms", "<= 1.3 x floor", lambda t, f, q: q <= 1.3)
+    row("tesserin --help to its end, ms (the same floor)", "help_ms", "<= 1.3 x floor",
+        lambda t, f, q: q <= 1.3)
+    row("tesserin --copy with an instance running, start to end, ms", "command_copy_ms",
+        "<= 30 ms", lambda t, f, q: t["median"] <= 30, 1, floor=False)
     return rows, verdicts
 
 

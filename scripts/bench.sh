@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds Tesserin, the floor program and the
+# Installs what is missing, builds Tesserin, the floor programs and the
 # formatter benchmark (RelWithDebInfo), and runs every benchmark: it prints
 # one table and writes it as JSON to <build>/bench/report.json.
 #
@@ -29,5 +29,5 @@ fi
 build=${TESSERIN_BUILD_DIR:-build}
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$build" -j "$(nproc)" --target tesserin tray_floor format_bench tick_bench \
-  type_receiver
+  type_receiver date_floor
 exec python3 -B bench/report.py --build "$build" "$@"

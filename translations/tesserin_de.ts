@@ -309,6 +309,13 @@ Zwischenablage gelegt, zum Einfügen.
     </message>
 </context>
 <context>
+    <name>DesktopPart</name>
+    <message>
+        <source>Tesserin&apos;s windows could not be loaded: %1</source>
+        <translation>Die Fenster von Tesserin konnten nicht geladen werden: %1</translation>
+    </message>
+</context>
+<context>
     <name>ErrorReport</name>
     <message>
         <source>An unexpected error occurred.</source>

@@ -309,6 +309,13 @@ lugar, para pegarla.
     </message>
 </context>
 <context>
+    <name>DesktopPart</name>
+    <message>
+        <source>Tesserin&apos;s windows could not be loaded: %1</source>
+        <translation>No se pudieron cargar las ventanas de Tesserin: %1</translation>
+    </message>
+</context>
+<context>
     <name>ErrorReport</name>
     <message>
         <source>An unexpected error occurred.</source>

@@ -310,6 +310,13 @@ place, à coller.
     </message>
 </context>
 <context>
+    <name>DesktopPart</name>
+    <message>
+        <source>Tesserin&apos;s windows could not be loaded: %1</source>
+        <translation>Les fenêtres de Tesserin n&apos;ont pas pu être chargées&#xa0;: %1</translation>
+    </message>
+</context>
+<context>
     <name>ErrorReport</name>
     <message>
         <source>An unexpected error occurred.</source>

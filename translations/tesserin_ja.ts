@@ -306,6 +306,13 @@ on the clipboard instead, to be pasted.
     </message>
 </context>
 <context>
+    <name>DesktopPart</name>
+    <message>
+        <source>Tesserin&apos;s windows could not be loaded: %1</source>
+        <translation>Tesserin のウィンドウを読み込めませんでした: %1</translation>
+    </message>
+</context>
+<context>
     <name>ErrorReport</name>
     <message>
         <source>An unexpected error occurred.</source>

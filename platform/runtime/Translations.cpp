@@ -26,10 +26,15 @@ QString Choose(const QStringList& uiLanguages, const QStringList& available) {
 
 QStringList Available(const QString& folder, const QString& name) {
     const QString prefix = name + u'_';
+    const QString suffix = QStringLiteral(".qm");
     QStringList languages;
-    for (const QString& file :
-         QDir(folder).entryList({prefix + QStringLiteral("*.qm")}, QDir::Files, QDir::Name))
-        languages << file.mid(prefix.size()).chopped(3);
+    // Matched here, as a name filter would match them (in any case): a
+    // filter compiles a regular expression, which would cost a command
+    // such as --print more than the rest of its start.
+    for (const QString& file : QDir(folder).entryList(QDir::Files, QDir::Name))
+        if (file.startsWith(prefix, Qt::CaseInsensitive) &&
+            file.endsWith(suffix, Qt::CaseInsensitive))
+            languages << file.mid(prefix.size()).chopped(suffix.size());
     return languages;
 }
 

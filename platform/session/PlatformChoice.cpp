@@ -16,11 +16,8 @@ QString ChooseQtPlatform(const std::function<QString(const char*)>& env,
     return {};
 }
 
-void ApplyQtPlatformChoice(int argc, char** argv) {
-    QStringList arguments;
-    for (int i = 1; i < argc; ++i)
-        arguments << QString::fromLocal8Bit(argv[i]);
+void ApplyQtPlatformChoice(const QStringList& qtArguments) {
     const QString platform =
-        ChooseQtPlatform([](const char* name) { return qEnvironmentVariable(name); }, arguments);
+        ChooseQtPlatform([](const char* name) { return qEnvironmentVariable(name); }, qtArguments);
     if (!platform.isEmpty()) qputenv("QT_QPA_PLATFORM", platform.toLatin1());
 }

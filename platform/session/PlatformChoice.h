@@ -16,9 +16,10 @@
 
 // The platform to set before the application object is made, or an empty
 // text to leave Qt's own choice. env reads an environment variable (empty
-// when unset); arguments are the command line without the program name.
+// when unset); arguments are the command line, or Qt's options in it.
 QString ChooseQtPlatform(const std::function<QString(const char*)>& env,
                          const QStringList& arguments);
 
-// Applies ChooseQtPlatform to this process's environment and command line.
-void ApplyQtPlatformChoice(int argc, char** argv);
+// Applies ChooseQtPlatform to this process's environment and the command
+// line's Qt options.
+void ApplyQtPlatformChoice(const QStringList& qtArguments);

@@ -4,16 +4,16 @@
     install_checks.py --build BUILD --source SOURCE CHECK
 
 CHECK is one of:
-  install    cmake --install into a temporary prefix: the program, its desktop
-             entry, icon and AppStream metadata (listing the screenshots of
-             docs/screenshots) are in place and valid, no
-             autostart entry is installed unless asked for, and the installed
-             program runs from where it was put.
+  install    cmake --install into a temporary prefix: the program and its
+             desktop part, its desktop entry, icon and AppStream metadata
+             (listing the screenshots of docs/screenshots) are in place and
+             valid, no autostart entry is installed unless asked for, and the
+             installed program runs from where it was put.
   autostart  configured with TESSERIN_INSTALL_AUTOSTART=ON, the autostart
              entry goes to the desktops' autostart folder.
   package    cpack -G DEB makes a package holding the same files, whose
-             dependencies name the package of every library the program
-             links.
+             dependencies name the package of every library the program and
+             its desktop part link, and whose program runs.
 """
 
 import argparse
@@ -158,9 +158,18 @@ def screenshots_listed(metainfo, source):
                 "%s measures %r, the metadata says %sx%s" % (name, size, width, height))
 
 
+def desktop_part(root):
+    """The one desktop part (the module the program loads for its windows)
+    under an installed tree's lib folder."""
+    found = glob.glob(os.path.join(root, "lib", "**", "tesserin", "tesserin-desktop.so"),
+                      recursive=True)
+    require(len(found) == 1, "desktop parts under %s/lib: %r" % (root, found))
+    return found[0]
+
+
 def runs_from(program, root):
     """Starts the installed program (offscreen, private folders) and checks it
-    stays up: a missing library or resource ends it at once."""
+    stays up: a missing library, resource or desktop part ends it at once."""
     env = {key: value for key, value in os.environ.items()
            if not key.startswith(("QT_", "XDG_", "DBUS_", "WAYLAND_", "DISPLAY"))}
     for sub in ("home", "runtime"):
@@ -170,8 +179,10 @@ def runs_from(program, root):
                 "XDG_CONFIG_HOME": os.path.join(root, "home", ".config"),
                 "XDG_RUNTIME_DIR": os.path.join(root, "runtime"),
                 "DBUS_SESSION_BUS_ADDRESS": "unix:path=/nonexistent/tesserin-install-check"})
-    missing = [line for line in run(["ldd", program]).splitlines() if "not found" in line]
-    require(not missing, "the installed program lacks libraries: %r" % missing)
+    part = desktop_part(os.path.dirname(os.path.dirname(program)))
+    for binary in (program, part):
+        missing = [line for line in run(["ldd", binary]).splitlines() if "not found" in line]
+        require(not missing, "the installed %s lacks libraries: %r" % (binary, missing))
     process = subprocess.Popen([program], env=env, stdout=subprocess.PIPE,
                                stderr=subprocess.STDOUT, start_new_session=True)
     try:
@@ -283,7 +294,9 @@ def check_package(args, tmp):
     extracted = os.path.join(tmp, "extracted")
     run(["dpkg-deb", "-x", deb, extracted])
     program = os.path.join(extracted, "usr", "bin", "tesserin")
-    for library in needed_libraries(program):
+    part = desktop_part(os.path.join(extracted, "usr"))
+    require(part[len(extracted):] in files, "the package lacks %s" % part[len(extracted):])
+    for library in needed_libraries(program) + needed_libraries(part):
         package = package_of_library(library)
         require(package in depends, "%s comes from %s, which Depends (%s) lacks" % (
             library, package, fields["Depends"]))
@@ -302,6 +315,8 @@ def check_package(args, tmp):
               encoding="utf-8") as f:
         require('<release version="%s"' % version in f.read(),
                 "the AppStream release is not %s" % version)
+    # The packaged program finds its desktop part where the package put it.
+    runs_from(program, tmp)
 
 
 def main():

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """End-to-end checks of Tesserin's command line: --copy through the running
 instance (and starting one), --show, --quit, --print without a display, the
-start with no tray host, and wrong options. The real program on a private
+start with no tray host, wrong options, and the commands that need no
+display loading none of its libraries. The real program on a private
 Xvfb display.
 
     cli_checks.py --program build/app/tesserin --artifacts DIR CHECK
@@ -10,7 +11,10 @@ CHECK is one of the functions named check_* below (without the prefix), or
 "all". Logs land in DIR/cli_CHECK/.
 """
 
+import glob
 import os
+import re
+import shutil
 import signal
 import statistics
 import subprocess
@@ -155,6 +159,90 @@ def check_print(desk, args):
         result = command(desk, args, word)
         require(result.returncode == 1 and "not running" in result.stderr,
                 "%s without an instance: %d %r" % (word, result.returncode, result.stderr))
+
+
+# The display's libraries: the desktop part (the windows, the tray, typing)
+# loads them; the commands that need no display run on QtCore alone.
+DISPLAY_LIBRARIES = ("libQt6Widgets", "libQt6Gui", "libQt6DBus", "libX11", "libxcb",
+                     "tesserin-desktop")
+
+# (words, exit status): commands that end without a display or an instance.
+CORE_ONLY_COMMANDS = [
+    (["--print"], 0),
+    (["--print", "dddd d mmmm", "--date", "fri"], 0),
+    (["--help"], 0),
+    (["--version"], 0),
+    (["--bogus"], 2),
+    (["--print", "--date", "someday"], 2),
+    (["--type", "--date", "someday"], 2),
+    (["--type", "1", "2"], 2),
+    (["--copy", "--quit"], 2),
+    (["--show"], 1),
+    (["--quit"], 1),
+]
+
+
+def libraries_loaded(desk, args, words, env):
+    """Runs `tesserin WORDS...` with the dynamic linker telling what it
+    loads; the result and the names of the files loaded."""
+    trace = os.path.join(desk.root, "ld-debug")
+    for old in glob.glob(trace + ".*"):
+        os.remove(old)
+    result = command(desk, args, *words, env=dict(env, LD_DEBUG="libs", LD_DEBUG_OUTPUT=trace))
+    loaded = set()
+    for path in glob.glob(trace + ".*"):
+        with open(path, errors="replace") as f:
+            loaded |= {os.path.basename(name) for name in re.findall(r"\bfile=(\S+)", f.read())}
+    require("libQt6Core.so.6" in loaded, "%s: the linker's trace names no QtCore: %r"
+            % (words, sorted(loaded)))
+    return result, loaded
+
+
+def check_core_only(desk, args):
+    """--print, --help, --version, wrong options (of --type too), --show and
+    --quit without an instance, and --copy with one: none loads a library of
+    the display or the desktop part, and none writes a file to HOME (nor,
+    but --show and --quit, to the runtime folder), also with a display
+    there. The program without its desktop part still prints; a start
+    says that the part is missing."""
+    home = os.path.join(desk.root, "empty-home")
+    runtime = os.path.join(desk.root, "empty-runtime")
+    for folder in (home, runtime):
+        os.makedirs(folder, mode=0o700)
+    env = {"HOME": home, "XDG_CONFIG_HOME": os.path.join(home, ".config"),
+           "XDG_RUNTIME_DIR": runtime}
+    for words, status in CORE_ONLY_COMMANDS:
+        result, loaded = libraries_loaded(desk, args, words, env)
+        require(result.returncode == status, "%s ended with %d, not %d: %s" % (
+            words, result.returncode, status, result.stderr.strip()))
+        display = sorted(name for name in loaded if name.startswith(DISPLAY_LIBRARIES))
+        require(not display, "%s loaded %r" % (words, display))
+        require(not os.listdir(home), "%s wrote %r to HOME" % (words, os.listdir(home)))
+        if words[0] not in ("--show", "--quit"):
+            require(not os.listdir(runtime), "%s wrote %r to the runtime folder"
+                    % (words, os.listdir(runtime)))
+    # The program alone, without its desktop part beside it: the commands
+    # still run, and a start says what is missing.
+    alone = os.path.join(desk.root, "alone", "bin", "tesserin")
+    os.makedirs(os.path.dirname(alone))
+    shutil.copy2(args.program, alone)
+    printed = subprocess.run([alone, "--print", "yyyy"], env=desk.env(dict(ENV, **env)),
+                             capture_output=True, text=True, timeout=15)
+    require(printed.returncode == 0 and printed.stdout.strip().isdigit(),
+            "--print without the desktop part: %d %r %r" % (
+                printed.returncode, printed.stdout, printed.stderr))
+    started = subprocess.run([alone], env=desk.env(dict(ENV, **env)), capture_output=True,
+                             text=True, timeout=15)
+    require(started.returncode == 1 and "tesserin-desktop.so" in started.stderr
+            and "could not be loaded" in started.stderr,
+            "a start without the desktop part: %d %r" % (started.returncode, started.stderr))
+    # A copy asks the running instance, which has the display.
+    prog, _ = start_docked(desk, args)
+    result, loaded = libraries_loaded(desk, args, ["--copy", "1"], {})
+    succeeds(result, "--copy 1")
+    display = sorted(name for name in loaded if name.startswith(DISPLAY_LIBRARIES))
+    require(not display, "--copy loaded %r" % display)
+    require(prog.running(), "the instance ended")
 
 
 # --- with the running instance ---------------------------------------------------------

@@ -133,11 +133,26 @@ def check_late_watcher(desk, args):
     """A StatusNotifierItem host that comes after the program (a panel that
     starts late, GNOME's extension turned on later): the icon, docked by
     XEmbed meanwhile, moves to it once the calendar is hidden; the program
-    starts again in the same process, and its item works."""
+    starts again in the same process, with the arguments of the first start
+    (Qt's own options too, which Qt takes out of its argument list), and
+    its item works."""
     require(args.watcher, "--watcher is needed for this check")
     desk.start_session_bus()
-    prog = start(desk, args)
+    # -reverse (right-to-left layouts): an option Qt takes out of argv, and
+    # one that changes nothing this check looks at.
+    prog = desk.start_program([args.program, "-reverse"], env=ENV, faketime=MORNING)
     icon = desk.find_docked_icon(WM_CLASS)
+    lock = os.path.join(desk.env()["XDG_RUNTIME_DIR"], "tesserin", "instance.lock")
+
+    def command_line():
+        """The program holding the instance lock, and its arguments."""
+        with open(lock) as f:
+            pid = int(f.read().strip())
+        with open("/proc/%d/cmdline" % pid, "rb") as f:
+            return pid, f.read().split(b"\0")[:-1]
+
+    first = command_line()
+    require(first[1][1:] == [b"-reverse"], "the program was started with %r" % first[1])
     desk.click(icon.center)
     wait_shown(desk)
 
@@ -153,6 +168,9 @@ def check_late_watcher(desk, args):
     item = watcher.expect(r"^item (\S+)$", timeout=10).group(1)
     desk.wait_no_docked_icon(WM_CLASS)
     require(prog.running(), "the program ended: %s" % prog.stderr_tail())
+    again = command_line()
+    require(again[0] == first[0] and again[1][1:] == first[1][1:],
+            "started again as %r, first as %r" % (again, first))
     tooltip = desk.dbus_call(item, "/StatusNotifierItem", "org.freedesktop.DBus.Properties.Get",
                              "string:" + SNI, "string:ToolTip")
     require('"Tuesday"' in tooltip, "the item's tooltip is %r" % tooltip)

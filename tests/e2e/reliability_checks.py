@@ -24,7 +24,7 @@ import sys
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "harness"))
-from desktop import CheckFailed, run_checks, without_tray_host  # noqa: E402
+from desktop import CheckFailed, copy_for_user, run_checks, without_tray_host  # noqa: E402
 from tesserin import (DEFAULTS, ENV, FIRST_EXIT, HEADER, HIVE, KEY, WM_CLASS,  # noqa: E402
                       as_stored, copied, icon_picture, read_settings, registry_folder, require,
                       write_settings)
@@ -211,13 +211,7 @@ def reachable_by(desk, prefix, program):
         return subprocess.run(prefix + test).returncode == 0
 
     def copy(path):
-        folder = os.path.join(desk.root, "for-the-user")
-        os.makedirs(folder, mode=0o755, exist_ok=True)
-        os.chmod(folder, 0o755)
-        target = os.path.join(folder, os.path.basename(path))
-        shutil.copy2(path, target)
-        os.chmod(target, 0o755)
-        return target
+        return copy_for_user(path, os.path.join(desk.root, "for-the-user"))
 
     if not reachable(program):
         program = copy(program)

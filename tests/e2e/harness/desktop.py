@@ -22,6 +22,7 @@ killed, by the kernel (each child gets SIGTERM when its parent dies).
 
 import argparse
 import ctypes
+import glob
 import os
 import queue
 import re
@@ -46,6 +47,30 @@ NO_SESSION_BUS = "unix:path=/nonexistent/tesserin-e2e-no-bus"
 
 _PR_SET_PDEATHSIG = 1
 _PR_SET_CHILD_SUBREAPER = 36
+
+
+def copy_for_user(path, folder):
+    """Copies a file (a program, a suppression list) into folder, which an
+    unprivileged user can pass, and returns the copy. A program's own
+    library folder (lib/NAME somewhere under the lib folder beside its
+    folder, where Tesserin keeps the part it loads for its windows) goes
+    along, in the same place beside the copy's folder."""
+    name = os.path.basename(path)
+    libs = os.path.join(os.path.dirname(os.path.abspath(path)), "..", "lib")
+    own = [p for p in glob.glob(os.path.join(libs, "**", name), recursive=True)
+           if os.path.isdir(p)]
+    target = os.path.join(folder, "bin" if own else "", name)
+    for made in (folder, os.path.dirname(target)):
+        os.makedirs(made, mode=0o755, exist_ok=True)
+        os.chmod(made, 0o755)
+    shutil.copy2(path, target)
+    os.chmod(target, 0o755)
+    for library in own:
+        copied = os.path.join(folder, "lib", os.path.relpath(library, libs))
+        shutil.copytree(library, copied, dirs_exist_ok=True)
+        for root, dirs, _ in os.walk(os.path.join(folder, "lib")):
+            os.chmod(root, 0o755)
+    return target
 
 
 class CheckFailed(AssertionError):

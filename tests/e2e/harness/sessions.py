@@ -29,7 +29,7 @@ import shutil
 import subprocess
 import time
 
-from desktop import CheckFailed, Desktop
+from desktop import CheckFailed, Desktop, copy_for_user
 
 __all__ = ["TrayerHost", "XfceHost", "UserDesktop", "SwayDesktop", "SwayHost", "SessionDesktop",
            "GnomeHost", "PlasmaHost", "ShownWindow", "missing_tools"]
@@ -491,12 +491,7 @@ class UserDesktop(Desktop):
         self._reached[path] = path
         if subprocess.run(self.run_as + ["test", "-r", path]).returncode == 0:
             return path
-        folder = os.path.join(self.root, "for-the-user")
-        os.makedirs(folder, mode=0o755, exist_ok=True)
-        os.chmod(folder, 0o755)
-        target = os.path.join(folder, os.path.basename(path))
-        shutil.copy2(path, target)
-        os.chmod(target, 0o755)
+        target = copy_for_user(path, os.path.join(self.root, "for-the-user"))
         self._reached[path] = target
         return target
 
