@@ -7,7 +7,7 @@
 // what a QtCore program costs.
 
 #include "app/CommandLine.h"
-#include "platform/controls/Typing.h"
+#include "platform/desktop/Typing.h"
 
 #include <QCoreApplication>
 #include <QString>
@@ -20,7 +20,7 @@ struct TDesktopPart {
     // windows' one is made; argc and argv are the process's, for Qt.
     int (*RunInTray)(int argc, char** argv, const TCommandLine& command,
                      std::unique_ptr<QCoreApplication> core, bool& startAgain);
-    // As TypeText (platform/controls/Typing.h).
+    // As TypeText (platform/desktop/Typing.h).
     TTyped (*TypeText)(const QString& text, QString* why);
 };
 
