@@ -25,11 +25,17 @@ QString Choose(const QStringList& uiLanguages, const QStringList& available) {
 }
 
 QStringList Available(const QString& folder, const QString& name) {
+    // Matched by hand: a name filter is a wildcard that Qt compiles into a
+    // regular expression, which would load PCRE2 into every start for one
+    // look at a folder.
     const QString prefix = name + u'_';
+    const QString suffix = QStringLiteral(".qm");
     QStringList languages;
-    for (const QString& file :
-         QDir(folder).entryList({prefix + QStringLiteral("*.qm")}, QDir::Files, QDir::Name))
-        languages << file.mid(prefix.size()).chopped(3);
+    for (const QString& file : QDir(folder).entryList(QDir::Files, QDir::Name))
+        if (file.size() > prefix.size() + suffix.size() &&
+            file.startsWith(prefix, Qt::CaseInsensitive) &&
+            file.endsWith(suffix, Qt::CaseInsensitive))
+            languages << file.mid(prefix.size()).chopped(suffix.size());
     return languages;
 }
 
