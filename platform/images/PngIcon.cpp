@@ -1,13 +1,17 @@
 #include "platform/images/PngIcon.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QHash>
 #include <QIconEngine>
 #include <QImageReader>
 #include <QPainter>
 #include <QPixmap>
 #include <QSize>
+#include <QTimer>
 
 #include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -34,13 +38,11 @@ public:
     QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State) override {
         const TPicture* best = BestFor(size, mode);
         if (!best) return {};
-        if (best->file != lastFile_) {
-            lastFile_ = best->file;
-            last_ = QPixmap::fromImage(ReadPng(best->file));
-        }
-        if (last_.isNull() || (last_.width() <= size.width() && last_.height() <= size.height()))
-            return last_;
-        return last_.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        const QPixmap picture = Read(best->file);
+        if (picture.isNull() ||
+            (picture.width() <= size.width() && picture.height() <= size.height()))
+            return picture;
+        return picture.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     }
 
     QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State) override {
@@ -127,10 +129,45 @@ private:
         return largest;
     }
 
+    // The pictures read since the event loop last ran, and the one read
+    // last. A window icon is set on every window of the program at once,
+    // each asking for every size in turn: each size is read once for all of
+    // them, and only the last stays once the event loop runs again.
+    struct TRead {
+        QHash<QString, QPixmap> recent;
+        QString lastFile;
+        bool trimPending = false;
+    };
+
+    QPixmap Read(const QString& file) {
+        const auto found = read_->recent.constFind(file);
+        if (found != read_->recent.constEnd()) {
+            read_->lastFile = file;
+            return *found;
+        }
+        const QPixmap picture = QPixmap::fromImage(ReadPng(file));
+        // Without an event loop to come back to, only the last is kept.
+        if (!QCoreApplication::instance()) read_->recent.clear();
+        read_->recent.insert(file, picture);
+        read_->lastFile = file;
+        if (read_->recent.size() > 1 && !read_->trimPending && QCoreApplication::instance()) {
+            read_->trimPending = true;
+            QTimer::singleShot(0, QCoreApplication::instance(),
+                               [read = std::weak_ptr<TRead>(read_)] {
+                                   const auto r = read.lock();
+                                   if (!r) return;
+                                   r->trimPending = false;
+                                   const QPixmap last = r->recent.value(r->lastFile);
+                                   r->recent.clear();
+                                   if (!last.isNull()) r->recent.insert(r->lastFile, last);
+                               });
+        }
+        return picture;
+    }
+
     QList<TPicture> pictures_;
     bool sized_ = false;
-    QString lastFile_;
-    QPixmap last_;
+    std::shared_ptr<TRead> read_ = std::make_shared<TRead>();
 };
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "platform/images/PngIcon.h"
 
 #include <QColor>
+#include <QCoreApplication>
 #include <QFile>
 #include <QImage>
 #include <QPainter>
@@ -96,6 +97,32 @@ TEST(PngIconTest, PicturesOfModesAreReadWhenDrawn) {
     EXPECT_EQ(icon.availableSizes(QIcon::Disabled), (QList<QSize>{QSize(16, 16)}));
     EXPECT_TRUE(PngIconOf({}).isNull());
     EXPECT_TRUE(PngIconOf({{dir.filePath("missing.png"), QIcon::Normal}}).isNull());
+}
+
+// A window icon is set on every window at once, each window asking for every
+// size: a size is read once for all of them, and once the event loop has run
+// only the picture read last is kept.
+TEST(PngIconTest, ASizeIsReadOnceWhileTheEventLoopIsAway) {
+    QTemporaryDir dir;
+    auto save = [&dir](const char* name, int side, QColor color) {
+        QImage image(side, side, QImage::Format_ARGB32);
+        image.fill(color);
+        return image.save(dir.filePath(QString::fromLatin1(name)), "PNG");
+    };
+    auto drawn = [](const QIcon& icon, int side) {
+        const QImage image = icon.pixmap(side).toImage();
+        return image.pixelColor(image.width() / 2, image.height() / 2);
+    };
+    ASSERT_TRUE(save("16.png", 16, Qt::red));
+    ASSERT_TRUE(save("32.png", 32, Qt::blue));
+    const QIcon icon = LoadPngIcon(dir.path());
+    EXPECT_EQ(drawn(icon, 16), QColor(Qt::red));
+    EXPECT_EQ(drawn(icon, 32), QColor(Qt::blue));
+    ASSERT_TRUE(save("16.png", 16, Qt::green));
+    EXPECT_EQ(drawn(icon, 16), QColor(Qt::red)) << "read again before the event loop ran";
+    EXPECT_EQ(drawn(icon, 32), QColor(Qt::blue));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(drawn(icon, 16), QColor(Qt::green)) << "a picture not read last is still kept";
 }
 
 } // namespace
