@@ -63,7 +63,6 @@ void AddKeyboardAccess(TMainForm& form) {
         button->setAccessibleName(button->Hint().isEmpty() ? button->text() : button->Hint());
     form.Title->setAccessibleName(form.Title->Hint());
     form.Calendar->setAccessibleName(TMainForm::tr("Calendar"));
-    form.StringHolder->setAccessibleName(TMainForm::tr("Copied text"));
 
     for (const TCommandKey& command : MainFormCommandKeys()) {
         TSpeedButton* button = form.*command.button;
@@ -79,6 +78,10 @@ void AddKeyboardAccess(TMainForm& form) {
         button->setAccessibleDescription(
             TMainForm::tr("Shortcut: %1").arg(names.join(QStringLiteral(", "))));
     }
+}
+
+void AddEditBoxAccess(TMainForm& form) {
+    form.StringHolder->setAccessibleName(TMainForm::tr("Copied text"));
 }
 
 void AddKeyboardAccess(TOptionsForm& form) {

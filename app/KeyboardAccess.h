@@ -26,4 +26,6 @@ struct TCommandKey {
 QList<TCommandKey> MainFormCommandKeys();
 
 void AddKeyboardAccess(TMainForm& form);
+// The main window's hidden edit box, made later than its other controls.
+void AddEditBoxAccess(TMainForm& form);
 void AddKeyboardAccess(TOptionsForm& form);

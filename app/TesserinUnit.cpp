@@ -133,10 +133,6 @@ void TMainForm::CreateControls() {
         Calendar->SetColumnColor(column, clNone);
     Calendar->OnChange = Handler(this, &TMainForm::CalendarChange);
 
-    StringHolder = new TEdit(this);
-    SetDesignBounds(StringHolder, 187, 167, 41, 24);
-    StringHolder->setVisible(false);
-
     BtnCurrent = MakeSpeedButton(this, 5, 192, 31, 31, tr("Return to Current Date"), "Current");
     BtnCurrent->OnClick = Handler(this, &TMainForm::BtnCurrentClick);
     BtnCopy = MakeSpeedButton(this, 34, 192, 32, 31, tr("Copy Selected Date to Clipboard"), "Copy");
@@ -147,19 +143,39 @@ void TMainForm::CreateControls() {
     BtnExit->OnClick = Handler(this, &TMainForm::ItemExitClick);
     BtnToIcon = MakeSpeedButton(this, 182, 192, 68, 31, CalendarItemCaption(true), "ToIcon");
     BtnToIcon->SetCaption(tr("OK"));
+    BtnToIcon->OnClick = Handler(this, &TMainForm::BtnToIconClick);
+
+    setTabOrder(Calendar, Title);
+}
+
+void TMainForm::MakeFontParts() {
+    if (StringHolder) return;
     // A caption longer than "OK" widens the button toward the exit button
-    // (it keeps its right edge), leaving the gap the other buttons keep.
+    // (it keeps its right edge), leaving the gap the other buttons keep; the
+    // week numbers' column, where it is shown already, moves the button by
+    // its width, as it does a button widened before.
     if (const int needed = BtnToIcon->sizeHint().width(); needed > BtnToIcon->width()) {
         QRect bounds = BtnToIcon->geometry();
-        const int leftmost = BtnExit->geometry().right() + 1 + ScaleFromDesign(8);
+        const int leftmost =
+            BtnExit->geometry().right() + 1 + ScaleFromDesign(8) + weekColumnWidth_;
         bounds.setLeft(std::max(leftmost, bounds.right() + 1 - needed));
         BtnToIcon->setGeometry(bounds);
     }
-    BtnToIcon->OnClick = Handler(this, &TMainForm::BtnToIconClick);
 
+    StringHolder = new TEdit(this);
+    SetDesignBounds(StringHolder, 187, 167, 41, 24);
+    StringHolder->setMaxLength(CopiedTextLimit);
+    StringHolder->setVisible(false);
+    StringHolder->SetText(copiedBeforeShown_);
+    copiedBeforeShown_.clear();
+    AddEditBoxAccess(*this);
     // Tab order: the calendar, the title, the hidden edit box.
-    setTabOrder(Calendar, Title);
     setTabOrder(Title, StringHolder);
+}
+
+void TMainForm::setVisible(bool visible) {
+    if (visible) MakeFontParts();
+    TForm::setVisible(visible);
 }
 
 void TMainForm::CreateMenu() {
@@ -431,6 +447,12 @@ void TMainForm::TitleMouseUp(TComponent*, TMouseButton, TShiftState, int, int) {
 // ---- copying
 
 void TMainForm::CopyTextToClipboard(const QString& text) {
+    if (!StringHolder) {
+        // What the box would select and copy: all the text it can hold.
+        copiedBeforeShown_ = text.left(CopiedTextLimit);
+        ::CopyToClipboard(copiedBeforeShown_);
+        return;
+    }
     StringHolder->SetText(text);
     StringHolder->SetSel(0, -1);
     StringHolder->CopyToClipboard();

@@ -56,7 +56,12 @@ public:
     TSpeedButton* BtnUpMonth;
     TSpeedButton* BtnUpYear;
     TDrawCalendar* Calendar;
-    TEdit* StringHolder;
+    // The hidden box a copy goes through; made with the window's other
+    // parts that need the fonts, when the window is first shown (until then
+    // a copy goes to the clipboard directly). Loading the fonts is most of
+    // what start-up would otherwise cost, and most runs only copy from the
+    // tray.
+    TEdit* StringHolder = nullptr;
     TSpeedButton* BtnCurrent;
     TSpeedButton* BtnCopy;
     TSpeedButton* BtnOptions;
@@ -142,11 +147,20 @@ public:
     // ---- options
     void BtnOptionsClick(TComponent* Sender);
 
+    // The longest text the hidden box holds, and so the longest a copy puts
+    // on the clipboard (Qt's own limit of a line edit).
+    static constexpr int CopiedTextLimit = 32767;
+
 protected:
     void moveEvent(QMoveEvent* event) override;
+    void setVisible(bool visible) override;
 
 private:
     void CreateControls();
+    // Makes the parts of the window that need the fonts: the hidden edit
+    // box, and the OK button's width for its caption. Once, before the
+    // window is first shown.
+    void MakeFontParts();
     void CreateMenu();
     void ApplyPlacement();
     // Places the window again when its outer size is no longer the one it was
@@ -161,4 +175,7 @@ private:
     bool centred_ = false;
     // The pixels the week numbers' column adds to the window's width.
     int weekColumnWidth_ = 0;
+    // The last text copied while the hidden box was not made yet, for the
+    // box to hold once it is.
+    QString copiedBeforeShown_;
 };

@@ -631,6 +631,12 @@ def spread(s, digits=1):
     return "%s (%s..%s)" % (fmt(s["median"], digits), fmt(s["min"], digits), fmt(s["max"], digits))
 
 
+# Start-up and memory at start as multiples of the floor's.
+STARTUP_BUDGET = 1.2
+RSS_BUDGET = 1.1
+PSS_BUDGET = 1.25
+
+
 def table(r, quick):
     rows = []
     verdicts = []
@@ -648,10 +654,12 @@ def table(r, quick):
     rows.append("| Figure | Tesserin median (min..max) | Floor median (min..max) "
                 "| Ratio | Budget | Holds |")
     rows.append("|---|---|---|---|---|---|")
-    row("Start-up to docked icon, ms", "startup_ms", "<= 1.5 x floor",
-        lambda t, f, q: q <= 1.5)
-    row("RSS 3 s after start, KiB", "rss_kib", "<= 1.25 x floor", lambda t, f, q: q <= 1.25, 0)
-    row("PSS 3 s after start, KiB", "pss_kib", "-", lambda t, f, q: None, 0)
+    row("Start-up to docked icon, ms", "startup_ms", "<= %g x floor" % STARTUP_BUDGET,
+        lambda t, f, q: q <= STARTUP_BUDGET)
+    row("RSS 3 s after start, KiB", "rss_kib", "<= %g x floor" % RSS_BUDGET,
+        lambda t, f, q: q <= RSS_BUDGET, 0)
+    row("PSS 3 s after start, KiB", "pss_kib", "<= %g x floor" % PSS_BUDGET,
+        lambda t, f, q: q <= PSS_BUDGET, 0)
     a = r["actions"]
     noise = max(256, (r["rss_kib"]["tesserin"]["max"] - r["rss_kib"]["tesserin"]["min"]))
     ok = a["rss_growth_kib"] <= noise

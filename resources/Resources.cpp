@@ -18,13 +18,6 @@ static void RegisterPictures() {
     (void)registered;
 }
 
-// Adds a compiled-in picture to the icon. ReadPng keeps the "@2x" of a
-// name as the picture's scale, as QIcon::addFile does.
-static void AddPng(QIcon& icon, const QString& file, QIcon::Mode mode = QIcon::Normal) {
-    const QImage image = ReadPng(file);
-    if (!image.isNull()) icon.addPixmap(QPixmap::fromImage(image), mode);
-}
-
 QIcon LoadProgramIcon(const QString& name) {
     RegisterPictures();
     if (name.isEmpty() || name.contains('/')) return {};
@@ -41,10 +34,12 @@ QIcon LoadGlyph(const QString& name) {
     for (const auto* set : {&normal, &disabled})
         for (const QString& file : *set)
             if (!QFile::exists(file)) return {};
-    QIcon icon;
+    // Read as they are drawn: made with every button of the window, the
+    // pictures would otherwise all be decoded while the program starts.
+    QList<TPngPicture> pictures;
     for (const QString& file : normal)
-        AddPng(icon, file, QIcon::Normal);
+        pictures.append({file, QIcon::Normal});
     for (const QString& file : disabled)
-        AddPng(icon, file, QIcon::Disabled);
-    return icon;
+        pictures.append({file, QIcon::Disabled});
+    return PngIconOf(pictures);
 }

@@ -1,49 +1,52 @@
 #include "platform/images/PngIcon.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QHash>
 #include <QIconEngine>
 #include <QImageReader>
 #include <QPainter>
 #include <QPixmap>
 #include <QSize>
+#include <QTimer>
 
 #include <algorithm>
+#include <memory>
 
 namespace {
 
 // An icon whose sizes are PNG pictures, each read when it is first drawn. A
 // tray or window icon is drawn at one or two of its sizes; every size held
-// decoded would keep some 400 KiB for the program icon alone. The picture
-// drawn last is kept, as the tray draws its icon again at every repaint.
+// decoded would keep some 400 KiB for the program icon alone, and the
+// buttons' pictures, decoded as the window is made, cost a tenth of a start.
+// The picture drawn last is kept, as the tray draws its icon again at every
+// repaint. A picture whose size is not known is asked for it (its header is
+// read) when the icon is first measured or drawn.
 class TPngIconEngine : public QIconEngine {
 public:
     struct TPicture {
         QString file;
         QSize size;
+        QIcon::Mode mode = QIcon::Normal;
     };
 
-    explicit TPngIconEngine(QList<TPicture> pictures) : pictures_(std::move(pictures)) {
-        std::sort(pictures_.begin(), pictures_.end(), [](const TPicture& a, const TPicture& b) {
-            return a.size.width() < b.size.width();
-        });
-    }
+    explicit TPngIconEngine(QList<TPicture> pictures) : pictures_(std::move(pictures)) {}
 
-    // Every mode draws the same picture: these icons stand in the tray and
-    // on windows, never on a control that could be disabled.
-    QPixmap pixmap(const QSize& size, QIcon::Mode, QIcon::State) override {
-        const TPicture* best = BestFor(size);
+    // A mode without pictures of its own draws the normal ones: the icons
+    // of the tray and the windows have no other, and a button's picture
+    // looks the same under the pointer (QIcon::Active).
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State) override {
+        const TPicture* best = BestFor(size, mode);
         if (!best) return {};
-        if (best->file != lastFile_) {
-            lastFile_ = best->file;
-            last_ = QPixmap::fromImage(ReadPng(best->file));
-        }
-        if (last_.isNull() || (last_.width() <= size.width() && last_.height() <= size.height()))
-            return last_;
-        return last_.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        const QPixmap picture = Read(best->file);
+        if (picture.isNull() ||
+            (picture.width() <= size.width() && picture.height() <= size.height()))
+            return picture;
+        return picture.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     }
 
-    QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override {
-        const TPicture* best = BestFor(size);
+    QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State) override {
+        const TPicture* best = BestFor(size, mode);
         return best ? best->size.scaled(best->size.boundedTo(size), Qt::KeepAspectRatio) : QSize();
     }
 
@@ -68,28 +71,103 @@ public:
         painter->restore();
     }
 
-    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State) override {
         QList<QSize> sizes;
-        for (const TPicture& p : pictures_)
+        for (const TPicture& p : Pictures(mode))
             sizes.append(p.size);
         return sizes;
     }
 
-    bool isNull() override { return pictures_.isEmpty(); }
+    bool isNull() override { return Sized().isEmpty(); }
     QString key() const override { return QStringLiteral("TPngIconEngine"); }
     QIconEngine* clone() const override { return new TPngIconEngine(pictures_); }
 
 private:
-    // The smallest picture that fills the size, or else the largest.
-    const TPicture* BestFor(const QSize& size) const {
-        for (const TPicture& p : pictures_)
+    // The pictures, each with its size, smallest first; those whose size
+    // cannot be read are left out.
+    const QList<TPicture>& Sized() {
+        if (!sized_) {
+            sized_ = true;
+            for (TPicture& p : pictures_) {
+                if (p.size.isValid()) continue;
+                QImageReader reader(p.file, "png");
+                reader.setAutoDetectImageFormat(false);
+                p.size = reader.size();
+            }
+            pictures_.removeIf(
+                [](const TPicture& p) { return !p.size.isValid() || p.size.isEmpty(); });
+            std::stable_sort(pictures_.begin(), pictures_.end(),
+                             [](const TPicture& a, const TPicture& b) {
+                                 return a.size.width() < b.size.width();
+                             });
+        }
+        return pictures_;
+    }
+
+    // The pictures of a mode, or the normal ones where it has none.
+    QList<TPicture> Pictures(QIcon::Mode mode) {
+        QList<TPicture> own, normal;
+        for (const TPicture& p : Sized()) {
+            if (p.mode == mode) own.append(p);
+            if (p.mode == QIcon::Normal) normal.append(p);
+        }
+        return own.isEmpty() ? normal : own;
+    }
+
+    // The smallest picture of the mode that fills the size, or else the
+    // largest.
+    const TPicture* BestFor(const QSize& size, QIcon::Mode mode) {
+        const TPicture* largest = nullptr;
+        const bool own = std::any_of(Sized().begin(), Sized().end(),
+                                     [mode](const TPicture& p) { return p.mode == mode; });
+        const QIcon::Mode drawn = own ? mode : QIcon::Normal;
+        for (const TPicture& p : pictures_) {
+            if (p.mode != drawn) continue;
             if (p.size.width() >= size.width() && p.size.height() >= size.height()) return &p;
-        return pictures_.isEmpty() ? nullptr : &pictures_.back();
+            largest = &p;
+        }
+        return largest;
+    }
+
+    // The pictures read since the event loop last ran, and the one read
+    // last. A window icon is set on every window of the program at once,
+    // each asking for every size in turn: each size is read once for all of
+    // them, and only the last stays once the event loop runs again.
+    struct TRead {
+        QHash<QString, QPixmap> recent;
+        QString lastFile;
+        bool trimPending = false;
+    };
+
+    QPixmap Read(const QString& file) {
+        const auto found = read_->recent.constFind(file);
+        if (found != read_->recent.constEnd()) {
+            read_->lastFile = file;
+            return *found;
+        }
+        const QPixmap picture = QPixmap::fromImage(ReadPng(file));
+        // Without an event loop to come back to, only the last is kept.
+        if (!QCoreApplication::instance()) read_->recent.clear();
+        read_->recent.insert(file, picture);
+        read_->lastFile = file;
+        if (read_->recent.size() > 1 && !read_->trimPending && QCoreApplication::instance()) {
+            read_->trimPending = true;
+            QTimer::singleShot(0, QCoreApplication::instance(),
+                               [read = std::weak_ptr<TRead>(read_)] {
+                                   const auto r = read.lock();
+                                   if (!r) return;
+                                   r->trimPending = false;
+                                   const QPixmap last = r->recent.value(r->lastFile);
+                                   r->recent.clear();
+                                   if (!last.isNull()) r->recent.insert(r->lastFile, last);
+                               });
+        }
+        return picture;
     }
 
     QList<TPicture> pictures_;
-    QString lastFile_;
-    QPixmap last_;
+    bool sized_ = false;
+    std::shared_ptr<TRead> read_ = std::make_shared<TRead>();
 };
 
 } // namespace
@@ -124,4 +202,12 @@ QIcon LoadPngIcon(const QString& folder) {
     }
     if (pictures.isEmpty()) return {};
     return QIcon(new TPngIconEngine(std::move(pictures)));
+}
+
+QIcon PngIconOf(const QList<TPngPicture>& pictures) {
+    QList<TPngIconEngine::TPicture> own;
+    for (const TPngPicture& p : pictures)
+        own.append({p.file, QSize(), p.mode});
+    if (own.isEmpty()) return {};
+    return QIcon(new TPngIconEngine(std::move(own)));
 }

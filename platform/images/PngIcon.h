@@ -20,3 +20,16 @@ QImage ReadPng(const QString& file);
 // holds none. A picture is read when its size is first drawn; one named by
 // its side ("24.png") is taken to be that size without being opened.
 QIcon LoadPngIcon(const QString& folder);
+
+// A picture of an icon made by PngIconOf: its file, and the mode it is drawn
+// in (a button's greyed twin is QIcon::Disabled).
+struct TPngPicture {
+    QString file;
+    QIcon::Mode mode = QIcon::Normal;
+};
+
+// The pictures as one icon, each drawn in its mode (a mode with none draws
+// the normal ones); a null icon for none. A picture's size is read from its
+// file when the icon is first measured or drawn, and its pixels when that
+// size is drawn; a file that cannot be read as PNG counts for nothing.
+QIcon PngIconOf(const QList<TPngPicture>& pictures);

@@ -603,11 +603,14 @@ bool THiveFile::Store(const THive& hive, const TTarget& target) {
 void THiveFile::RemoveLeftovers(const TTarget& target) const {
     // What a writer killed in the middle of a write left: under the lock no
     // other write is under way, so every such file is a leftover, and ours.
-    const QString name = QStringLiteral(".") + QFileInfo(target.path).fileName();
+    // Matched by hand: a name filter is compiled into a regular expression,
+    // and PCRE2 would stay loaded for the whole run after one write.
+    const QString prefix =
+        QStringLiteral(".") + QFileInfo(target.path).fileName() + QStringLiteral(".tmp");
     const QDir folder(target.folder);
-    const QStringList found = folder.entryList({name + QStringLiteral(".tmp*")},
-                                               QDir::Files | QDir::Hidden | QDir::System);
+    const QStringList found = folder.entryList(QDir::Files | QDir::Hidden | QDir::System);
     for (const QString& leftover : found) {
+        if (!leftover.startsWith(prefix, Qt::CaseInsensitive)) continue;
         const QByteArray path = Native(target.folder + QLatin1Char('/') + leftover);
         struct stat st {};
         if (::lstat(path.constData(), &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid())

@@ -25,14 +25,15 @@ QString Choose(const QStringList& uiLanguages, const QStringList& available) {
 }
 
 QStringList Available(const QString& folder, const QString& name) {
+    // Matched by hand: a name filter is a wildcard that Qt compiles into a
+    // regular expression, which would load PCRE2 into every start for one
+    // look at a folder.
     const QString prefix = name + u'_';
     const QString suffix = QStringLiteral(".qm");
     QStringList languages;
-    // Matched here, as a name filter would match them (in any case): a
-    // filter compiles a regular expression, which would cost a command
-    // such as --print more than the rest of its start.
     for (const QString& file : QDir(folder).entryList(QDir::Files, QDir::Name))
-        if (file.startsWith(prefix, Qt::CaseInsensitive) &&
+        if (file.size() > prefix.size() + suffix.size() &&
+            file.startsWith(prefix, Qt::CaseInsensitive) &&
             file.endsWith(suffix, Qt::CaseInsensitive))
             languages << file.mid(prefix.size()).chopped(suffix.size());
     return languages;

@@ -181,10 +181,26 @@ TEST_F(LanguageTest, LongerCaptionsAreNeitherCutNorCovered) {
 }
 
 // The main window's button that hides it widens toward the exit button for a
-// caption longer than "OK", and stops short of it.
+// caption longer than "OK", and stops short of it, as the window is shown;
+// the week numbers' column, turned on before the first show or after it,
+// moves it along to the same place.
 TEST_F(LanguageTest, HideButtonShowsItsCaptionWhole) {
-    Start();
-    EXPECT_GE(main->BtnToIcon->width(), main->BtnToIcon->sizeHint().width())
-        << Translations::Language().toStdString();
-    EXPECT_GT(main->BtnToIcon->x(), main->BtnExit->geometry().right());
+    auto weekNumbers = [this] {
+        main->WeekNumbers = true;
+        main->ApplyCalendarSettings();
+    };
+    QRect placed[2];
+    for (const bool before : {true, false}) {
+        SCOPED_TRACE(before ? "week numbers before the first show" : "after");
+        Start();
+        if (before) weekNumbers();
+        main->TrayIconClick(main);
+        if (!before) weekNumbers();
+        EXPECT_GE(main->BtnToIcon->width(), main->BtnToIcon->sizeHint().width())
+            << Translations::Language().toStdString();
+        EXPECT_GT(main->BtnToIcon->x(), main->BtnExit->geometry().right());
+        placed[before ? 0 : 1] = main->BtnToIcon->geometry();
+        Stop();
+    }
+    EXPECT_EQ(placed[0], placed[1]);
 }

@@ -503,6 +503,33 @@ TEST_F(ProgramTest, CopyCommandsPutTheirTextOnTheClipboard) {
     EXPECT_EQ(Clipboard(), Format("ddddd", Day(2024, 3, 5)));
 }
 
+// The hidden edit box a copy goes through is made when the window is first
+// shown (it would load the fonts at start-up); a copy before that puts on the
+// clipboard what the box would, and the box then holds the last text copied.
+TEST_F(ProgramTest, CopiesBeforeAndAfterTheFirstShowPutTheSameText) {
+    const QString tooLong = QString(TMainForm::CopiedTextLimit + 5, u'x');
+    const QString texts[] = {QStringLiteral("March 5, 2024"), QString(), tooLong};
+    // Told by their lengths: the long text would fill pages.
+    auto same = [](const QString& a, const QString& b) {
+        return testing::AssertionResult(a == b) << a.size() << " and " << b.size() << " characters";
+    };
+    for (const QString& text : texts) {
+        SCOPED_TRACE(text.size());
+        Start();
+        EXPECT_EQ(main->StringHolder, nullptr) << "made at start-up";
+        main->CopyTextToClipboard(text);
+        const QString before = Clipboard();
+        EXPECT_TRUE(same(before, text.left(TMainForm::CopiedTextLimit)));
+        main->TrayIconClick(main);
+        ASSERT_NE(main->StringHolder, nullptr) << "not made for the window shown";
+        EXPECT_TRUE(same(main->StringHolder->Text(), before));
+        SetClipboard(QStringLiteral("older"));
+        main->CopyTextToClipboard(text);
+        EXPECT_TRUE(same(Clipboard(), before)) << "through the box";
+        Stop();
+    }
+}
+
 TEST_F(ProgramTest, CopyingEmptyTextLeavesNoOlderTextOnTheClipboard) {
     Start();
     SetClipboard(QStringLiteral("older"));
