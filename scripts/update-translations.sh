@@ -5,7 +5,14 @@
 # (the translation check passes copies). Needs lupdate (qt6-l10n-tools).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
-lupdate="${LUPDATE:-$(command -v lupdate || echo /usr/lib/qt6/bin/lupdate)}"
+# Qt 6's own first: /usr/bin/lupdate, where there is one, is qtchooser's,
+# which runs Qt 5's (qdbus-qt5, for the Plasma checks, brings it in).
+qt6_lupdate=/usr/lib/qt6/bin/lupdate
+if [ -x "$qt6_lupdate" ]; then
+  lupdate="${LUPDATE:-$qt6_lupdate}"
+else
+  lupdate="${LUPDATE:-$(command -v lupdate || echo "$qt6_lupdate")}"
+fi
 if [ $# -eq 0 ]; then
   set -- "$root"/translations/tesserin_*.ts
 fi
