@@ -461,11 +461,23 @@ class Flow:
         time.sleep(0.6)
 
     def check_double_click(self):
+        double = lambda: self.host.click(self.icon_center(), "double")  # noqa: E731
+        activations = getattr(self.host, "activations", None)
+        before = activations() if activations else None
         try:
-            text = self.copied(lambda: self.host.click(self.icon_center(), "double"))
-        except CheckFailed:
+            text = self.copied(double)
+        except CheckFailed as error:
             self.hide_after_double_click()
-            raise
+            # Plasma, busy, now and then takes the two clicks of a fast
+            # double-click as one and tells the item of one click: the
+            # program was never told of a double-click. Seen on the bus so,
+            # the double-click is made once more.
+            if not (getattr(self.host, "activates_each_click", False)
+                    and activations() - before == 1):
+                raise
+            print("note: %s; the host sent one Activate for the two clicks, the double-click "
+                  "is made again" % str(error).splitlines()[0], flush=True)
+            text = self.copied(double)
         require(text == STANDARD_DATE, "a double-click copied %r, not %r" % (text, STANDARD_DATE))
         read_x = getattr(self.host, "read_x_clipboard", None)
         if read_x:

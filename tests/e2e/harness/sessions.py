@@ -1024,6 +1024,9 @@ class ShellHost(XHost):
     def menu_clicks(self):
         return self.host_calls().count('"clicked"')
 
+    def activations(self):
+        return self.host_calls().count("member=Activate\n")
+
     def focused(self):
         # The active window as the window manager announces it: on XWayland
         # the X server's focus stays on a window while a Wayland one has it.
@@ -1275,6 +1278,8 @@ class PlasmaHost(ShellHost):
     shows_tooltip = True
     # Its sub-menus get their items only as they first open (see the flow).
     submenu_fills_late = True
+    # It tells the item of each click (a double-click is two Activates).
+    activates_each_click = True
     TOOLS = ("kwin_x11", "kwin_wayland", "plasmashell", "kded5", "wl-copy", "setpriv",
              "dbus-daemon", "dbus-monitor", "gdbus", "xmessage", "xprop")
 
